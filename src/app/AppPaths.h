@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace brelonka {
+
+// The game's own data: share/brelonka beside the program's bin folder, in the
+// build tree as in an installation.
+QString dataFolder();
+
+// The shout of triumph that ships with the game.
+QString shoutFilePath();
+
+} // namespace brelonka

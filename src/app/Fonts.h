@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace brelonka {
+
+// The board asks for fonts of one desktop system by name. Each is mapped to a
+// free font from Debian that keeps its widths (or comes closest), so words
+// are laid out alike on every machine; a real font of that name still wins.
+void installFontSubstitutions();
+
+// The free family that stands in for a board font, or an empty text.
+QString substituteFor(const QString &family);
+
+} // namespace brelonka

@@ -1,0 +1,60 @@
+#include "catalogue/FolderCheck.h"
+
+#include "catalogue/PictureList.h"
+#include "platform/Dialogs.h"
+#include "catalogue/PictureName.h"
+
+namespace brelonka {
+
+namespace {
+
+bool isBadlyFormed(const QString &name)
+{
+    // "-.jpg" is matched in lower case only, as the rule was always applied.
+    return name.startsWith(QLatin1Char('-')) || name.contains(QLatin1String("-.jpg"))
+        || name.contains(QLatin1String("--")) || name.contains(QLatin1Char(' '))
+        // No word at all, and "*", which ends the word early when it is laid out.
+        || PictureNameOf(name).isEmpty() || name.contains(QLatin1Char('*'));
+}
+
+QString badNameMessage(const QString &name)
+{
+    return QStringLiteral("Wykryto błędną nzwę obrazka : \n") + QString(12, QLatin1Char(' ')) + name
+        + QStringLiteral("\nPopraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.");
+}
+
+QString tooManySyllablesMessage(const QString &name, int count)
+{
+    return QStringLiteral("Wykryto zbyt dużą liczbę sylab (") + QString::number(count)
+        + QStringLiteral(") w wyrazie : \n") + name
+        + QStringLiteral("\nMaksymalna liczba sylab to 10. Popraw i uruchom aplikację ponownie lub "
+                         "wybierz inny katalog z obrazkami.");
+}
+
+} // namespace
+
+QString pictureNameFault(const QString &fileName)
+{
+    if (isBadlyFormed(fileName))
+        return badNameMessage(fileName);
+    const int count = syllableCountOf(fileName);
+    if (count > MaxSyllables)
+        return tooManySyllablesMessage(fileName, count);
+    return {};
+}
+
+FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list, Dialogs &dialogs)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        list.select(i);
+        const QString name = list.selectedName();
+        const QString fault = pictureNameFault(name);
+        if (!fault.isEmpty()) {
+            dialogs.message(MessageIcon::Error, fault);
+            return {false, name};
+        }
+    }
+    return {};
+}
+
+} // namespace brelonka

@@ -1,0 +1,38 @@
+#include "catalogue/PictureName.h"
+
+namespace brelonka {
+
+QString PictureNameOf(const QString &fileName)
+{
+    return fileName.size() <= 4 ? QString() : fileName.first(fileName.size() - 4);
+}
+
+QString spokenNameOf(const QString &pictureName)
+{
+    return QString(pictureName).remove(QLatin1Char('-'));
+}
+
+QStringList syllablesOf(const QString &pictureName)
+{
+    QStringList syllables;
+    QString current;
+    for (qsizetype p = 0; p < pictureName.size();) {
+        if (pictureName[p] == QLatin1Char('-')) {
+            syllables.append(current);
+            current.clear();
+            while (p < pictureName.size() && pictureName[p] == QLatin1Char('-'))
+                ++p;
+        } else {
+            current.append(pictureName[p++]);
+        }
+    }
+    syllables.append(current);
+    return syllables;
+}
+
+int syllableCountOf(const QString &name)
+{
+    return static_cast<int>(name.count(QLatin1Char('-'))) + 1;
+}
+
+} // namespace brelonka

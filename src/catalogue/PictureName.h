@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brelonka {
+
+// A picture's file name spells its word: the syllables joined by "-", then ".jpg".
+
+// The file name less its last four characters (the extension in any letter
+// case); empty for names of four characters or fewer.
+QString PictureNameOf(const QString &fileName);
+
+// The picture name with every "-" removed: how the word is spelt and spoken.
+QString spokenNameOf(const QString &pictureName);
+
+// The picture name cut at each "-"; a run of hyphens is a single cut.
+QStringList syllablesOf(const QString &pictureName);
+
+// One more than the number of "-" in the name.
+int syllableCountOf(const QString &name);
+
+} // namespace brelonka

@@ -1,0 +1,60 @@
+#include "catalogue/ResourceFolder.h"
+
+#include "catalogue/PictureName.h"
+
+#include <QDir>
+
+namespace brelonka {
+
+namespace {
+
+const QString kWav = QStringLiteral(".wav");
+
+QString withoutHyphens(QString s) { return s.remove(QLatin1Char('-')); }
+
+} // namespace
+
+bool resourceFolderExists()
+{
+    return QDir(kResourceFolder).exists();
+}
+
+// Hyphens leave only the word's part of a path: a picture folder such as
+// "gry-dla-dzieci" keeps its own.
+QString wordSoundPath(const QString &pictureFolder, const QString &fileName)
+{
+    return pictureFolder + spokenNameOf(PictureNameOf(fileName)) + kWav;
+}
+
+QString syllabifiedReadingPath(const QString &fileName)
+{
+    return kSyllabifiedFolder + kSeparator + PictureNameOf(fileName) + kWav;
+}
+
+QString syllabifiedFallbackPath(const QString &pictureFolder, const QString &fileName)
+{
+    return pictureFolder + PictureNameOf(fileName) + kWav;
+}
+
+QString syllableSoundPath(const QString &caption)
+{
+    // A caption may carry the hint's trailing "-"; the file names the bare syllable.
+    return withoutHyphens(kSyllableFolder + kSeparator + caption + kWav);
+}
+
+QString syllableFallbackPath(const QString &pictureFolder, const QString &caption)
+{
+    return pictureFolder + withoutHyphens(caption + kWav);
+}
+
+QString wrongFilePath(const QString &workingFolder)
+{
+    return workingFolder + kSeparator + kResourceFolder + kSeparator + kWrongFileName;
+}
+
+QString applauseFilePath(const QString &workingFolder)
+{
+    return workingFolder + kSeparator + kResourceFolder + kSeparator + kApplauseFileName;
+}
+
+} // namespace brelonka

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace brelonka {
+
+// Folders and files the game looks for in its working folder.
+inline const QString kResourceFolder = QStringLiteral("Zasoby");
+inline const QString kSyllableFolder = QStringLiteral("Sylaby");
+inline const QString kSyllabifiedFolder = QStringLiteral("Sylabizacja");
+inline const QString kWrongFileName = QStringLiteral("zle.wav");
+inline const QString kApplauseFileName = QStringLiteral("oklaski.wav");
+inline const QString kPictureMask = QStringLiteral("*.jpg");
+inline constexpr QChar kSeparator = QLatin1Char('/');
+
+// Whether "Zasoby" exists in the current working folder.
+bool resourceFolderExists();
+
+// Paths of the sounds. pictureFolder already ends with the separator.
+// Paths without the working folder are relative and resolve against it.
+QString wordSoundPath(const QString &pictureFolder, const QString &fileName);
+QString syllabifiedReadingPath(const QString &fileName);
+QString syllabifiedFallbackPath(const QString &pictureFolder, const QString &fileName);
+QString syllableSoundPath(const QString &caption);
+QString syllableFallbackPath(const QString &pictureFolder, const QString &caption);
+QString wrongFilePath(const QString &workingFolder);
+QString applauseFilePath(const QString &workingFolder);
+
+} // namespace brelonka

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings/SettingsForm.h"
+
+#include <QDialog>
+
+namespace brelonka {
+
+// The settings window. Creating it applies the form's folder and then every
+// default, which already sets the game window's controls.
+class SettingsWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsWindow(GameControls &game, Dialogs &dialogs, RandomSource &random, SoundFiles &soundFiles,
+                   const QString &defaultShoutFile, QWidget *parent = nullptr);
+
+    SettingsForm &form() { return m_form; }
+
+private:
+    SettingsForm m_form;
+};
+
+} // namespace brelonka

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts the real program under a real X server and measures what it shows:
+# the fitted window on two screen sizes, and the lone warning without "Zasoby".
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() { # WIDTHxHEIGHT
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Waits for the program's first visible window and prints its id.
+wait_window() {
+    for _ in $(seq 150); do
+        local ids
+        ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+        if [ -n "$ids" ]; then echo "$ids"; return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.1
+    done
+    fail "no window appeared"
+}
+
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+mkdir -p "$work/game/Zasoby" "$work/empty"
+: >"$work/game/Zasoby/bu-ty.jpg"
+
+for row in "1920x1080 1630x894" "1366x768 1191x708"; do
+    set -- $row
+    start_x "$1"
+    (cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
+    app_pid=$!
+    ids=$(wait_window)
+    sleep 0.5
+    id=$(echo "$ids" | head -n1)
+    size=$(window_size "$id")
+    [ "$size" = "$2" ] || fail "on a $1 screen the window measures $size, not $2"
+    echo "ok: on a $1 screen the game window measures $size"
+    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+done
+
+start_x 1920x1080
+(cd "$work/empty" && QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
+app_pid=$!
+ids=$(wait_window)
+sleep 0.5
+ids=$(xdotool search --onlyvisible --pid "$app_pid")
+[ "$(echo "$ids" | wc -l)" -eq 1 ] || fail "more than one window is shown without Zasoby"
+[ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "the warning's caption is not Brelonka"
+xdotool windowfocus --sync "$ids" key Return
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program ended with code $status"
+echo "ok: without Zasoby only the warning is shown, and the program ends with code 0"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sound/SoundOutput.h"
+
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+namespace brelonka::testing {
+
+// Records what would have been heard, and when.
+class FakeSoundOutput final : public SoundOutput {
+public:
+    struct Playback {
+        QString path;
+        long at;
+    };
+
+    explicit FakeSoundOutput(std::function<long()> now = [] { return 0L; })
+        : m_now(std::move(now))
+    {
+    }
+
+    bool play(const QString &path) override
+    {
+        if (unplayable.contains(path))
+            return false;
+        playbacks.push_back({path, m_now()});
+        return true;
+    }
+    void beep() override { beeps.push_back(m_now()); }
+
+    QSet<QString> unplayable;
+    std::vector<Playback> playbacks;
+    std::vector<long> beeps;
+
+private:
+    std::function<long()> m_now;
+};
+
+} // namespace brelonka::testing
