@@ -85,7 +85,7 @@ void GameWindow::buildControls()
     menu->setFixedHeight(kMenuBarHeight);
     connect(menu->addAction(QStringLiteral("Ustawienia")), &QAction::triggered, this,
             &GameWindow::settingsRequested);
-    menu->addAction(QString(23, QLatin1Char(' ')))->setEnabled(false);
+    menu->addAction(QString(23, QLatin1Char(' '))); // a spacer; it does nothing
     connect(menu->addAction(QStringLiteral("o programie")), &QAction::triggered, this,
             &GameWindow::aboutRequested);
 

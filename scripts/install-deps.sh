@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs, and with --test those its tests
+# need too. Packages already present are left alone; sudo is used when not root.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    # The board's fonts: metric twins or closest free faces of the fonts it names.
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
+)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(
+        libgtest-dev
+        # The real program under a real X server.
+        xvfb xdotool x11-utils
+    )
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it on the sample pictures.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUILD_TESTS=OFF
+cmake --build "$root/build/release"
+
+# The game plays from its working folder, which holds "Zasoby".
+samples="$root/build/release/samples"
+if [ ! -d "$samples/Zasoby" ]; then
+    QT_QPA_PLATFORM=offscreen "$root/build/release/bin/brelonka-demo-pictures" "$samples/Zasoby"
+fi
+cd "$samples"
+exec "$root/build/release/bin/brelonka"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every test.
+# With --asan the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+build="$root/build/tests"
+options=(-DCMAKE_BUILD_TYPE=Debug -DBRELONKA_WERROR=ON)
+if [ "${1:-}" = "--asan" ]; then
+    build="$root/build/asan"
+    options+=(-DBRELONKA_SANITIZE=ON)
+fi
+
+"$root/scripts/install-deps.sh" --test
+cmake -S "$root" -B "$build" -G Ninja "${options[@]}"
+cmake --build "$build"
+cd "$build"
+ctest --output-on-failure --timeout 300
