@@ -25,21 +25,25 @@ int main(int argc, char *argv[])
     QtSoundOutput sound;
 
     // The game window comes first: the settings window's defaults set its controls.
-    GameWindow FOperacje({dialogs, clock, random, sound}, QGuiApplication::primaryScreen()->size());
+    GameWindow FOperacje({dialogs, clock, random, sound, shoutFilePath()}, QGuiApplication::primaryScreen()->size());
     if (dialogs.programEnded())
         return dialogs.exitCode();
 
-    SettingsWindow FParametry(FOperacje, dialogs, random, FOperacje.soundFiles(), shoutFilePath(), &FOperacje);
+    Game &game = FOperacje.game();
+    SettingsWindow FParametry(game.options(), game.pictures(), game, dialogs, random, &FOperacje);
     AboutWindow FOprogramie(&FOperacje);
     QObject::connect(&FOperacje, &GameWindow::settingsRequested, &FParametry, [&] {
         FParametry.move(FOperacje.pos() + QPoint(8, 20));
         FParametry.exec();
+        FOperacje.render();
     });
     QObject::connect(&FOperacje, &GameWindow::aboutRequested, &FOprogramie, [&] {
         FOprogramie.move(FOperacje.pos() + QPoint(10, 10));
         FOprogramie.exec();
     });
 
-    FOperacje.show();
+    FOperacje.start();
+    if (dialogs.programEnded())
+        return dialogs.exitCode();
     return app.exec();
 }

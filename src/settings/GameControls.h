@@ -18,6 +18,8 @@ public:
     // The board's reactions to a new letter size and to a font's button.
     virtual void letterSizeChosen(LetterSize size) = 0;
     virtual void fontChosen(const QString &fontName) = 0;
+    // The picture list now reads another folder (or the same one again).
+    virtual void pictureFolderChanged() = 0;
 };
 
 } // namespace brelonka

@@ -87,12 +87,17 @@ constexpr std::array<bool, kCheckBoxCount> kDesignChecks{
 
 } // namespace
 
-Options::Options(OptionReactions &reactions, SoundFiles &soundFiles, QString defaultShoutFile)
-    : m_reactions(reactions)
-    , m_soundFiles(soundFiles)
+Options::Options(SoundFiles &soundFiles, QString defaultShoutFile)
+    : m_soundFiles(soundFiles)
     , m_defaultShoutFile(std::move(defaultShoutFile))
     , m_checks(kDesignChecks)
 {
+}
+
+void Options::react(Reaction reaction)
+{
+    if (m_reactions)
+        (m_reactions->*reaction)();
 }
 
 void Options::setOn(CheckBox box, bool on)
@@ -101,7 +106,7 @@ void Options::setOn(CheckBox box, bool on)
         return;
     m_checks[index(box)] = on;
     if (const Reaction reaction = kCheckReactions[index(box)])
-        (m_reactions.*reaction)();
+        react(reaction);
 }
 
 void Options::choose(DragColourButton button) { m_dragColour = button; }
@@ -114,8 +119,10 @@ void Options::choose(FontButton button)
     // The button that loses its mark reacts first, so its font is applied
     // for a moment before the new one replaces it.
     const FontButton previous = std::exchange(m_font, button);
-    m_reactions.RBDefaultChange(previous);
-    m_reactions.RBDefaultChange(button);
+    if (m_reactions) {
+        m_reactions->RBDefaultChange(previous);
+        m_reactions->RBDefaultChange(button);
+    }
 }
 
 void Options::choose(LetterSize size)
@@ -123,7 +130,8 @@ void Options::choose(LetterSize size)
     if (m_letterSize == size)
         return;
     m_letterSize = size;
-    m_reactions.RBSmallClick(size);
+    if (m_reactions)
+        m_reactions->RBSmallClick(size);
 }
 
 void Options::setLevel(int level)
@@ -136,7 +144,7 @@ void Options::setFolderText(const QString &text)
     if (m_folderText == text)
         return;
     m_folderText = text;
-    m_reactions.DEKatalogChange();
+    react(&OptionReactions::DEKatalogChange);
 }
 
 void Options::ApplyDefaults()
@@ -163,7 +171,7 @@ void Options::ApplyDefaults()
     m_soundFiles.WrongFile = wrongFilePath(working);
     // The colour is applied again even when the entry was already chosen.
     setBackgroundIndex(kBackgroundDefaultIndex);
-    m_reactions.ComboBox1Change();
+    react(&OptionReactions::ComboBox1Change);
     setOn(CheckBox::CBPlayOnMouseEnter, true);
 }
 

@@ -42,7 +42,10 @@ public:
     static constexpr int kNoBackground = -1;
     static constexpr int kBackgroundDefaultIndex = 8;
 
-    Options(OptionReactions &reactions, SoundFiles &soundFiles, QString defaultShoutFile);
+    Options(SoundFiles &soundFiles, QString defaultShoutFile);
+
+    // The settings window's rules, attached once they exist.
+    void setReactions(OptionReactions *reactions) { m_reactions = reactions; }
 
     bool isOn(CheckBox box) const { return m_checks[index(box)]; }
     void setOn(CheckBox box, bool on);
@@ -75,7 +78,9 @@ public:
 private:
     static int index(CheckBox box) { return static_cast<int>(box); }
 
-    OptionReactions &m_reactions;
+    void react(void (OptionReactions::*reaction)());
+
+    OptionReactions *m_reactions = nullptr;
     SoundFiles &m_soundFiles;
     QString m_defaultShoutFile;
 

@@ -25,13 +25,20 @@ constexpr std::array<Colour, 9> kBackgroundColours{
 
 } // namespace
 
-SettingsForm::SettingsForm(GameControls &game, Dialogs &dialogs, RandomSource &random, SoundFiles &soundFiles,
-                           QString defaultShoutFile)
+SettingsForm::SettingsForm(Options &options, PictureList &pictures, GameControls &game, Dialogs &dialogs,
+                           RandomSource &random)
     : m_game(game)
     , m_dialogs(dialogs)
     , m_random(random)
-    , m_options(*this, soundFiles, std::move(defaultShoutFile))
+    , m_options(options)
+    , m_pictures(pictures)
 {
+    m_options.setReactions(this);
+}
+
+SettingsForm::~SettingsForm()
+{
+    m_options.setReactions(nullptr);
 }
 
 QStringList SettingsForm::backgroundEntries()
@@ -59,6 +66,7 @@ void SettingsForm::DEKatalogChange()
 {
     FolderChanged = true;
     m_pictures.setFolder(m_options.folderText());
+    m_game.pictureFolderChanged();
     PictureCount = m_pictures.count();
     m_game.setButtonEnabled(GameButton::BDalej, PictureCount > 0);
     if (PictureCount > 0) {

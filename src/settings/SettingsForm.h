@@ -11,12 +11,13 @@ class Dialogs;
 class GameControls;
 class RandomSource;
 
-// The settings window's rules: it holds the options and the picture list, and
-// reacts to changes by setting the game window's controls at once.
+// The settings window's rules: it reacts to a change of an option or of the
+// picture folder by setting the game window's controls at once.
 class SettingsForm final : public OptionReactions {
 public:
-    SettingsForm(GameControls &game, Dialogs &dialogs, RandomSource &random, SoundFiles &soundFiles,
-                 QString defaultShoutFile);
+    SettingsForm(Options &options, PictureList &pictures, GameControls &game, Dialogs &dialogs,
+                 RandomSource &random);
+    ~SettingsForm() override;
 
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
@@ -54,8 +55,8 @@ private:
     GameControls &m_game;
     Dialogs &m_dialogs;
     RandomSource &m_random;
-    Options m_options;
-    PictureList m_pictures;
+    Options &m_options;
+    PictureList &m_pictures;
     QString m_previewFont = QStringLiteral("Arial");
     int m_previewSize = 0;
 };

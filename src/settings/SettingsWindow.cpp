@@ -4,10 +4,10 @@
 
 namespace brelonka {
 
-SettingsWindow::SettingsWindow(GameControls &game, Dialogs &dialogs, RandomSource &random,
-                               SoundFiles &soundFiles, const QString &defaultShoutFile, QWidget *parent)
+SettingsWindow::SettingsWindow(Options &options, PictureList &pictures, GameControls &game, Dialogs &dialogs,
+                               RandomSource &random, QWidget *parent)
     : QDialog(parent)
-    , m_form(game, dialogs, random, soundFiles, defaultShoutFile)
+    , m_form(options, pictures, game, dialogs, random)
 {
     setWindowTitle(QStringLiteral("Ustawienia"));
     // No close box: OK is the way out.

@@ -12,8 +12,8 @@ class SettingsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    SettingsWindow(GameControls &game, Dialogs &dialogs, RandomSource &random, SoundFiles &soundFiles,
-                   const QString &defaultShoutFile, QWidget *parent = nullptr);
+    SettingsWindow(Options &options, PictureList &pictures, GameControls &game, Dialogs &dialogs,
+                   RandomSource &random, QWidget *parent = nullptr);
 
     SettingsForm &form() { return m_form; }
 

@@ -1,38 +1,25 @@
 #include "windows/GameWindow.h"
 
-#include "catalogue/ResourceFolder.h"
+#include "app/GameLayout.h"
 #include "platform/Dialogs.h"
-#include "platform/Timer.h"
-#include "sound/MediaPlayer.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace brelonka {
 
 namespace {
 
-const QString kMissingResources = QStringLiteral(
-    "Problem z dostępem do katalogu Zasoby. Prawdopodobnie nie rozpakowałaś programu do osobnego "
-    "folderu. Program kończy pracę.");
-
-QFont pixelFont(const QString &family, int pixels)
+QFont buttonFont(int pixels)
 {
-    QFont font(family);
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &caption, int fontPixels, const QString &hint = {})
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), fontPixels));
-    button->setToolTip(hint);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
 }
 
 QWidget *makeLine(QWidget *parent)
@@ -45,6 +32,33 @@ QWidget *makeLine(QWidget *parent)
     return line;
 }
 
+void showControl(QWidget *widget, const Control &control)
+{
+    widget->setGeometry(control.rect);
+    widget->setVisible(control.visible);
+    widget->setEnabled(control.enabled);
+}
+
+void showLabel(QLabel *widget, const TextLabel &label)
+{
+    if (widget->text() != label.caption)
+        widget->setText(label.caption);
+    const QFont font = toQFont(label.font);
+    if (widget->font() != font)
+        widget->setFont(font);
+    widget->setGeometry(label.rect);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, label.colour == kDefaultColour
+                                               ? QApplication::palette().color(QPalette::WindowText)
+                                               : toQColor(label.colour));
+    widget->setPalette(palette);
+    if (label.mode == LabelMode::Frozen)
+        widget->unsetCursor();
+    else
+        widget->setCursor(Qt::PointingHandCursor);
+    widget->setVisible(label.visible);
+}
+
 } // namespace
 
 QColor toQColor(Colour colour)
@@ -53,30 +67,45 @@ QColor toQColor(Colour colour)
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-GameWindow::GameWindow(GameServices services, QSize screen)
-    : m_services(services)
+GameWindow::GameWindow(const GameServices &services, QSize screen)
+    : m_game({services.dialogs, services.clock, services.random, services.sound, m_measure, *this,
+              services.shoutFile})
 {
     buildControls();
-    FormCreate(screen);
+    m_game.setOnChange([this] { render(); });
+    m_created = m_game.FormCreate(screen);
+    if (m_created) {
+        resize(m_game.state().windowSize);
+        render();
+    }
 }
 
-GameWindow::~GameWindow() = default;
-
-void GameWindow::FormCreate(QSize screen)
+GameWindow::~GameWindow()
 {
-    // Painting goes through Qt's back buffer already.
-    if (!resourceFolderExists()) {
-        m_services.dialogs.message(MessageIcon::Warning, kMissingResources);
-        m_services.dialogs.endProgram(0);
-        return;
-    }
-    m_fitted = fitToScreen(GameLayout{}, screen);
-    placeControls();
+    m_game.setOnChange({});
+}
 
-    m_delay = m_services.clock.createTimer(TMediaPlayerSki::kDelayMs);
-    m_player = std::make_unique<TMediaPlayerSki>(m_services.sound, *m_delay);
-    m_delay->setHandler([this] { m_player->PlayNow(); });
-    m_created = true;
+void GameWindow::start()
+{
+    m_game.FormShow();
+    Dialogs &dialogs = m_game.dialogs();
+    if (dialogs.programEnded())
+        return;
+    render();
+    show();
+}
+
+QPushButton *GameWindow::makeButton(const QString &caption, int fontPixels, const QString &hint,
+                                    void (GameWindow::*onClick)())
+{
+    auto *button = new QPushButton(caption, m_board);
+    button->setFont(buttonFont(fontPixels));
+    button->setToolTip(hint);
+    // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
+    button->setFocusPolicy(Qt::NoFocus);
+    if (onClick)
+        connect(button, &QPushButton::clicked, this, onClick);
+    return button;
 }
 
 void GameWindow::buildControls()
@@ -96,53 +125,89 @@ void GameWindow::buildControls()
     m_picture = new QLabel(m_board);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Child widgets, not top-level ones: only these size freely to their text.
-    for (int n = 0; n < kSyllableLabels; ++n) {
-        auto *label = new QLabel(QStringLiteral("Label%1").arg(n + 1), m_board);
-        label->setFont(pixelFont(QStringLiteral("Arial"), 50));
-        label->setCursor(Qt::PointingHandCursor);
-        label->hide();
-        m_labels[static_cast<std::size_t>(n)] = label;
-    }
-
     m_lg = makeLine(m_board);
     m_ld = makeLine(m_board);
     m_ll = makeLine(m_board);
     m_lp = makeLine(m_board);
     m_ltrim = makeLine(m_board);
+    m_LMS = new QLabel(m_board);
+    for (QLabel *&dash : m_dashes)
+        dash = new QLabel(m_board);
+    // Child widgets, not top-level ones: only these size freely to their text.
+    for (QLabel *&label : m_labels) {
+        label = new QLabel(m_board);
+        label->installEventFilter(this);
+    }
 
-    m_BDalej = makeButton(m_board, QStringLiteral(">>>"), 27);
+    m_BDalej = makeButton(QStringLiteral(">>>"), 27, {}, &GameWindow::onBDalej);
     QPalette green = m_BDalej->palette();
     green.setColor(QPalette::ButtonText, toQColor(0x008000));
     m_BDalej->setPalette(green);
-    m_BMieszaj = makeButton(m_board, QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"));
-    m_BGraj = makeButton(m_board, QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"));
-    m_BSylabizuj = makeButton(m_board, QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"));
-    m_BTipForNextLabel = makeButton(m_board, QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"));
-    m_BPodpowiedz
-        = makeButton(m_board, QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"));
-    m_BPomin = makeButton(m_board, QStringLiteral("X"), 18);
+    m_BMieszaj = makeButton(QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"), &GameWindow::onBMieszaj);
+    m_BGraj = makeButton(QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"), &GameWindow::onBGraj);
+    m_BSylabizuj
+        = makeButton(QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"), &GameWindow::onBSylabizuj);
+    m_BTipForNextLabel = makeButton(QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"), nullptr);
+    m_BPodpowiedz = makeButton(QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"), nullptr);
+    m_BPomin = makeButton(QStringLiteral("X"), 18, {}, &GameWindow::onBPomin);
+    m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, &GameWindow::onBSplitter);
 }
 
-void GameWindow::placeControls()
+void GameWindow::render()
 {
-    const GameLayout &g = m_fitted.layout;
-    resize(g.window);
-    m_picture->setGeometry(g.Image1);
-    for (int n = 0; n < kSyllableLabels; ++n)
-        m_labels[static_cast<std::size_t>(n)]->setGeometry(g.labels[static_cast<std::size_t>(n)]);
-    m_lg->setGeometry(g.lg);
-    m_ld->setGeometry(g.ld);
-    m_ll->setGeometry(g.ll);
-    m_lp->setGeometry(g.lp);
-    m_ltrim->setGeometry(g.ltrim);
-    m_BDalej->setGeometry(g.BDalej);
-    m_BMieszaj->setGeometry(g.BMieszaj);
-    m_BGraj->setGeometry(g.BGraj);
-    m_BSylabizuj->setGeometry(g.BSylabizuj);
-    m_BTipForNextLabel->setGeometry(g.BTipForNextLabel);
-    m_BPodpowiedz->setGeometry(g.BPodpowiedz);
-    m_BPomin->setGeometry(g.BPomin);
+    GameState &s = m_game.state();
+    if (s.moveWindowTo) {
+        move(*s.moveWindowTo);
+        s.moveWindowTo.reset();
+    }
+    if (windowTitle() != s.title)
+        setWindowTitle(s.title);
+
+    QPalette background = m_board->palette();
+    background.setColor(QPalette::Window, s.background == kDefaultColour
+                                              ? QApplication::palette().color(QPalette::Window)
+                                              : toQColor(s.background));
+    m_board->setPalette(background);
+
+    showControl(m_picture, s.Image1);
+    showControl(m_lg, s.lg);
+    showControl(m_ld, s.ld);
+    showControl(m_ll, s.ll);
+    showControl(m_lp, s.lp);
+    showControl(m_ltrim, s.ltrim);
+    showLabel(m_LMS, s.LMS);
+    for (int n = 1; n <= kLabelCount; ++n) {
+        showLabel(dashLabel(n), s.dash(n));
+        showLabel(syllableLabel(n), s.label(n));
+    }
+    showControl(m_BDalej, s.BDalej);
+    showControl(m_BMieszaj, s.BMieszaj);
+    showControl(m_BGraj, s.BGraj);
+    showControl(m_BSylabizuj, s.BSylabizuj);
+    showControl(m_BTipForNextLabel, s.BTipForNextLabel);
+    showControl(m_BPodpowiedz, s.BPodpowiedz);
+    showControl(m_BPomin, s.BPomin);
+    showControl(m_BSplitter, s.BSplitter);
+}
+
+void GameWindow::load(const QString &path)
+{
+    // Decoding straight to the box's size keeps a camera photo from costing
+    // tens of megabytes and milliseconds for every round.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid())
+        return;
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize target = upright.scaled(m_game.state().Image1.rect.size(), Qt::KeepAspectRatio);
+    reader.setScaledSize(turned ? target.transposed() : target);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    m_picture->setPixmap(QPixmap::fromImage(image));
+    m_shownPicture = path;
 }
 
 QPushButton *GameWindow::button(GameButton which) const
@@ -164,35 +229,104 @@ QPushButton *GameWindow::button(GameButton which) const
     return nullptr;
 }
 
-void GameWindow::setButtonVisible(GameButton which, bool visible) { button(which)->setVisible(visible); }
-void GameWindow::setButtonEnabled(GameButton which, bool enabled) { button(which)->setEnabled(enabled); }
-void GameWindow::setPictureVisible(bool visible) { m_picture->setVisible(visible); }
-
-void GameWindow::setBackgroundColour(Colour colour)
+int GameWindow::labelNumber(QObject *object) const
 {
-    QPalette palette = m_board->palette();
-    palette.setColor(QPalette::Window,
-                     colour == kDefaultColour ? QApplication::palette().color(QPalette::Window) : toQColor(colour));
-    m_board->setPalette(palette);
+    for (int n = 1; n <= kLabelCount; ++n) {
+        if (syllableLabel(n) == object)
+            return n;
+    }
+    return 0;
 }
 
-void GameWindow::letterSizeChosen(LetterSize size)
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    for (QLabel *label : m_labels) {
-        QFont font = label->font();
-        font.setPointSize(pointSizeOf(size));
-        label->setFont(font);
+    const int n = labelNumber(watched);
+    if (n == 0)
+        return QMainWindow::eventFilter(watched, event);
+
+    // Qt keeps sending the pressed label its moves and its release; labels
+    // have no click, so one is made here, between the moves and the release.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressedLabel = n;
+        m_game.labelPressed(n, mouse->globalPosition().toPoint());
+        break;
     }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_game.labelMoved(n, mouse->globalPosition().toPoint(), mouse->buttons() & Qt::LeftButton);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool click = mouse->button() == Qt::LeftButton && m_pressedLabel == n
+            && syllableLabel(n)->rect().contains(mouse->position().toPoint());
+        m_pressedLabel = 0;
+        if (click)
+            m_game.labelClicked(n);
+        m_game.labelReleased(n);
+        break;
+    }
+    case QEvent::Enter:
+        m_game.labelEntered(n);
+        break;
+    case QEvent::Leave:
+        m_game.labelLeft(n);
+        break;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+    render();
+    return true;
 }
 
-void GameWindow::fontChosen(const QString &fontName)
+void GameWindow::moveEvent(QMoveEvent *event)
 {
-    const QString family = fontName == kDefaultFontName ? QApplication::font().family() : fontName;
-    for (QLabel *label : m_labels) {
-        QFont font = label->font();
-        font.setFamily(family);
-        label->setFont(font);
-    }
+    QMainWindow::moveEvent(event);
+    m_game.state().windowPos = pos();
+}
+
+void GameWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_game.state().windowSize = size();
+}
+
+void GameWindow::onBDalej()
+{
+    m_game.BDalejClick();
+    render();
+}
+
+void GameWindow::onBPomin()
+{
+    m_game.BPominClick();
+    render();
+}
+
+void GameWindow::onBMieszaj()
+{
+    m_game.BMieszajClick();
+    render();
+}
+
+void GameWindow::onBSplitter()
+{
+    m_game.BSplitterClick();
+    render();
+}
+
+void GameWindow::onBGraj()
+{
+    m_game.speech().BGrajClick();
+    render();
+}
+
+void GameWindow::onBSylabizuj()
+{
+    m_game.speech().BSylabizujClick();
+    render();
 }
 
 } // namespace brelonka

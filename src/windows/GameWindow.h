@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/GameLayout.h"
-#include "settings/GameControls.h"
-#include "settings/Options.h"
+#include "board/QtTextMeasure.h"
+#include "windows/Game.h"
+#include "windows/PictureDisplay.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,8 +17,6 @@ class Clock;
 class Dialogs;
 class RandomSource;
 class SoundOutput;
-class TMediaPlayerSki;
-class Timer;
 
 // The platform services the game runs on; tests hand in fakes.
 struct GameServices {
@@ -27,56 +24,71 @@ struct GameServices {
     Clock &clock;
     RandomSource &random;
     SoundOutput &sound;
+    QString shoutFile;
 };
 
-// The game window. It shows the state of the game and forwards the child's
-// actions; the rules live in the plain classes it holds.
-class GameWindow final : public QMainWindow, public GameControls {
+// The game window: it shows the game's state and forwards the child's actions.
+class GameWindow final : public QMainWindow, public PictureDisplay {
     Q_OBJECT
 
 public:
     // Creating the window runs its start-up: without "Zasoby" in the working
     // folder it only shows the warning and asks the program to end.
-    GameWindow(GameServices services, QSize screen);
+    GameWindow(const GameServices &services, QSize screen);
     ~GameWindow() override;
 
     bool created() const { return m_created; }
-    const FittedLayout &fitted() const { return m_fitted; }
-    SoundFiles &soundFiles() { return m_soundFiles; }
-    TMediaPlayerSki &MediaPlayer() { return *m_player; }
-    Timer &TimerOpozniacz() { return *m_delay; }
+    Game &game() { return m_game; }
+
+    // Starts the first round and shows the window, unless the folder check ends the program.
+    void start();
+    // Shows the game's present state.
+    void render();
+
+    void load(const QString &path) override;
+    // The picture file shown last, for tests.
+    QString shownPicture() const { return m_shownPicture; }
 
     QWidget *board() const { return m_board; }
     QLabel *syllableLabel(int n) const { return m_labels.at(static_cast<std::size_t>(n - 1)); }
+    QLabel *dashLabel(int n) const { return m_dashes.at(static_cast<std::size_t>(n - 1)); }
     QPushButton *button(GameButton which) const;
+    QPushButton *splitterButton() const { return m_BSplitter; }
+    QPushButton *shuffleButton() const { return m_BMieszaj; }
     QLabel *picture() const { return m_picture; }
-
-    void setButtonVisible(GameButton which, bool visible) override;
-    void setButtonEnabled(GameButton which, bool enabled) override;
-    void setPictureVisible(bool visible) override;
-    void setBackgroundColour(Colour colour) override;
-    void letterSizeChosen(LetterSize size) override;
-    void fontChosen(const QString &fontName) override;
 
 signals:
     void settingsRequested();
     void aboutRequested();
 
-private:
-    void FormCreate(QSize screen);
-    void buildControls();
-    void placeControls();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
-    GameServices m_services;
+private:
+    void buildControls();
+    QPushButton *makeButton(const QString &caption, int fontPixels, const QString &hint,
+                            void (GameWindow::*onClick)());
+    int labelNumber(QObject *object) const;
+    void onBDalej();
+    void onBPomin();
+    void onBMieszaj();
+    void onBSplitter();
+    void onBGraj();
+    void onBSylabizuj();
+
+    QtTextMeasure m_measure;
+    Game m_game;
     bool m_created = false;
-    FittedLayout m_fitted;
-    SoundFiles m_soundFiles;
-    std::unique_ptr<Timer> m_delay;
-    std::unique_ptr<TMediaPlayerSki> m_player;
+    int m_pressedLabel = 0;
+    QString m_shownPicture;
 
     QWidget *m_board = nullptr;
     QLabel *m_picture = nullptr;
-    std::array<QLabel *, kSyllableLabels> m_labels{};
+    std::array<QLabel *, kLabelCount> m_labels{};
+    std::array<QLabel *, kLabelCount> m_dashes{};
+    QLabel *m_LMS = nullptr;
     QWidget *m_lg = nullptr;
     QWidget *m_ld = nullptr;
     QWidget *m_ll = nullptr;
@@ -89,6 +101,7 @@ private:
     QPushButton *m_BTipForNextLabel = nullptr;
     QPushButton *m_BPodpowiedz = nullptr;
     QPushButton *m_BPomin = nullptr;
+    QPushButton *m_BSplitter = nullptr;
 };
 
 // The Qt colour of a 0x00BBGGRR value.

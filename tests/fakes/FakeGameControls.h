@@ -32,6 +32,7 @@ public:
         log.append(QStringLiteral("letter size %1").arg(pointSizeOf(size)));
     }
     void fontChosen(const QString &fontName) override { log.append(QStringLiteral("font ") + fontName); }
+    void pictureFolderChanged() override { log.append(QStringLiteral("folder")); }
 
     static QString name(GameButton button)
     {

@@ -33,12 +33,16 @@ public:
 
 class OptionsTest : public ::testing::Test {
 protected:
-    OptionsTest() { dir.enter(); }
+    OptionsTest()
+    {
+        dir.enter();
+        options.setReactions(&reactions);
+    }
 
     TempFolder dir;
     RecordingReactions reactions;
     SoundFiles files;
-    Options options{reactions, files, QStringLiteral("/usr/share/brelonka/okrzyk.wav")};
+    Options options{files, QStringLiteral("/usr/share/brelonka/okrzyk.wav")};
 };
 
 TEST_F(OptionsTest, DefaultsRunTheReactionsOfEveryOptionThatDiffersFromTheForm)

@@ -23,7 +23,9 @@ protected:
     FakeDialogs dialogs;
     ScriptedRandom random;
     SoundFiles files;
-    SettingsForm form{game, dialogs, random, files, QStringLiteral("okrzyk.wav")};
+    Options options{files, QStringLiteral("okrzyk.wav")};
+    PictureList pictures;
+    SettingsForm form{options, pictures, game, dialogs, random};
 };
 
 TEST_F(SettingsFormTest, CreationPointsThePicturesAtZasobyThenAtItsFullPath)
@@ -33,7 +35,7 @@ TEST_F(SettingsFormTest, CreationPointsThePicturesAtZasobyThenAtItsFullPath)
 
     form.FormCreate();
 
-    EXPECT_EQ(game.log, QStringList({"enabled BDalej 1", "enabled BDalej 1", "visible BPodpowiedz 0",
+    EXPECT_EQ(game.log, QStringList({"folder", "enabled BDalej 1", "folder", "enabled BDalej 1", "visible BPodpowiedz 0",
                                      "visible BTipForNextLabel 0", "visible BPodpowiedz 0", "visible BPomin 0",
                                      "letter size 72", "font default", "font Arial", "background ffffff"}));
     EXPECT_EQ(form.PictureFolder(), dir.path() + QStringLiteral("/Zasoby/"));
@@ -78,7 +80,6 @@ TEST_F(SettingsFormTest, CheckBoxesSetTheGameWindowAtOnce)
     form.FormCreate();
     game.log.clear();
 
-    Options &options = form.options();
     options.setOn(CheckBox::CBNextLabel, true);
     options.setOn(CheckBox::CBPodpGlos, false);
     options.setOn(CheckBox::CBNoObraz, true);

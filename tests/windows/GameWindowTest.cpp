@@ -26,7 +26,7 @@ private:
         FakeClock clock;
         ScriptedRandom random;
         FakeSoundOutput sound{[this] { return clock.now(); }};
-        GameServices services() { return {dialogs, clock, random, sound}; }
+        GameServices services() { return {dialogs, clock, random, sound, QStringLiteral("okrzyk.wav")}; }
     };
 
 private slots:
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(game.board()->geometry(), QRect(0, 25, window.width(), window.height() - 25));
         QCOMPARE(game.syllableLabel(2)->pos(), label2);
         QCOMPARE(game.picture()->geometry(), QRect(8, 26, 385, 377));
-        QCOMPARE(game.fitted().FrameBaseWidth, window.width() - 516);
+        QCOMPARE(game.game().state().FrameBaseWidth, window.width() - 516);
         QVERIFY(fakes.dialogs.messages.empty());
     }
 
@@ -97,10 +97,10 @@ private slots:
         Fakes fakes;
         GameWindow game(fakes.services(), {1920, 1080});
 
-        QVERIFY(!game.TimerOpozniacz().isOn());
-        game.MediaPlayer().FileName = QStringLiteral("Zasoby/buty.wav");
-        game.MediaPlayer().Delayed = true;
-        game.MediaPlayer().Play();
+        QVERIFY(!game.game().TimerOpozniacz().isOn());
+        game.game().MediaPlayer().FileName = QStringLiteral("Zasoby/buty.wav");
+        game.game().MediaPlayer().Delayed = true;
+        game.game().MediaPlayer().Play();
         fakes.clock.advance(750);
 
         QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
@@ -115,7 +115,8 @@ private slots:
         Fakes fakes;
         GameWindow game(fakes.services(), {1920, 1080});
 
-        SettingsWindow settings(game, fakes.dialogs, fakes.random, game.soundFiles(), QStringLiteral("okrzyk.wav"));
+        SettingsWindow settings(game.game().options(), game.game().pictures(), game.game(), fakes.dialogs,
+                                fakes.random);
         game.show();
 
         QVERIFY(game.button(GameButton::BTipForNextLabel)->isHidden());
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(game.board()->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(game.syllableLabel(1)->font().pointSize(), 72);
         QCOMPARE(game.syllableLabel(1)->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(game.soundFiles().WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
+        QCOMPARE(game.game().state().files.WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
         QVERIFY(settings.isHidden());
     }
 };
