@@ -7,6 +7,7 @@
 #include "fakes/TempFolder.h"
 #include "settings/SettingsWindow.h"
 #include "sound/MediaPlayer.h"
+#include "windows/Game.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -129,6 +130,83 @@ private slots:
         QCOMPARE(game.syllableLabel(1)->font().family(), QStringLiteral("Arial"));
         QCOMPARE(game.game().state().files.WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
         QVERIFY(settings.isHidden());
+    }
+
+    void aWordIsSolvedByDraggingTheRealLabels()
+    {
+        TempFolder dir;
+        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+        dir.addFile(QStringLiteral("Zasoby/oklaski.wav"));
+        dir.enter();
+        Fakes fakes;
+        GameWindow window(fakes.services(), {1920, 1080});
+        Game &game = window.game();
+        SettingsWindow settings(game.options(), game.pictures(), game, fakes.dialogs, fakes.random);
+        fakes.random.script = {3, 7};
+        window.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.syllableLabel(3)->text(), QStringLiteral("bu"));
+        QCOMPARE(window.syllableLabel(7)->text(), QStringLiteral("ty"));
+        QVERIFY(!window.button(GameButton::BDalej)->isEnabled());
+
+        const GameState &s = game.state();
+        const int lineY = s.lg.top() + 20;
+        dragLabel(window, 3, QPoint(s.ll.left() + 60, lineY));
+        QCOMPARE(window.syllableLabel(3)->y(), s.ltrim.top()); // snapped to the line
+        dragLabel(window, 7, QPoint(s.ll.left() + 400, lineY));
+        QVERIFY(s.Solved);
+
+        fakes.clock.advance(700);
+        QLabel *whole = window.syllableLabel(1);
+        QVERIFY(whole->isVisible());
+        QCOMPARE(whole->text(), QStringLiteral("buty"));
+        QCOMPARE(whole->pos(), QPoint(s.ll.left() + 60, s.ltrim.top()));
+        QVERIFY(!window.syllableLabel(3)->isVisible());
+        QVERIFY(!window.syllableLabel(7)->isVisible());
+        QVERIFY(window.button(GameButton::BDalej)->isEnabled());
+        QVERIFY(window.splitterButton()->isVisible());
+        QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
+        QCOMPARE(fakes.sound.playbacks[0].path, dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
+        QCOMPARE(whole->size(), whole->sizeHint()); // as wide as its word
+    }
+
+    void picturesAreDecodedAtTheSizeOfTheirBox()
+    {
+        TempFolder dir;
+        dir.makeFolder(QStringLiteral("Zasoby"));
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(dir.file(QStringLiteral("Zasoby/bu-ty.jpg")), "JPG"));
+        dir.addFile(QStringLiteral("Zasoby/zepsuty.jpg"), "this is no picture");
+        dir.enter();
+        Fakes fakes;
+        GameWindow window(fakes.services(), {1920, 1080});
+
+        window.load(QStringLiteral("Zasoby/bu-ty.jpg"));
+        QCOMPARE(window.picture()->pixmap().size(), QSize(385, 288));
+        const qint64 shown = window.picture()->pixmap().cacheKey();
+
+        window.load(QStringLiteral("Zasoby/zepsuty.jpg"));
+        window.load(QStringLiteral("Zasoby/brak.jpg"));
+        QCOMPARE(window.picture()->pixmap().cacheKey(), shown);
+        QCOMPARE(window.shownPicture(), QStringLiteral("Zasoby/bu-ty.jpg"));
+    }
+
+private:
+    // Presses a label, moves the mouse in steps to where its top-left should
+    // land (in board coordinates) and releases it there. QTest hands widget
+    // events straight to the widget, so each goes to the pressed label, at a
+    // point measured from where the label stands at that moment.
+    static void dragLabel(GameWindow &window, int n, QPoint topLeft)
+    {
+        QLabel *label = window.syllableLabel(n);
+        const QPoint grip(10, 10);
+        const QPoint start = label->pos() + grip;
+        const QPoint end = topLeft + grip;
+        QTest::mousePress(label, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(label, start + (end - start) * step / 5 - label->pos());
+        QTest::mouseRelease(label, Qt::LeftButton, {}, end - label->pos());
     }
 };
 

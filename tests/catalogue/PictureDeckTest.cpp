@@ -1,0 +1,86 @@
+#include "catalogue/PictureDeck.h"
+
+#include "fakes/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+struct DeckCase {
+    const char *name;
+    int pictures;
+    bool noRepeat;
+    std::vector<int> script;
+    std::vector<int> draws; // -1: the deck is used up
+};
+
+void PrintTo(const DeckCase &c, std::ostream *os) { *os << c.name; }
+
+class DeckDraws : public ::testing::TestWithParam<DeckCase> {};
+
+TEST_P(DeckDraws, FollowTheMode)
+{
+    const DeckCase &c = GetParam();
+    ScriptedRandom random;
+    random.script.assign(c.script.begin(), c.script.end());
+    PictureDeck deck(random);
+
+    std::vector<int> drawn;
+    for (std::size_t i = 0; i < c.draws.size(); ++i)
+        drawn.push_back(deck.draw(c.pictures, c.noRepeat).value_or(-1));
+    EXPECT_EQ(drawn, c.draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeckDraws,
+    ::testing::Values(
+        // Drawn again while the draw hits a shown picture; the fourth draw finds none left.
+        DeckCase{"threeOnceEachThenUsedUp", 3, true, {1, 1, 0, 0, 1, 2}, {1, 0, 2, -1}},
+        DeckCase{"onePictureOnceThenUsedUp", 1, true, {}, {0, -1}},
+        DeckCase{"noPicturesIsUsedUpAtOnce", 0, true, {}, {-1}},
+        // Never the same picture twice in a row, however often the generator repeats itself.
+        DeckCase{"twoPicturesAlternate", 2, false, {1, 1, 1, 0, 0, 0, 1, 1, 0}, {1, 0, 1, 0}},
+        DeckCase{"onePictureComesEveryTime", 1, false, {}, {0, 0, 0}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+class MersenneRandom final : public RandomSource {
+public:
+    int random(int n) override { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+    void seed(std::uint32_t value) override { m_engine.seed(value); }
+
+private:
+    std::mt19937 m_engine{7};
+};
+
+TEST(PictureDeck, ShowsEachOfThreeHundredPicturesOnceAndThenEnds)
+{
+    MersenneRandom random;
+    PictureDeck deck(random);
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) {
+        const std::optional<int> drawn = deck.draw(300, true);
+        ASSERT_TRUE(drawn.has_value()) << "draw " << i;
+        EXPECT_TRUE(seen.insert(*drawn).second) << *drawn << " came twice";
+    }
+    EXPECT_FALSE(deck.draw(300, true).has_value());
+}
+
+TEST(PictureDeck, ForgettingTheShownPicturesStartsTheDeckAfresh)
+{
+    ScriptedRandom random{0, 1};
+    PictureDeck deck(random);
+    deck.draw(2, true);
+    deck.draw(2, true);
+    ASSERT_FALSE(deck.draw(2, true).has_value());
+
+    deck.forgetShown();
+    EXPECT_TRUE(deck.draw(2, true).has_value());
+}
+
+} // namespace
