@@ -2,9 +2,9 @@
 
 #include "app/GameLayout.h"
 #include "platform/Dialogs.h"
+#include "windows/PictureDecoding.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -192,18 +192,7 @@ void GameWindow::render()
 
 void GameWindow::load(const QString &path)
 {
-    // Decoding straight to the box's size keeps a camera photo from costing
-    // tens of megabytes and milliseconds for every round.
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid())
-        return;
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize upright = turned ? stored.transposed() : stored;
-    const QSize target = upright.scaled(m_game.state().Image1.rect.size(), Qt::KeepAspectRatio);
-    reader.setScaledSize(turned ? target.transposed() : target);
-    const QImage image = reader.read();
+    const QImage image = decodeForBox(path, m_game.state().Image1.rect.size());
     if (image.isNull())
         return;
     m_picture->setPixmap(QPixmap::fromImage(image));
