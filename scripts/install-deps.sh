@@ -14,6 +14,8 @@ if [ "${1:-}" = "--test" ]; then
         libgtest-dev
         # The real program under a real X server.
         xvfb xdotool x11-utils
+        # Real sound into a null sink, recorded back.
+        pulseaudio pulseaudio-utils
     )
 fi
 

@@ -45,10 +45,12 @@ Game::Game(Services services)
     , m_deck(m_services.random)
     , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
     , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
+    , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
     , m_player(m_services.sound, *m_delay)
     , m_board(m_state, {m_services.measure, m_services.random, m_services.sound, m_player, *m_orderOk, m_options,
                         m_pictures})
     , m_speech(m_state, m_options, m_pictures, m_player, m_board)
+    , m_hints(m_state, m_board, m_pictures, *m_blink)
 {
     m_delay->setHandler([this] {
         m_player.PlayNow();
@@ -56,6 +58,10 @@ Game::Game(Services services)
     });
     m_orderOk->setHandler([this] {
         m_board.TimerOrderOkTimer();
+        changed();
+    });
+    m_blink->setHandler([this] {
+        m_hints.TBlinkSylabaTimer();
         changed();
     });
 }
@@ -180,8 +186,10 @@ void Game::armWordSound()
 
 void Game::leaveWord()
 {
-    // A right order found just before leaving must not land on the next word.
+    // A right order found just before leaving must not land on the next word,
+    // and a blink must not hide a label of it.
     m_orderOk->switchOff();
+    m_hints.stopBlink();
 }
 
 void Game::BDalejClick()

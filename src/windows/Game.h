@@ -6,6 +6,7 @@
 #include "catalogue/PictureList.h"
 #include "settings/GameControls.h"
 #include "settings/Options.h"
+#include "sound/Hints.h"
 #include "sound/MediaPlayer.h"
 #include "sound/Speech.h"
 
@@ -45,9 +46,11 @@ public:
     PictureList &pictures() { return m_pictures; }
     Board &board() { return m_board; }
     Speech &speech() { return m_speech; }
+    Hints &hints() { return m_hints; }
     TMediaPlayerSki &MediaPlayer() { return m_player; }
     Timer &TimerOpozniacz() { return *m_delay; }
     Timer &TimerOrderOk() { return *m_orderOk; }
+    Timer &TBlinkSylaba() { return *m_blink; }
 
     // Called after a timer or a setting changed what the window shows.
     void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
@@ -92,9 +95,11 @@ private:
     PictureDeck m_deck;
     std::unique_ptr<Timer> m_delay;
     std::unique_ptr<Timer> m_orderOk;
+    std::unique_ptr<Timer> m_blink;
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;
+    Hints m_hints;
     std::function<void()> m_onChange;
 };
 

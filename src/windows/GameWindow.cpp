@@ -147,8 +147,10 @@ void GameWindow::buildControls()
     m_BGraj = makeButton(QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"), &GameWindow::onBGraj);
     m_BSylabizuj
         = makeButton(QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"), &GameWindow::onBSylabizuj);
-    m_BTipForNextLabel = makeButton(QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"), nullptr);
-    m_BPodpowiedz = makeButton(QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"), nullptr);
+    m_BTipForNextLabel = makeButton(QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"),
+                                    &GameWindow::onBTipForNextLabel);
+    m_BPodpowiedz = makeButton(QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"),
+                               &GameWindow::onBPodpowiedz);
     m_BPomin = makeButton(QStringLiteral("X"), 18, {}, &GameWindow::onBPomin);
     m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, &GameWindow::onBSplitter);
 }
@@ -309,6 +311,18 @@ void GameWindow::onBSplitter()
 void GameWindow::onBGraj()
 {
     m_game.speech().BGrajClick();
+    render();
+}
+
+void GameWindow::onBTipForNextLabel()
+{
+    m_game.hints().BTipForNextLabelClick();
+    render();
+}
+
+void GameWindow::onBPodpowiedz()
+{
+    m_game.hints().BPodpowiedzClick();
     render();
 }
 

@@ -77,6 +77,8 @@ private:
     void onBSplitter();
     void onBGraj();
     void onBSylabizuj();
+    void onBTipForNextLabel();
+    void onBPodpowiedz();
 
     QtTextMeasure m_measure;
     Game m_game;
