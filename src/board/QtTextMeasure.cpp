@@ -3,6 +3,9 @@
 #include "settings/OptionTypes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace brelonka {
 
@@ -21,7 +24,11 @@ QSize QtTextMeasure::measure(const QString &text, const LabelFont &font)
 {
     m_probe.setFont(toQFont(font));
     m_probe.setText(text);
-    return m_probe.sizeHint();
+    const QSize hint = m_probe.sizeHint();
+    // A label's own size hint drops trailing spaces, but a space is the
+    // split view's unit and "- " its dash: they count, as they do on screen.
+    const int advance = QFontMetrics(m_probe.font()).horizontalAdvance(text);
+    return {std::max(hint.width(), advance), hint.height()};
 }
 
 } // namespace brelonka

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace brelonka {
 
@@ -157,6 +158,9 @@ void GameWindow::buildControls()
 
 void GameWindow::render()
 {
+    // Hiding or moving a label under the pointer makes Qt send it a leave or
+    // an enter; the child did not move the mouse, so those are not passed on.
+    const QScopedValueRollback rendering(m_rendering, true);
     GameState &s = m_game.state();
     if (s.moveWindowTo) {
         move(*s.moveWindowTo);
@@ -232,13 +236,14 @@ int GameWindow::labelNumber(QObject *object) const
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const int n = labelNumber(watched);
-    if (n == 0)
+    if (n == 0 || (m_rendering && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)))
         return QMainWindow::eventFilter(watched, event);
 
     // Qt keeps sending the pressed label its moves and its release; labels
     // have no click, so one is made here, between the moves and the release.
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: { // the second press of a double click
         const auto *mouse = static_cast<QMouseEvent *>(event);
         m_pressedLabel = n;
         m_game.labelPressed(n, mouse->globalPosition().toPoint());

@@ -83,6 +83,7 @@ private:
     QtTextMeasure m_measure;
     Game m_game;
     bool m_created = false;
+    bool m_rendering = false;
     int m_pressedLabel = 0;
     QString m_shownPicture;
 

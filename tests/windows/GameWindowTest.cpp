@@ -192,6 +192,45 @@ private slots:
         QCOMPARE(window.shownPicture(), QStringLiteral("Zasoby/bu-ty.jpg"));
     }
 
+    void aDoubleClickSaysTheSyllableTwice()
+    {
+        TempFolder dir;
+        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+        dir.addFile(QStringLiteral("Sylaby/bu.wav"));
+        dir.enter();
+        Fakes fakes;
+        GameWindow window(fakes.services(), {1920, 1080});
+        Game &game = window.game();
+        SettingsWindow settings(game.options(), game.pictures(), game, fakes.dialogs, fakes.random);
+        game.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+        fakes.random.script = {3, 7};
+        window.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // What a widget receives of a double click: press, release, double click, release.
+        QLabel *label = window.syllableLabel(3);
+        const QPoint point(5, 5);
+        QTest::mouseClick(label, Qt::LeftButton, {}, point);
+        QMouseEvent second(QEvent::MouseButtonDblClick, point, label->mapToGlobal(point), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(label, &second);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, point);
+
+        QCOMPARE(fakes.sound.playbacks.size(), std::size_t(2));
+        QCOMPARE(fakes.sound.playbacks[1].path, QStringLiteral("Sylaby/bu.wav"));
+    }
+
+    void spacesCountInTheMeasuredWidth()
+    {
+        QtTextMeasure measure;
+        for (const LabelFont &font : {LabelFont{QStringLiteral("MS Sans Serif"), 0, 8, false},
+                                      LabelFont{QStringLiteral("Arial"), 72, 0, true}}) {
+            QVERIFY(measure.measure(QStringLiteral(" "), font).width() > 0);
+            QVERIFY(measure.measure(QStringLiteral("- "), font).width()
+                    > measure.measure(QStringLiteral("-"), font).width());
+        }
+    }
+
 private:
     // Presses a label, moves the mouse in steps to where its top-left should
     // land (in board coordinates) and releases it there. QTest hands widget
