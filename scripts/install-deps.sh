@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     # The board's fonts: metric twins or closest free faces of the fonts it names.
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
+    # The sample set, made at build time: emoji pictures, the Polish voice, sox.
+    fonts-noto-color-emoji libespeak-ng-dev espeak-ng-data libsndfile1-dev sox
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(
@@ -16,6 +18,8 @@ if [ "${1:-}" = "--test" ]; then
         xvfb xdotool x11-utils
         # Real sound into a null sink, recorded back.
         pulseaudio pulseaudio-utils
+        # Validating the desktop file and the AppStream metainfo.
+        desktop-file-utils appstream
     )
 fi
 

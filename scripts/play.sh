@@ -8,9 +8,5 @@ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -D
 cmake --build "$root/build/release"
 
 # The game plays from its working folder, which holds "Zasoby".
-samples="$root/build/release/samples"
-if [ ! -d "$samples/Zasoby" ]; then
-    QT_QPA_PLATFORM=offscreen "$root/build/release/bin/brelonka-demo-pictures" "$samples/Zasoby"
-fi
-cd "$samples"
+cd "$root/build/release/share/brelonka/samples"
 exec "$root/build/release/bin/brelonka"

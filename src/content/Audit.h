@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/Recordings.h"
+
+#include <QList>
+#include <QString>
+
+namespace brelonka {
+
+struct Problem {
+    QString path;
+    QString message;
+};
+
+// Everything wrong with a game folder: picture names the game refuses,
+// pictures that do not decode, and missing or unreadable recordings.
+QList<Problem> auditFolder(const ContentFolders &folders);
+
+} // namespace brelonka

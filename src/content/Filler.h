@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/Recordings.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace brelonka {
+
+class Voice;
+
+struct FillResult {
+    int created = 0;
+    QString error; // the first failure; filling stops there
+};
+
+// Records every missing recording of the folder's well-named pictures with
+// the voice. An existing file is never replaced. progress(done, total, path)
+// is called before each new recording.
+FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
+                          const std::function<void(int, int, const QString &)> &progress = {});
+
+} // namespace brelonka

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace brelonka {
+
+// One recording that a picture needs, with what the voice must say.
+struct Recording {
+    enum class Kind { Word, Syllable, Syllabified };
+
+    Kind kind;
+    QString path;
+    QString text;  // plain text, or SSML for the syllabified reading
+    bool ssml = false;
+};
+
+// Where a game folder keeps its recordings: the working folder holds Sylaby
+// and Sylabizacja, the picture folder the pictures and their words.
+struct ContentFolders {
+    QString root;
+    QString pictures;
+
+    // The picture folder is root/Zasoby unless another is named.
+    static ContentFolders of(const QString &root, const QString &pictures = {});
+};
+
+// The recordings a picture's word needs. A one-syllable word needs only its
+// word: the game says the word for its syllable and its syllabified reading.
+QList<Recording> recordingsFor(const ContentFolders &folders, const QString &fileName);
+
+// The syllables read one by one with a clear pause between them.
+QString syllabifiedSsml(const QString &pictureName);
+
+} // namespace brelonka

@@ -1,0 +1,54 @@
+#include "content/Voice.h"
+
+#include "content/Wav.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace brelonka {
+
+namespace {
+
+std::vector<short> *g_collected = nullptr;
+
+int collect(short *samples, int count, espeak_EVENT *)
+{
+    if (samples && g_collected)
+        g_collected->insert(g_collected->end(), samples, samples + count);
+    return 0;
+}
+
+// Slower than espeak's everyday pace: the listener is learning to read.
+constexpr int kWordsPerMinute = 130;
+
+} // namespace
+
+EspeakVoice::EspeakVoice()
+{
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (rate != kVoiceRate)
+        return;
+    espeak_SetSynthCallback(collect);
+    m_ready = espeak_SetVoiceByName("pl") == EE_OK && espeak_SetParameter(espeakRATE, kWordsPerMinute, 0) == EE_OK;
+}
+
+EspeakVoice::~EspeakVoice()
+{
+    espeak_Terminate();
+}
+
+std::vector<short> EspeakVoice::speak(const QString &text, bool ssml)
+{
+    std::vector<short> samples;
+    if (!m_ready)
+        return samples;
+    g_collected = &samples;
+    const QByteArray utf8 = text.toUtf8();
+    const unsigned flags = espeakCHARS_UTF8 | (ssml ? espeakSSML : 0u);
+    espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0, flags, nullptr,
+                 nullptr);
+    espeak_Synchronize();
+    g_collected = nullptr;
+    return samples;
+}
+
+} // namespace brelonka

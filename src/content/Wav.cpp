@@ -1,0 +1,65 @@
+#include "content/Wav.h"
+
+#include <QFile>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace brelonka {
+
+QString wavFault(const QString &path)
+{
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return QString::fromLocal8Bit(sf_strerror(nullptr));
+    sf_close(file);
+    if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV)
+        return QStringLiteral("to nie jest plik WAV");
+    if (info.frames <= 0)
+        return QStringLiteral("nagranie jest puste");
+    return {};
+}
+
+QString writeWav(const QString &path, const std::vector<short> &samples)
+{
+    SF_INFO info{};
+    info.samplerate = kVoiceRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return QString::fromLocal8Bit(sf_strerror(nullptr));
+    const sf_count_t written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    const int closed = sf_close(file);
+    if (written != static_cast<sf_count_t>(samples.size()) || closed != 0)
+        return QStringLiteral("zapis przerwany");
+    return {};
+}
+
+std::vector<short> trimmedAndNormalised(const std::vector<short> &samples)
+{
+    constexpr int kSilence = 300;                    // about 1 % of full scale
+    constexpr std::ptrdiff_t kMargin = kVoiceRate / 50; // 20 ms kept around the sound
+    const auto loud = [](short s) { return std::abs(static_cast<int>(s)) > kSilence; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return {};
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    const auto begin = first - std::min(kMargin, first - samples.begin());
+    const auto end = last + std::min(kMargin, samples.end() - last);
+
+    std::vector<short> cut(begin, end);
+    int peak = 0;
+    for (short s : cut)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    const double gain = 0.9 * 32767.0 / peak;
+    for (short &s : cut)
+        s = static_cast<short>(std::lround(std::clamp(s * gain, -32768.0, 32767.0)));
+    return cut;
+}
+
+} // namespace brelonka

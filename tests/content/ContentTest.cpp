@@ -1,0 +1,269 @@
+#include "content/Audit.h"
+#include "content/Filler.h"
+#include "content/Pictures.h"
+#include "content/Recordings.h"
+#include "content/Voice.h"
+#include "content/Wav.h"
+#include "content/WordList.h"
+
+#include "fakes/QtPrinters.h"
+#include "fakes/TempFolder.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+// A voice that hums for as many tenths of a second as the text has letters.
+class HummingVoice final : public Voice {
+public:
+    std::vector<short> speak(const QString &text, bool ssml) override
+    {
+        spoken.append(ssml ? QStringLiteral("ssml:") + text : text);
+        std::vector<short> samples(static_cast<std::size_t>(text.size()) * kVoiceRate / 10);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) / 8));
+        return samples;
+    }
+    QStringList spoken;
+};
+
+void addWav(const TempFolder &dir, const QString &relative)
+{
+    dir.makeFolder(QFileInfo(relative).path());
+    ASSERT_TRUE(writeWav(dir.file(relative), std::vector<short>(2205, 1000)).isEmpty());
+}
+
+std::map<QString, QByteArray> filesUnder(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[path.mid(folder.size() + 1)] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    return files;
+}
+
+TEST(Recordings, AWordNeedsItsWordItsSyllablesAndItsSyllabifiedReading)
+{
+    const ContentFolders folders = ContentFolders::of(QStringLiteral("/gra"));
+    QStringList paths;
+    for (const Recording &recording : recordingsFor(folders, QStringLiteral("ma-ma.jpg")))
+        paths.append(recording.path);
+    EXPECT_EQ(paths, QStringList({"/gra/Zasoby/mama.wav", "/gra/Sylaby/ma.wav", "/gra/Sylabizacja/ma-ma.wav"}));
+
+    const ContentFolders elsewhere = ContentFolders::of(QStringLiteral("/gra"), QStringLiteral("/obrazki/"));
+    const QList<Recording> kot = recordingsFor(elsewhere, QStringLiteral("kot.jpg"));
+    ASSERT_EQ(kot.size(), 1) << "a one-syllable word is its own syllable and reading";
+    EXPECT_EQ(kot[0].path, QStringLiteral("/obrazki/kot.wav"));
+}
+
+TEST(Recordings, TheSyllabifiedReadingPausesBetweenEscapedSyllables)
+{
+    EXPECT_EQ(syllabifiedSsml(QStringLiteral("bu-ty")),
+              QStringLiteral("<speak>bu<break time=\"400ms\"/>ty</speak>"));
+    EXPECT_EQ(syllabifiedSsml(QStringLiteral("a&b-c")),
+              QStringLiteral("<speak>a&amp;b<break time=\"400ms\"/>c</speak>"));
+}
+
+struct ListCase {
+    const char *name;
+    QByteArray text;
+    const char *error; // the start of the message; empty when the list is good
+};
+
+void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
+
+class WordLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(WordLists, NameTheFileAndLineOfABadWord)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("slowa.tsv"), GetParam().text);
+    const WordListResult result = readWordList(dir.file(QStringLiteral("slowa.tsv")));
+    if (*GetParam().error) {
+        EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(GetParam().error))) << result.error.toStdString();
+        EXPECT_TRUE(result.words.isEmpty());
+    } else {
+        EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        ASSERT_EQ(result.words.size(), 3);
+        EXPECT_EQ(result.words[1].word, QStringLiteral("bu-ty"));
+        EXPECT_EQ(result.words[1].emoji, QString::fromUcs4(U"\U0001F45F", 1));
+        EXPECT_EQ(result.words[1].line, 4);
+        EXPECT_TRUE(result.words[2].emoji.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WordLists,
+    ::testing::Values(ListCase{"good", "# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmiś\n", ""},
+                      ListCase{"space", "kot\t1F431\nbu ty\t1F45F\n", "slowa.tsv:2: "},
+                      ListCase{"doubleHyphen", "bu--ty\t1F45F\n", "slowa.tsv:1: Wykryto błędną nzwę"},
+                      ListCase{"tooManySyllables", "a-b-c-d-e-f-g-h-i-j-k\n", "slowa.tsv:1: Wykryto zbyt dużą"},
+                      ListCase{"slash", "../kot\t1F431\n", "slowa.tsv:1: "},
+                      ListCase{"badCode", "kot\t1G431\n", "slowa.tsv:1: „1G431”"},
+                      ListCase{"surrogate", "kot\tD800\n", "slowa.tsv:1: "},
+                      ListCase{"extraColumn", "kot\t1F431\tkot\n", "slowa.tsv:1: "},
+                      ListCase{"twice", "kot\nkot\n", "slowa.tsv:2: „kot” stoi już w wierszu 1"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(WordLists, AMissingListIsNamed)
+{
+    const WordListResult result = readWordList(QStringLiteral("/nie/ma/takiej/listy.tsv"));
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("/nie/ma/takiej/listy.tsv: ")));
+}
+
+TEST(WordLists, TheShippedListIsGood)
+{
+    const WordListResult result = readWordList(QStringLiteral(BRELONKA_WORDS_TSV));
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_GE(result.words.size(), 45);
+}
+
+TEST(Audit, ReportsEveryFaultOfAFolder)
+{
+    TempFolder dir;
+    dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+    dir.addPicture(QStringLiteral("Zasoby/kot.jpg"));
+    dir.addPicture(QStringLiteral("Zasoby/bu--ty.jpg"));
+    dir.addFile(QStringLiteral("Zasoby/ko-za.jpg"), "this is no picture");
+    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Zasoby/kot.wav", "Zasoby/zle.wav",
+                            "Zasoby/oklaski.wav", "Zasoby/koza.wav", "Sylaby/ko.wav", "Sylaby/za.wav",
+                            "Sylabizacja/ko-za.wav"})
+        addWav(dir, QString::fromUtf8(wav));
+    dir.addFile(QStringLiteral("Sylabizacja/bu-ty.wav"), "RIFF, but nothing more");
+
+    std::map<QString, QString> problems;
+    for (const Problem &problem : auditFolder(ContentFolders::of(dir.path())))
+        problems[problem.path.mid(dir.path().size() + 1)] = problem.message;
+
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_TRUE(problems[QStringLiteral("Zasoby/bu--ty.jpg")].startsWith(QStringLiteral("Wykryto błędną nzwę")));
+    EXPECT_TRUE(problems[QStringLiteral("Zasoby/ko-za.jpg")].startsWith(QStringLiteral("obrazek nie daje się")));
+    EXPECT_TRUE(problems[QStringLiteral("Sylaby/ty.wav")].startsWith(QStringLiteral("brak nagrania (sylaba „ty”")));
+    EXPECT_TRUE(problems[QStringLiteral("Sylabizacja/bu-ty.wav")].startsWith(
+        QStringLiteral("nagranie nie daje się odczytać")));
+}
+
+TEST(Audit, AMissingFolderIsOneProblem)
+{
+    TempFolder dir;
+    const QList<Problem> problems = auditFolder(ContentFolders::of(dir.file(QStringLiteral("brak"))));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].message, QStringLiteral("nie ma takiego katalogu z obrazkami"));
+}
+
+TEST(Filler, CreatesExactlyTheMissingRecordingsAndTouchesNothingElse)
+{
+    TempFolder dir;
+    dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+    dir.addPicture(QStringLiteral("Zasoby/ko-ty.jpg"));
+    dir.addPicture(QStringLiteral("Zasoby/miś.jpg"));
+    dir.addPicture(QStringLiteral("Zasoby/zły  plik.jpg")); // refused by the game: nothing is made for it
+    addWav(dir, QStringLiteral("Zasoby/buty.wav"));
+    dir.addFile(QStringLiteral("Sylaby/ty.wav"), "not even a WAV, but it is there");
+    const std::map<QString, QByteArray> before = filesUnder(dir.path());
+
+    HummingVoice voice;
+    QStringList progress;
+    const FillResult result = fillRecordings(ContentFolders::of(dir.path()), voice,
+                                             [&](int done, int total, const QString &path) {
+                                                 progress.append(QStringLiteral("%1/%2 %3")
+                                                                     .arg(done)
+                                                                     .arg(total)
+                                                                     .arg(path.mid(dir.path().size() + 1)));
+                                             });
+
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_EQ(progress, QStringList({"1/6 Sylaby/bu.wav", "2/6 Sylabizacja/bu-ty.wav", "3/6 Zasoby/koty.wav",
+                                     "4/6 Sylaby/ko.wav", "5/6 Sylabizacja/ko-ty.wav", "6/6 Zasoby/miś.wav"}));
+    const std::map<QString, QByteArray> after = filesUnder(dir.path());
+    for (const auto &[path, hash] : before)
+        EXPECT_EQ(after.at(path), hash) << path.toStdString() << " changed";
+    EXPECT_EQ(after.size(), before.size() + 6);
+    for (const auto &[path, hash] : after) {
+        if (path.endsWith(QLatin1String(".wav")) && !before.count(path)) {
+            EXPECT_TRUE(wavFault(dir.file(path)).isEmpty()) << path.toStdString();
+        }
+    }
+    EXPECT_TRUE(voice.spoken.contains(QStringLiteral("ssml:<speak>bu<break time=\"400ms\"/>ty</speak>")));
+}
+
+TEST(Filler, AFolderItCannotWriteIsNamedAndNothingIsLost)
+{
+    TempFolder dir;
+    dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+    addWav(dir, QStringLiteral("Zasoby/buty.wav"));
+    dir.addFile(QStringLiteral("Sylaby"), "a file where the folder should be");
+    const std::map<QString, QByteArray> before = filesUnder(dir.path());
+
+    HummingVoice voice;
+    const FillResult result = fillRecordings(ContentFolders::of(dir.path()), voice);
+
+    EXPECT_EQ(result.error, QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("Sylaby")));
+    EXPECT_EQ(filesUnder(dir.path()), before);
+}
+
+TEST(Voice, TheTrimmedRecordingStartsAndEndsNearTheSound)
+{
+    std::vector<short> raw(kVoiceRate, 0);
+    for (int i = 5000; i < 6000; ++i)
+        raw[static_cast<std::size_t>(i)] = static_cast<short>(i % 2 ? 2000 : -2000);
+    const std::vector<short> cut = trimmedAndNormalised(raw);
+    EXPECT_EQ(cut.size(), 1000u + 2 * kVoiceRate / 50);
+    EXPECT_EQ(*std::max_element(cut.begin(), cut.end()), static_cast<short>(std::lround(0.9 * 32767)));
+    EXPECT_TRUE(trimmedAndNormalised(std::vector<short>(100, 10)).empty());
+}
+
+TEST(Voice, ThePolishVoiceSpeaks)
+{
+    EspeakVoice voice;
+    ASSERT_TRUE(voice.ready());
+    const std::vector<short> word = trimmedAndNormalised(voice.speak(QStringLiteral("żaba"), false));
+    const std::vector<short> syllabified = trimmedAndNormalised(
+        voice.speak(syllabifiedSsml(QStringLiteral("ża-ba")), true));
+    EXPECT_GT(word.size(), static_cast<std::size_t>(kVoiceRate / 5));
+    // The pause between the syllables makes the reading clearly longer.
+    EXPECT_GT(syllabified.size(), word.size() + kVoiceRate / 4);
+}
+
+TEST(Pictures, TheEmojiFillsTheMiddleOfAWhitePicture)
+{
+    const QImage picture = drawPicture(QString::fromUcs4(U"\U0001F438", 1), QStringLiteral("ża-ba"));
+    EXPECT_EQ(picture.size(), QSize(400, 400));
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_NE(picture.pixelColor(200, 200), QColor(Qt::white));
+    EXPECT_EQ(picture, drawPicture(QString::fromUcs4(U"\U0001F438", 1), QStringLiteral("ża-ba")));
+}
+
+TEST(Pictures, AWordWithoutEmojiIsWritten)
+{
+    const QImage picture = drawPicture({}, QStringLiteral("ża-ba"));
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 1000);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The content tool as a parent uses it: the shipped sample set checks clean
+# and is rebuilt byte for byte; a faulty folder and a bad word list are named.
+set -euo pipefail
+tool=$1
+content=$2
+samples=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$("$tool" check "$samples" 2>/dev/null) || fail "the sample set does not check clean: $out"
+[ "$out" = "Wszystko w porządku." ] || fail "unexpected report on the sample set: $out"
+echo "ok: the sample set checks clean"
+
+"$tool" build "$content/words.tsv" "$work/first" >/dev/null 2>&1 || fail "build failed"
+"$tool" build "$content/words.tsv" "$work/second" >/dev/null 2>&1 || fail "second build failed"
+diff -r "$work/first" "$work/second" >/dev/null || fail "two builds from the same list differ"
+diff -r -x zle.wav -x oklaski.wav "$work/first" "$samples" >/dev/null || fail "the shipped samples differ from a build"
+echo "ok: the same word list gives byte-identical pictures and recordings"
+
+mkdir -p "$work/faulty/Zasoby"
+cp "$samples/Zasoby/bu-ty.jpg" "$work/faulty/Zasoby/bu--ty.jpg"
+cp "$samples/Zasoby/ko-"*.jpg "$work/faulty/Zasoby/" 2>/dev/null || true
+cp "$samples/Zasoby/ba-nan.jpg" "$work/faulty/Zasoby/"
+status=0
+out=$("$tool" check "$work/faulty" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "a faulty folder gave status $status"
+grep -q "bu--ty.jpg: Wykryto błędną nzwę obrazka" <<<"$out" || fail "the bad name is not reported: $out"
+grep -q "Sylaby/nan.wav: brak nagrania" <<<"$out" || fail "a missing syllable is not reported: $out"
+echo "ok: a faulty folder is reported with status 1"
+
+"$tool" fill "$work/faulty" >/dev/null 2>&1 || fail "fill failed"
+out=$("$tool" check "$work/faulty" 2>&1) || true
+grep -q "brak nagrania" <<<"$out" && fail "fill left recordings missing: $out"
+echo "ok: fill records what was missing"
+
+printf 'kot\t1F431\nbu ty\t1F45F\n' >"$work/slowa.tsv"
+status=0
+out=$("$tool" build "$work/slowa.tsv" "$work/none" 2>&1) || status=$?
+[ "$status" -eq 2 ] || fail "a bad word list gave status $status"
+grep -q "^slowa.tsv:2: " <<<"$out" || fail "the bad line is not named: $out"
+[ ! -e "$work/none" ] || fail "a bad word list wrote something"
+echo "ok: a bad word list is named by file and line, and nothing is written"
+
+status=0
+"$tool" check "$work/missing" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "a missing folder gave status $status"
+echo "ok: a missing folder is reported"
