@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs into a scratch folder and checks that everything arrives: the game,
+# the tool, the sample set with its sounds, the shout, the desktop file that
+# starts the game in the sample set, the icon and the metainfo.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The desktop file names the sample set's folder under the configured prefix.
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+DESTDIR=$root cmake --install "$build" >/dev/null
+root=$root$prefix
+for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/brelonka/CREDITS.md \
+    share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
+    share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
+    share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.Brelonka.desktop \
+    share/icons/hicolor/scalable/apps/pl.brelonka.Brelonka.svg share/metainfo/pl.brelonka.Brelonka.metainfo.xml; do
+    [ -e "$root/$file" ] || fail "$file is not installed"
+done
+[ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"
+grep -qx "Path=$prefix/share/brelonka/samples" "$root/share/applications/pl.brelonka.Brelonka.desktop" \
+    || fail "the desktop file does not start the game in the sample set"
+out=$(QT_QPA_PLATFORM=offscreen "$root/bin/brelonka-content" check "$root/share/brelonka/samples" 2>/dev/null) \
+    || fail "the installed sample set does not check clean: $out"
+echo "ok: everything is installed and the installed sample set checks clean"
