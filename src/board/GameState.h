@@ -34,14 +34,9 @@ public:
     virtual QSize measure(const QString &text, const LabelFont &font) = 0;
 };
 
-// A label of the game window whose size follows its caption and font.
-struct TextLabel {
+// A control's place in the board's coordinates. Moving keeps the size.
+struct Placed {
     QRect rect;
-    QString caption;
-    LabelFont font;
-    bool visible = false;
-    Colour colour = 0;
-    LabelMode mode = LabelMode::Full;
 
     int left() const { return rect.left(); }
     int top() const { return rect.top(); }
@@ -51,18 +46,20 @@ struct TextLabel {
     void setTop(int top) { rect.moveTop(top); }
 };
 
+// A label of the game window whose size follows its caption and font.
+struct TextLabel : Placed {
+    QString caption;
+    LabelFont font;
+    bool visible = false;
+    Colour colour = 0;
+    LabelMode mode = LabelMode::Full;
+};
+
 // A control whose place, visibility and enabled state the rules set.
-struct Control {
-    QRect rect;
+struct Control : Placed {
     bool visible = true;
     bool enabled = true;
 
-    int left() const { return rect.left(); }
-    int top() const { return rect.top(); }
-    int width() const { return rect.width(); }
-    int height() const { return rect.height(); }
-    void setLeft(int left) { rect.moveLeft(left); }
-    void setTop(int top) { rect.moveTop(top); }
     void setWidth(int width) { rect.setWidth(width); }
     void setHeight(int height) { rect.setHeight(height); }
 };

@@ -97,15 +97,17 @@ void GameWindow::start()
 }
 
 QPushButton *GameWindow::makeButton(const QString &caption, int fontPixels, const QString &hint,
-                                    void (GameWindow::*onClick)())
+                                    std::function<void()> action)
 {
     auto *button = new QPushButton(caption, m_board);
     button->setFont(buttonFont(fontPixels));
     button->setToolTip(hint);
     // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
     button->setFocusPolicy(Qt::NoFocus);
-    if (onClick)
-        connect(button, &QPushButton::clicked, this, onClick);
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        action();
+        render();
+    });
     return button;
 }
 
@@ -140,20 +142,23 @@ void GameWindow::buildControls()
         label->installEventFilter(this);
     }
 
-    m_BDalej = makeButton(QStringLiteral(">>>"), 27, {}, &GameWindow::onBDalej);
+    Game &game = m_game;
+    m_BDalej = makeButton(QStringLiteral(">>>"), 27, {}, [&game] { game.BDalejClick(); });
     QPalette green = m_BDalej->palette();
     green.setColor(QPalette::ButtonText, toQColor(0x008000));
     m_BDalej->setPalette(green);
-    m_BMieszaj = makeButton(QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"), &GameWindow::onBMieszaj);
-    m_BGraj = makeButton(QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"), &GameWindow::onBGraj);
-    m_BSylabizuj
-        = makeButton(QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"), &GameWindow::onBSylabizuj);
+    m_BMieszaj = makeButton(QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"),
+                            [&game] { game.BMieszajClick(); });
+    m_BGraj = makeButton(QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"),
+                         [&game] { game.speech().BGrajClick(); });
+    m_BSylabizuj = makeButton(QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"),
+                              [&game] { game.speech().BSylabizujClick(); });
     m_BTipForNextLabel = makeButton(QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"),
-                                    &GameWindow::onBTipForNextLabel);
+                                    [&game] { game.hints().BTipForNextLabelClick(); });
     m_BPodpowiedz = makeButton(QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"),
-                               &GameWindow::onBPodpowiedz);
-    m_BPomin = makeButton(QStringLiteral("X"), 18, {}, &GameWindow::onBPomin);
-    m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, &GameWindow::onBSplitter);
+                               [&game] { game.hints().BPodpowiedzClick(); });
+    m_BPomin = makeButton(QStringLiteral("X"), 18, {}, [&game] { game.BPominClick(); });
+    m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, [&game] { game.BSplitterClick(); });
 }
 
 void GameWindow::render()
@@ -287,54 +292,6 @@ void GameWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     m_game.state().windowSize = size();
-}
-
-void GameWindow::onBDalej()
-{
-    m_game.BDalejClick();
-    render();
-}
-
-void GameWindow::onBPomin()
-{
-    m_game.BPominClick();
-    render();
-}
-
-void GameWindow::onBMieszaj()
-{
-    m_game.BMieszajClick();
-    render();
-}
-
-void GameWindow::onBSplitter()
-{
-    m_game.BSplitterClick();
-    render();
-}
-
-void GameWindow::onBGraj()
-{
-    m_game.speech().BGrajClick();
-    render();
-}
-
-void GameWindow::onBTipForNextLabel()
-{
-    m_game.hints().BTipForNextLabelClick();
-    render();
-}
-
-void GameWindow::onBPodpowiedz()
-{
-    m_game.hints().BPodpowiedzClick();
-    render();
-}
-
-void GameWindow::onBSylabizuj()
-{
-    m_game.speech().BSylabizujClick();
-    render();
 }
 
 } // namespace brelonka

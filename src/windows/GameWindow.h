@@ -68,17 +68,10 @@ protected:
 
 private:
     void buildControls();
+    // A button whose click runs the action on the game and redraws.
     QPushButton *makeButton(const QString &caption, int fontPixels, const QString &hint,
-                            void (GameWindow::*onClick)());
+                            std::function<void()> action);
     int labelNumber(QObject *object) const;
-    void onBDalej();
-    void onBPomin();
-    void onBMieszaj();
-    void onBSplitter();
-    void onBGraj();
-    void onBSylabizuj();
-    void onBTipForNextLabel();
-    void onBPodpowiedz();
 
     QtTextMeasure m_measure;
     Game m_game;

@@ -18,17 +18,48 @@
 using namespace brelonka;
 using namespace brelonka::testing;
 
+namespace {
+
+struct Fakes {
+    FakeDialogs dialogs;
+    FakeClock clock;
+    ScriptedRandom random;
+    FakeSoundOutput sound{[this] { return clock.now(); }};
+    GameServices services() { return {dialogs, clock, random, sound, QStringLiteral("okrzyk.wav")}; }
+};
+
+// The working folder is ready before the windows are made in it.
+struct ButyFolder {
+    ButyFolder()
+    {
+        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+        dir.enter();
+    }
+    TempFolder dir;
+};
+
+// The real windows started on "bu-ty": "bu" on Label3, "ty" on Label7.
+struct ButyOnScreen : ButyFolder {
+    explicit ButyOnScreen(const QStringList &files, const std::function<void(Game &)> &beforeShow = {})
+    {
+        for (const QString &file : files)
+            dir.addFile(file);
+        if (beforeShow)
+            beforeShow(window.game());
+        fakes.random.script = {3, 7};
+        window.start();
+    }
+
+    Fakes fakes;
+    GameWindow window{fakes.services(), {1920, 1080}};
+    SettingsWindow settings{window.game().options(), window.game().pictures(), window.game(), fakes.dialogs,
+                            fakes.random};
+};
+
+} // namespace
+
 class GameWindowTest : public QObject {
     Q_OBJECT
-
-private:
-    struct Fakes {
-        FakeDialogs dialogs;
-        FakeClock clock;
-        ScriptedRandom random;
-        FakeSoundOutput sound{[this] { return clock.now(); }};
-        GameServices services() { return {dialogs, clock, random, sound, QStringLiteral("okrzyk.wav")}; }
-    };
 
 private slots:
     void theOffscreenScreenIsFullHd()
@@ -134,16 +165,10 @@ private slots:
 
     void aWordIsSolvedByDraggingTheRealLabels()
     {
-        TempFolder dir;
-        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
-        dir.addFile(QStringLiteral("Zasoby/oklaski.wav"));
-        dir.enter();
-        Fakes fakes;
-        GameWindow window(fakes.services(), {1920, 1080});
+        ButyOnScreen run({QStringLiteral("Zasoby/oklaski.wav")});
+        GameWindow &window = run.window;
         Game &game = window.game();
-        SettingsWindow settings(game.options(), game.pictures(), game, fakes.dialogs, fakes.random);
-        fakes.random.script = {3, 7};
-        window.start();
+        Fakes &fakes = run.fakes;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.syllableLabel(3)->text(), QStringLiteral("bu"));
         QCOMPARE(window.syllableLabel(7)->text(), QStringLiteral("ty"));
@@ -166,7 +191,7 @@ private slots:
         QVERIFY(window.button(GameButton::BDalej)->isEnabled());
         QVERIFY(window.splitterButton()->isVisible());
         QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
-        QCOMPARE(fakes.sound.playbacks[0].path, dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
+        QCOMPARE(fakes.sound.playbacks[0].path, run.dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
         QCOMPARE(whole->size(), whole->sizeHint()); // as wide as its word
     }
 
@@ -194,17 +219,11 @@ private slots:
 
     void aDoubleClickSaysTheSyllableTwice()
     {
-        TempFolder dir;
-        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
-        dir.addFile(QStringLiteral("Sylaby/bu.wav"));
-        dir.enter();
-        Fakes fakes;
-        GameWindow window(fakes.services(), {1920, 1080});
-        Game &game = window.game();
-        SettingsWindow settings(game.options(), game.pictures(), game, fakes.dialogs, fakes.random);
-        game.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
-        fakes.random.script = {3, 7};
-        window.start();
+        ButyOnScreen run({QStringLiteral("Sylaby/bu.wav")}, [](Game &game) {
+            game.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+        });
+        GameWindow &window = run.window;
+        Fakes &fakes = run.fakes;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // What a widget receives of a double click: press, release, double click, release.
