@@ -9,6 +9,8 @@ options=(-DCMAKE_BUILD_TYPE=Debug -DBRELONKA_WERROR=ON)
 if [ "${1:-}" = "--asan" ]; then
     build="$root/build/asan"
     options+=(-DBRELONKA_SANITIZE=ON)
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1"
 fi
 
 "$root/scripts/install-deps.sh" --test
