@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <utility>
 #include <cmath>
 
 namespace brelonka {
@@ -29,6 +30,23 @@ const QString kAllPicturesShown = QStringLiteral(
     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
 
 constexpr int kOrderOkMs = 700;
+
+// The controls whose places the screen fitting gives.
+constexpr std::array<std::pair<QRect GameLayout::*, Control GameState::*>, 13> kFittedControls{{
+    {&GameLayout::Image1, &GameState::Image1},
+    {&GameLayout::lg, &GameState::lg},
+    {&GameLayout::ld, &GameState::ld},
+    {&GameLayout::ll, &GameState::ll},
+    {&GameLayout::lp, &GameState::lp},
+    {&GameLayout::ltrim, &GameState::ltrim},
+    {&GameLayout::BDalej, &GameState::BDalej},
+    {&GameLayout::BMieszaj, &GameState::BMieszaj},
+    {&GameLayout::BGraj, &GameState::BGraj},
+    {&GameLayout::BSylabizuj, &GameState::BSylabizuj},
+    {&GameLayout::BTipForNextLabel, &GameState::BTipForNextLabel},
+    {&GameLayout::BPodpowiedz, &GameState::BPodpowiedz},
+    {&GameLayout::BPomin, &GameState::BPomin},
+}};
 constexpr std::array<int, kLabelCount> kDashTops{1, 12, 25, 52, 63, 76, 104, 115, 128, 140};
 
 std::uint32_t tickCount()
@@ -85,7 +103,6 @@ bool Game::FormCreate(QSize screen)
     const FittedLayout fitted = fitToScreen(GameLayout{}, screen);
     const GameLayout &g = fitted.layout;
     m_state.windowSize = g.window;
-    m_state.Image1 = {g.Image1};
     for (int n = 1; n <= kLabelCount; ++n) {
         TextLabel &label = m_state.label(n);
         label.rect.moveTopLeft(g.labels[static_cast<std::size_t>(n - 1)].topLeft());
@@ -104,18 +121,8 @@ bool Game::FormCreate(QSize screen)
     m_state.LMS.visible = true;
     m_board.setCaption(m_state.LMS, QStringLiteral("LMS"));
 
-    m_state.lg = {g.lg};
-    m_state.ld = {g.ld};
-    m_state.ll = {g.ll};
-    m_state.lp = {g.lp};
-    m_state.ltrim = {g.ltrim};
-    m_state.BDalej = {g.BDalej};
-    m_state.BMieszaj = {g.BMieszaj};
-    m_state.BGraj = {g.BGraj};
-    m_state.BSylabizuj = {g.BSylabizuj};
-    m_state.BTipForNextLabel = {g.BTipForNextLabel};
-    m_state.BPodpowiedz = {g.BPodpowiedz};
-    m_state.BPomin = {g.BPomin};
+    for (const auto &[designed, control] : kFittedControls)
+        (m_state.*control).rect = g.*designed;
     m_state.BSplitter = {QRect(0, 0, 90, 42), false};
 
     m_state.HomeLeft = fitted.HomeLeft;

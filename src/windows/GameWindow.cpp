@@ -33,6 +33,12 @@ QWidget *makeLine(QWidget *parent)
     return line;
 }
 
+// The colour of a role, or the toolkit's own where the state asks for the default.
+QColor shownColour(Colour colour, QPalette::ColorRole role)
+{
+    return colour == kDefaultColour ? QApplication::palette().color(role) : toQColor(colour);
+}
+
 void showControl(QWidget *widget, const Control &control)
 {
     widget->setGeometry(control.rect);
@@ -49,9 +55,7 @@ void showLabel(QLabel *widget, const TextLabel &label)
         widget->setFont(font);
     widget->setGeometry(label.rect);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, label.colour == kDefaultColour
-                                               ? QApplication::palette().color(QPalette::WindowText)
-                                               : toQColor(label.colour));
+    palette.setColor(QPalette::WindowText, shownColour(label.colour, QPalette::WindowText));
     widget->setPalette(palette);
     if (label.mode == LabelMode::Frozen)
         widget->unsetCursor();
@@ -159,6 +163,21 @@ void GameWindow::buildControls()
                                [&game] { game.hints().BPodpowiedzClick(); });
     m_BPomin = makeButton(QStringLiteral("X"), 18, {}, [&game] { game.BPominClick(); });
     m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, [&game] { game.BSplitterClick(); });
+
+    m_controls = {{m_picture, &GameState::Image1},
+                  {m_lg, &GameState::lg},
+                  {m_ld, &GameState::ld},
+                  {m_ll, &GameState::ll},
+                  {m_lp, &GameState::lp},
+                  {m_ltrim, &GameState::ltrim},
+                  {m_BDalej, &GameState::BDalej},
+                  {m_BMieszaj, &GameState::BMieszaj},
+                  {m_BGraj, &GameState::BGraj},
+                  {m_BSylabizuj, &GameState::BSylabizuj},
+                  {m_BTipForNextLabel, &GameState::BTipForNextLabel},
+                  {m_BPodpowiedz, &GameState::BPodpowiedz},
+                  {m_BPomin, &GameState::BPomin},
+                  {m_BSplitter, &GameState::BSplitter}};
 }
 
 void GameWindow::render()
@@ -175,30 +194,16 @@ void GameWindow::render()
         setWindowTitle(s.title);
 
     QPalette background = m_board->palette();
-    background.setColor(QPalette::Window, s.background == kDefaultColour
-                                              ? QApplication::palette().color(QPalette::Window)
-                                              : toQColor(s.background));
+    background.setColor(QPalette::Window, shownColour(s.background, QPalette::Window));
     m_board->setPalette(background);
 
-    showControl(m_picture, s.Image1);
-    showControl(m_lg, s.lg);
-    showControl(m_ld, s.ld);
-    showControl(m_ll, s.ll);
-    showControl(m_lp, s.lp);
-    showControl(m_ltrim, s.ltrim);
+    for (const auto &[widget, control] : m_controls)
+        showControl(widget, s.*control);
     showLabel(m_LMS, s.LMS);
     for (int n = 1; n <= kLabelCount; ++n) {
         showLabel(dashLabel(n), s.dash(n));
         showLabel(syllableLabel(n), s.label(n));
     }
-    showControl(m_BDalej, s.BDalej);
-    showControl(m_BMieszaj, s.BMieszaj);
-    showControl(m_BGraj, s.BGraj);
-    showControl(m_BSylabizuj, s.BSylabizuj);
-    showControl(m_BTipForNextLabel, s.BTipForNextLabel);
-    showControl(m_BPodpowiedz, s.BPodpowiedz);
-    showControl(m_BPomin, s.BPomin);
-    showControl(m_BSplitter, s.BSplitter);
 }
 
 void GameWindow::load(const QString &path)

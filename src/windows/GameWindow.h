@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -98,6 +100,8 @@ private:
     QPushButton *m_BPodpowiedz = nullptr;
     QPushButton *m_BPomin = nullptr;
     QPushButton *m_BSplitter = nullptr;
+    // Each widget that shows a control of the state, and which control.
+    std::vector<std::pair<QWidget *, Control GameState::*>> m_controls;
 };
 
 // The Qt colour of a 0x00BBGGRR value.
