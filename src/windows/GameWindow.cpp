@@ -148,8 +148,10 @@ void GameWindow::buildControls()
 
     Game &game = m_game;
     m_BDalej = makeButton(QStringLiteral(">>>"), 27, {}, [&game] { game.BDalejClick(); });
+    // Green while it can be pressed; a disabled ">>>" keeps the toolkit's grey.
     QPalette green = m_BDalej->palette();
-    green.setColor(QPalette::ButtonText, toQColor(0x008000));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        green.setColor(group, QPalette::ButtonText, toQColor(0x008000));
     m_BDalej->setPalette(green);
     m_BMieszaj = makeButton(QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"),
                             [&game] { game.BMieszajClick(); });

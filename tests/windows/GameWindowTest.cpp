@@ -189,6 +189,10 @@ private slots:
         QVERIFY(!window.syllableLabel(3)->isVisible());
         QVERIFY(!window.syllableLabel(7)->isVisible());
         QVERIFY(window.button(GameButton::BDalej)->isEnabled());
+        // Green when it can be pressed, and plainly not while it cannot.
+        const QPalette next = window.button(GameButton::BDalej)->palette();
+        QCOMPARE(next.color(QPalette::Active, QPalette::ButtonText), QColor(0, 0x80, 0));
+        QVERIFY(next.color(QPalette::Disabled, QPalette::ButtonText) != QColor(0, 0x80, 0));
         QVERIFY(window.splitterButton()->isVisible());
         QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
         QCOMPARE(fakes.sound.playbacks[0].path, run.dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
