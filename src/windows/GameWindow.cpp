@@ -46,7 +46,10 @@ void showControl(QWidget *widget, const Control &control)
     widget->setEnabled(control.enabled);
 }
 
-void showLabel(QLabel *widget, const TextLabel &label)
+// held: the label is pressed. Hiding a widget ends Qt's hold on the mouse,
+// and the drag would lose its moves and its release, so a held label that
+// the state hides (a blink) stays in place with its text made invisible.
+void showLabel(QLabel *widget, const TextLabel &label, bool held = false)
 {
     if (widget->text() != label.caption)
         widget->setText(label.caption);
@@ -55,13 +58,15 @@ void showLabel(QLabel *widget, const TextLabel &label)
         widget->setFont(font);
     widget->setGeometry(label.rect);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, shownColour(label.colour, QPalette::WindowText));
+    const bool ghost = held && !label.visible;
+    palette.setColor(QPalette::WindowText,
+                     ghost ? QColor(Qt::transparent) : shownColour(label.colour, QPalette::WindowText));
     widget->setPalette(palette);
     if (label.mode == LabelMode::Frozen)
         widget->unsetCursor();
     else
         widget->setCursor(Qt::PointingHandCursor);
-    widget->setVisible(label.visible);
+    widget->setVisible(label.visible || ghost);
 }
 
 } // namespace
@@ -204,7 +209,7 @@ void GameWindow::render()
     showLabel(m_LMS, s.LMS);
     for (int n = 1; n <= kLabelCount; ++n) {
         showLabel(dashLabel(n), s.dash(n));
-        showLabel(syllableLabel(n), s.label(n));
+        showLabel(syllableLabel(n), s.label(n), n == m_pressedLabel);
     }
 }
 

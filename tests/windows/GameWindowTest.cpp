@@ -243,6 +243,25 @@ private slots:
         QCOMPARE(fakes.sound.playbacks[1].path, QStringLiteral("Sylaby/bu.wav"));
     }
 
+    void aBlinkingSyllableCanStillBeDragged()
+    {
+        ButyOnScreen run({});
+        GameWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLabel *label = window.syllableLabel(3);
+        window.game().hints().BTipForNextLabelClick();
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        run.fakes.clock.advance(150); // the blink hides "bu" in the state
+
+        QVERIFY(!window.game().state().label(3).visible);
+        QVERIFY(label->isVisible()); // the pressed widget keeps the mouse
+        QCOMPARE(label->palette().color(QPalette::WindowText).alpha(), 0);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+        run.fakes.clock.advance(150);
+        QVERIFY(label->isVisible());
+        QVERIFY(label->palette().color(QPalette::WindowText).alpha() > 0);
+    }
+
     void spacesCountInTheMeasuredWidth()
     {
         QtTextMeasure measure;
