@@ -15,4 +15,9 @@ QString shoutFilePath()
     return dataFolder() + QStringLiteral("/okrzyk.wav");
 }
 
+QString gameSamplesFolder()
+{
+    return dataFolder() + QStringLiteral("/samples");
+}
+
 } // namespace brelonka

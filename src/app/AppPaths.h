@@ -11,4 +11,7 @@ QString dataFolder();
 // The shout of triumph that ships with the game.
 QString shoutFilePath();
 
+// The game's own sample set: pictures, recordings and the game's sounds.
+QString gameSamplesFolder();
+
 } // namespace brelonka

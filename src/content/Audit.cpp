@@ -36,12 +36,34 @@ void auditRecording(const Recording &recording, const QString &picture, QList<Pr
 {
     const QFileInfo file(recording.path);
     if (!file.exists()) {
-        problems.append({recording.path, QStringLiteral("brak nagrania (%1, do %2)").arg(describe(recording), picture)});
+        problems.append(
+            {recording.path, QStringLiteral("brak nagrania (%1, obrazek %2)").arg(describe(recording), picture)});
         return;
     }
-    const QString fault = file.isReadable() ? wavFault(recording.path) : QStringLiteral("brak prawa odczytu");
+    const QString fault = !file.isFile()       ? QStringLiteral("to nie jest plik")
+                          : !file.isReadable() ? QStringLiteral("brak uprawnień do odczytu")
+                                               : wavFault(recording.path);
     if (!fault.isEmpty())
         problems.append({recording.path, QStringLiteral("nagranie nie daje się odczytać: %1").arg(fault)});
+}
+
+QStringList *g_decoderWarnings = nullptr;
+
+// Decodes the whole picture. The JPEG decoder fills a cut-off file with grey
+// and only warns, so its warnings count as faults too.
+bool pictureDecodes(const QString &path)
+{
+    QStringList warnings;
+    g_decoderWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type != QtDebugMsg && g_decoderWarnings)
+                g_decoderWarnings->append(message);
+        });
+    const bool decoded = !QImageReader(path).read().isNull();
+    qInstallMessageHandler(previous);
+    g_decoderWarnings = nullptr;
+    return decoded && warnings.isEmpty();
 }
 
 } // namespace
@@ -50,13 +72,18 @@ QList<Problem> auditFolder(const ContentFolders &folders)
 {
     QList<Problem> problems;
     if (!QFileInfo(folders.pictures).isDir()) {
-        problems.append({folders.pictures, QStringLiteral("nie ma takiego katalogu z obrazkami")});
+        problems.append({folders.pictures, QStringLiteral("katalog z obrazkami nie istnieje")});
         return problems;
     }
     PictureList pictures;
     pictures.setFolder(folders.pictures);
     if (pictures.count() == 0)
         problems.append({folders.pictures, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.")});
+
+    // The wrong-order sound and the applause live in the working folder's Zasoby.
+    QStringList gameSounds;
+    for (const QString &name : {kWrongFileName, kApplauseFileName})
+        gameSounds.append(folders.root + kSeparator + kResourceFolder + kSeparator + name);
 
     QStringList checked;
     for (const QString &name : pictures.names()) {
@@ -66,10 +93,15 @@ QList<Problem> auditFolder(const ContentFolders &folders)
             problems.append({path, oneLine(fault)});
             continue;
         }
-        QImageReader reader(path);
-        if (reader.read().isNull())
-            problems.append({path, QStringLiteral("obrazek nie daje się odczytać: %1").arg(reader.errorString())});
-        for (const Recording &recording : recordingsFor(folders, name)) {
+        if (!QFileInfo(path).isReadable() || !pictureDecodes(path))
+            problems.append({path, QStringLiteral("obrazek jest uszkodzony albo nie jest plikiem JPEG")});
+        const QList<Recording> recordings = recordingsFor(folders, name);
+        if (gameSounds.contains(recordings.first().path)) {
+            problems.append({path, QStringLiteral("nagranie tego słowa ma tę samą nazwę co dźwięk gry; "
+                                                  "zmień nazwę obrazka")});
+            continue;
+        }
+        for (const Recording &recording : recordings) {
             // A syllable shared by several words is reported once.
             if (checked.contains(recording.path))
                 continue;
@@ -78,9 +110,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
         }
     }
 
-    // The wrong-order sound and the applause live in the working folder's Zasoby.
-    for (const QString &name : {kWrongFileName, kApplauseFileName}) {
-        const QString path = folders.root + kSeparator + kResourceFolder + kSeparator + name;
+    for (const QString &path : gameSounds) {
         if (!QFileInfo::exists(path))
             problems.append({path, QStringLiteral("brak dźwięku gry")});
         else if (const QString fault = wavFault(path); !fault.isEmpty())

@@ -2,11 +2,11 @@
 
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
+#include "content/NewFile.h"
 #include "content/Voice.h"
 #include "content/Wav.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace brelonka {
@@ -20,19 +20,8 @@ QString record(const Recording &recording, Voice &voice)
         return QStringLiteral("nie mogę utworzyć katalogu %1").arg(target.path());
     const std::vector<short> samples = trimmedAndNormalised(voice.speak(recording.text, recording.ssml));
     if (samples.empty())
-        return QStringLiteral("głos nie powiedział nic dla %1").arg(recording.path);
-
-    // Written aside, then moved into place only if nothing appeared there meanwhile.
-    const QString partial = target.path() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
-    if (const QString fault = writeWav(partial, samples); !fault.isEmpty()) {
-        QFile::remove(partial);
-        return QStringLiteral("nie mogę zapisać %1: %2").arg(recording.path, fault);
-    }
-    if (!QFile::rename(partial, recording.path)) {
-        QFile::remove(partial);
-        return QStringLiteral("nie mogę zapisać %1").arg(recording.path);
-    }
-    return {};
+        return QStringLiteral("syntezator mowy nie wytworzył dźwięku dla %1").arg(recording.path);
+    return writeNewFile(recording.path, [&samples](const QString &scratch) { return writeWav(scratch, samples); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "content/Pictures.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace brelonka {
@@ -39,14 +41,35 @@ QImage drawn(const QString &text, const QFont &font, QColor colour)
     return ink.isEmpty() ? QImage() : canvas.copy(ink);
 }
 
+QString missingEmoji(const QFont &font, const QString &emoji)
+{
+    const QString family = QStringLiteral("Noto Color Emoji");
+    if (QFontInfo(font).family() != family)
+        return QStringLiteral("brak czcionki %1 (pakiet fonts-noto-color-emoji)").arg(family);
+    const QFontMetrics metrics(font);
+    for (const char32_t character : emoji.toUcs4()) {
+        // Selectors and joiners only shape the characters around them.
+        if (character == 0xFE0F || character == 0x200D)
+            continue;
+        if (!metrics.inFontUcs4(character))
+            return QStringLiteral("czcionka %1 nie ma znaku %2").arg(family).arg(character, 0, 16).toUpper();
+    }
+    return {};
+}
+
 } // namespace
 
-QImage drawPicture(const QString &emoji, const QString &word)
+QImage drawPicture(const QString &emoji, const QString &word, QString *fault)
 {
     QImage art;
     if (!emoji.isEmpty()) {
         QFont font(QStringLiteral("Noto Color Emoji"));
         font.setPixelSize(kEmojiPixels);
+        if (const QString missing = missingEmoji(font, emoji); !missing.isEmpty()) {
+            if (fault)
+                *fault = missing;
+            return {};
+        }
         art = drawn(emoji, font, Qt::black);
     }
     if (art.isNull()) {

@@ -15,10 +15,20 @@ QString wavFault(const QString &path)
     SF_INFO info{};
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
-        return QString::fromLocal8Bit(sf_strerror(nullptr));
+        return QStringLiteral("to nie jest poprawny plik WAV");
     sf_close(file);
     if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV)
         return QStringLiteral("to nie jest plik WAV");
+    // What the game's player decodes: plain PCM of 8, 16 or 32 bits, or floats.
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+        break;
+    default:
+        return QStringLiteral("gra nie odtworzy tego rodzaju pliku WAV; zapisz go jako PCM 16 bitów");
+    }
     if (info.frames <= 0)
         return QStringLiteral("nagranie jest puste");
     return {};
@@ -32,11 +42,11 @@ QString writeWav(const QString &path, const std::vector<short> &samples)
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
-        return QString::fromLocal8Bit(sf_strerror(nullptr));
+        return QStringLiteral("nie mogę otworzyć pliku do zapisu");
     const sf_count_t written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     const int closed = sf_close(file);
     if (written != static_cast<sf_count_t>(samples.size()) || closed != 0)
-        return QStringLiteral("zapis przerwany");
+        return QStringLiteral("zapis nie powiódł się");
     return {};
 }
 

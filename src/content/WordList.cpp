@@ -1,9 +1,10 @@
 #include "content/WordList.h"
 
 #include "catalogue/FolderCheck.h"
+#include "catalogue/PictureName.h"
+#include "catalogue/ResourceFolder.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace brelonka {
 
@@ -20,6 +21,12 @@ bool isWord(const QString &word)
             return false;
     }
     return true;
+}
+
+QString gameSoundNamedBy(const QString &word)
+{
+    const QString sound = spokenNameOf(word) + QStringLiteral(".wav");
+    return sound == kWrongFileName || sound == kApplauseFileName ? sound : QString();
 }
 
 QString emojiOf(const QString &codes, QString &error)
@@ -43,7 +50,6 @@ QString emojiOf(const QString &codes, QString &error)
 WordListResult readWordList(const QString &path)
 {
     WordListResult result;
-    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         result.error = QStringLiteral("%1: nie mogę otworzyć listy słów: %2").arg(path, file.errorString());
@@ -52,32 +58,46 @@ WordListResult readWordList(const QString &path)
     int lineNumber = 0;
     while (!file.atEnd()) {
         ++lineNumber;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        QString line = QString::fromUtf8(file.readLine()).normalized(QString::NormalizationForm_C).trimmed();
+        // A byte-order mark that an editor put before the first line.
+        if (lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
+            line = line.mid(1).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList columns = line.split(QLatin1Char('\t'));
         const QString word = columns.value(0).trimmed();
         const auto fail = [&](const QString &why) {
-            result.error = QStringLiteral("%1:%2: %3").arg(name).arg(lineNumber).arg(why);
+            result.error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(why);
             result.words.clear();
             return result;
         };
         if (columns.size() > 2)
-            return fail(QStringLiteral("za dużo kolumn; słowo, tabulator i kody znaków obrazka"));
+            return fail(QStringLiteral("za dużo kolumn: wiersz to słowo, tabulator i kody znaków obrazka"));
         if (!isWord(word))
-            return fail(QStringLiteral("„%1” nie jest słowem z samych liter i łączników").arg(word));
-        if (const QString fault = pictureNameFault(word + QStringLiteral(".jpg")); !fault.isEmpty())
-            return fail(fault.simplified());
+            return fail(QStringLiteral("„%1” może zawierać tylko litery i łączniki").arg(word));
+        if (word.endsWith(QLatin1Char('-')) || word.contains(QLatin1String("--")))
+            return fail(QStringLiteral("„%1” nie może być nazwą obrazka: łącznik na początku, na końcu lub dwa "
+                                       "obok siebie")
+                            .arg(word));
+        if (const int syllables = syllableCountOf(word); syllables > MaxSyllables)
+            return fail(QStringLiteral("„%1” ma za dużo sylab (%2); najwięcej może mieć %3")
+                            .arg(word)
+                            .arg(syllables)
+                            .arg(MaxSyllables));
+        if (const QString sound = gameSoundNamedBy(word); !sound.isEmpty())
+            return fail(QStringLiteral("nagranie słowa „%1” miałoby tę samą nazwę co dźwięk gry %2").arg(word, sound));
         QString error;
         const QString emoji = emojiOf(columns.value(1), error);
         if (!error.isEmpty())
             return fail(error);
         for (const WordEntry &earlier : result.words) {
             if (earlier.word == word)
-                return fail(QStringLiteral("„%1” stoi już w wierszu %2").arg(word).arg(earlier.line));
+                return fail(QStringLiteral("„%1” występuje już w wierszu %2").arg(word).arg(earlier.line));
         }
         result.words.append({word, emoji, lineNumber});
     }
+    if (result.words.isEmpty())
+        result.error = QStringLiteral("%1: lista nie zawiera żadnego słowa").arg(path);
     return result;
 }
 

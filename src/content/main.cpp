@@ -17,14 +17,14 @@ using namespace brelonka;
 namespace {
 
 const char kUsage[] = "Użycie:\n"
-                      "  brelonka-content check [--pictures KATALOG] FOLDER\n"
+                      "  brelonka-content check [--pictures KATALOG_OBRAZKÓW] KATALOG_GRY\n"
                       "      sprawdza nazwy obrazków, same obrazki i nagrania\n"
-                      "  brelonka-content fill [--pictures KATALOG] FOLDER\n"
+                      "  brelonka-content fill [--pictures KATALOG_OBRAZKÓW] KATALOG_GRY\n"
                       "      nagrywa polskim głosem nagrania, których brakuje\n"
-                      "  brelonka-content build LISTA_SŁÓW FOLDER\n"
+                      "  brelonka-content build LISTA_SŁÓW KATALOG_GRY\n"
                       "      tworzy obrazki i nagrania ze słów z listy\n"
-                      "FOLDER to katalog gry z katalogami Zasoby, Sylaby i Sylabizacja.\n"
-                      "--pictures wskazuje inny katalog z obrazkami niż FOLDER/Zasoby.\n";
+                      "KATALOG_GRY zawiera katalogi Zasoby, Sylaby i Sylabizacja.\n"
+                      "--pictures wskazuje katalog z obrazkami inny niż KATALOG_GRY/Zasoby.\n";
 
 void out(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
 void err(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stderr); }
@@ -57,14 +57,15 @@ int check(const ContentFolders &folders)
 bool voiceReady(EspeakVoice &voice)
 {
     if (!voice.ready())
-        err(QStringLiteral("Nie mogę uruchomić polskiego głosu espeak-ng (pakiet espeak-ng-data)."));
+        err(QStringLiteral("Nie mogę uruchomić polskiego głosu espeak-ng. Czy jest zainstalowany pakiet "
+                           "espeak-ng-data?"));
     return voice.ready();
 }
 
 int fill(const ContentFolders &folders)
 {
     if (!QFileInfo(folders.pictures).isDir()) {
-        err(QStringLiteral("%1: nie ma takiego katalogu z obrazkami").arg(folders.pictures));
+        err(QStringLiteral("%1: katalog z obrazkami nie istnieje").arg(folders.pictures));
         return 1;
     }
     EspeakVoice voice;

@@ -2,6 +2,7 @@
 #include "content/Filler.h"
 #include "content/Pictures.h"
 #include "content/Recordings.h"
+#include "content/SetBuilder.h"
 #include "content/Voice.h"
 #include "content/Wav.h"
 #include "content/WordList.h"
@@ -9,6 +10,7 @@
 #include "fakes/QtPrinters.h"
 #include "fakes/TempFolder.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -94,11 +96,13 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
     dir.addFile(QStringLiteral("slowa.tsv"), GetParam().text);
     const WordListResult result = readWordList(dir.file(QStringLiteral("slowa.tsv")));
     if (*GetParam().error) {
-        EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(GetParam().error))) << result.error.toStdString();
+        const QString expected = dir.file(QStringLiteral("slowa.tsv")) + QString::fromUtf8(GetParam().error);
+        EXPECT_TRUE(result.error.startsWith(expected)) << result.error.toStdString();
         EXPECT_TRUE(result.words.isEmpty());
     } else {
         EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
         ASSERT_EQ(result.words.size(), 3);
+        EXPECT_EQ(result.words[2].word, QStringLiteral("miś")) << "decomposed letters are composed";
         EXPECT_EQ(result.words[1].word, QStringLiteral("bu-ty"));
         EXPECT_EQ(result.words[1].emoji, QString::fromUcs4(U"\U0001F45F", 1));
         EXPECT_EQ(result.words[1].line, 4);
@@ -108,15 +112,18 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordLists,
-    ::testing::Values(ListCase{"good", "# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmiś\n", ""},
-                      ListCase{"space", "kot\t1F431\nbu ty\t1F45F\n", "slowa.tsv:2: "},
-                      ListCase{"doubleHyphen", "bu--ty\t1F45F\n", "slowa.tsv:1: Wykryto błędną nzwę"},
-                      ListCase{"tooManySyllables", "a-b-c-d-e-f-g-h-i-j-k\n", "slowa.tsv:1: Wykryto zbyt dużą"},
-                      ListCase{"slash", "../kot\t1F431\n", "slowa.tsv:1: "},
-                      ListCase{"badCode", "kot\t1G431\n", "slowa.tsv:1: „1G431”"},
-                      ListCase{"surrogate", "kot\tD800\n", "slowa.tsv:1: "},
-                      ListCase{"extraColumn", "kot\t1F431\tkot\n", "slowa.tsv:1: "},
-                      ListCase{"twice", "kot\nkot\n", "slowa.tsv:2: „kot” stoi już w wierszu 1"}),
+    ::testing::Values(ListCase{"good", "\xEF\xBB\xBF# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmis\xCC\x81\n", ""},
+                      ListCase{"space", "kot\t1F431\nbu ty\t1F45F\n", ":2: „bu ty” może zawierać tylko litery"},
+                      ListCase{"doubleHyphen", "bu--ty\t1F45F\n", ":1: „bu--ty” nie może być nazwą obrazka"},
+                      ListCase{"trailingHyphen", "bu-ty-\n", ":1: „bu-ty-” nie może być nazwą obrazka"},
+                      ListCase{"tooManySyllables", "a-b-c-d-e-f-g-h-i-j-k\n", ":1: „a-b-c-d-e-f-g-h-i-j-k” ma za dużo"},
+                      ListCase{"slash", "../kot\t1F431\n", ":1: "},
+                      ListCase{"badCode", "kot\t1G431\n", ":1: „1G431”"},
+                      ListCase{"surrogate", "kot\tD800\n", ":1: "},
+                      ListCase{"extraColumn", "kot\t1F431\tkot\n", ":1: za dużo kolumn"},
+                      ListCase{"twice", "kot\nkot\n", ":2: „kot” występuje już w wierszu 1"},
+                      ListCase{"gameSound", "o-kla-ski\n", ":1: nagranie słowa „o-kla-ski”"},
+                      ListCase{"empty", "# tylko komentarz\n", ": lista nie zawiera"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(WordLists, AMissingListIsNamed)
@@ -132,29 +139,65 @@ TEST(WordLists, TheShippedListIsGood)
     EXPECT_GE(result.words.size(), 45);
 }
 
+QByteArray jpegBytes()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return buffer.data();
+}
+
 TEST(Audit, ReportsEveryFaultOfAFolder)
 {
     TempFolder dir;
-    dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
-    dir.addPicture(QStringLiteral("Zasoby/kot.jpg"));
-    dir.addPicture(QStringLiteral("Zasoby/bu--ty.jpg"));
+    const QByteArray jpeg = jpegBytes();
+    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpeg);
+    dir.addFile(QStringLiteral("Zasoby/kot.jpg"), jpeg);
+    dir.addFile(QStringLiteral("Zasoby/bu--ty.jpg"), jpeg);
     dir.addFile(QStringLiteral("Zasoby/ko-za.jpg"), "this is no picture");
-    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Zasoby/kot.wav", "Zasoby/zle.wav",
-                            "Zasoby/oklaski.wav", "Zasoby/koza.wav", "Sylaby/ko.wav", "Sylaby/za.wav",
-                            "Sylabizacja/ko-za.wav"})
+    dir.addFile(QStringLiteral("Zasoby/la-ma.jpg"), jpeg.first(jpeg.size() / 2)); // a copy cut short
+    dir.addFile(QStringLiteral("Zasoby/ma-ma.jpg"), jpeg.first(20));               // its header only
+    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Zasoby/oklaski.wav", "Zasoby/koza.wav",
+                            "Sylaby/ko.wav", "Sylaby/za.wav", "Sylabizacja/ko-za.wav", "Zasoby/lama.wav",
+                            "Sylaby/la.wav", "Sylaby/ma.wav", "Sylabizacja/ma-ma.wav"})
         addWav(dir, QString::fromUtf8(wav));
     dir.addFile(QStringLiteral("Sylabizacja/bu-ty.wav"), "RIFF, but nothing more");
+    dir.makeFolder(QStringLiteral("Zasoby/mama.wav")); // a folder where the recording should be
 
     std::map<QString, QString> problems;
     for (const Problem &problem : auditFolder(ContentFolders::of(dir.path())))
         problems[problem.path.mid(dir.path().size() + 1)] = problem.message;
 
-    ASSERT_EQ(problems.size(), 4u);
-    EXPECT_TRUE(problems[QStringLiteral("Zasoby/bu--ty.jpg")].startsWith(QStringLiteral("Wykryto błędną nzwę")));
-    EXPECT_TRUE(problems[QStringLiteral("Zasoby/ko-za.jpg")].startsWith(QStringLiteral("obrazek nie daje się")));
-    EXPECT_TRUE(problems[QStringLiteral("Sylaby/ty.wav")].startsWith(QStringLiteral("brak nagrania (sylaba „ty”")));
-    EXPECT_TRUE(problems[QStringLiteral("Sylabizacja/bu-ty.wav")].startsWith(
-        QStringLiteral("nagranie nie daje się odczytać")));
+    const std::map<QString, QString> expected{
+        {"Zasoby/bu--ty.jpg", "Wykryto błędną nzwę obrazka"},
+        {"Sylaby/ty.wav", "brak nagrania (sylaba „ty”, obrazek bu-ty.jpg)"},
+        {"Sylabizacja/bu-ty.wav", "nagranie nie daje się odczytać: to nie jest poprawny plik WAV"},
+        {"Zasoby/ko-za.jpg", "obrazek jest uszkodzony"},
+        {"Zasoby/kot.wav", "brak nagrania (słowo „kot”"},
+        {"Zasoby/la-ma.jpg", "obrazek jest uszkodzony"},
+        {"Sylabizacja/la-ma.wav", "brak nagrania (słowo czytane sylabami"},
+        {"Zasoby/ma-ma.jpg", "obrazek jest uszkodzony"},
+        {"Zasoby/mama.wav", "nagranie nie daje się odczytać: to nie jest plik"},
+        {"Zasoby/zle.wav", "brak dźwięku gry"},
+    };
+    for (const auto &[path, message] : expected)
+        EXPECT_TRUE(problems[path].startsWith(message)) << path.toStdString() << ": " << problems[path].toStdString();
+    EXPECT_EQ(problems.size(), expected.size());
+}
+
+TEST(Audit, AWordNamedLikeAGameSoundIsReported)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("Zasoby/o-kla-ski.jpg"), jpegBytes());
+    addWav(dir, QStringLiteral("Zasoby/oklaski.wav"));
+    addWav(dir, QStringLiteral("Zasoby/zle.wav"));
+    const QList<Problem> problems = auditFolder(ContentFolders::of(dir.path()));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].message.startsWith(QStringLiteral("nagranie tego słowa ma tę samą nazwę")));
 }
 
 TEST(Audit, AMissingFolderIsOneProblem)
@@ -162,7 +205,7 @@ TEST(Audit, AMissingFolderIsOneProblem)
     TempFolder dir;
     const QList<Problem> problems = auditFolder(ContentFolders::of(dir.file(QStringLiteral("brak"))));
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_EQ(problems[0].message, QStringLiteral("nie ma takiego katalogu z obrazkami"));
+    EXPECT_EQ(problems[0].message, QStringLiteral("katalog z obrazkami nie istnieje"));
 }
 
 TEST(Filler, CreatesExactlyTheMissingRecordingsAndTouchesNothingElse)
@@ -214,6 +257,27 @@ TEST(Filler, AFolderItCannotWriteIsNamedAndNothingIsLost)
 
     EXPECT_EQ(result.error, QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("Sylaby")));
     EXPECT_EQ(filesUnder(dir.path()), before);
+}
+
+TEST(SetBuilder, LeavesWhatIsAlreadyThereAsItIs)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("slowa.tsv"), "bu-ty\t1F45F\nkot\t1F431\n");
+    dir.addFile(QStringLiteral("gra/Zasoby/bu-ty.jpg"), "a parent's own photo");
+    addWav(dir, QStringLiteral("gra/Zasoby/buty.wav"));
+    const std::map<QString, QByteArray> before = filesUnder(dir.file(QStringLiteral("gra")));
+
+    HummingVoice voice;
+    const BuildResult result = buildSet(dir.file(QStringLiteral("slowa.tsv")), dir.file(QStringLiteral("gra")), voice);
+
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_EQ(result.pictures, 1);
+    const std::map<QString, QByteArray> after = filesUnder(dir.file(QStringLiteral("gra")));
+    for (const auto &[path, hash] : before)
+        EXPECT_EQ(after.at(path), hash) << path.toStdString() << " changed";
+    EXPECT_TRUE(after.count(QStringLiteral("Zasoby/kot.jpg")));
+    EXPECT_TRUE(after.count(QStringLiteral("Sylaby/bu.wav")));
+    EXPECT_FALSE(voice.spoken.contains(QStringLiteral("buty"))) << "the existing word is not recorded again";
 }
 
 TEST(Voice, TheTrimmedRecordingStartsAndEndsNearTheSound)

@@ -17,7 +17,8 @@ echo "ok: the sample set checks clean"
 "$tool" build "$content/words.tsv" "$work/first" >/dev/null 2>&1 || fail "build failed"
 "$tool" build "$content/words.tsv" "$work/second" >/dev/null 2>&1 || fail "second build failed"
 diff -r "$work/first" "$work/second" >/dev/null || fail "two builds from the same list differ"
-diff -r -x zle.wav -x oklaski.wav "$work/first" "$samples" >/dev/null || fail "the shipped samples differ from a build"
+diff -r "$work/first" "$samples" >/dev/null || fail "the shipped samples differ from a build"
+out=$("$tool" check "$work/first" 2>/dev/null) || fail "a set made by build does not check clean: $out"
 echo "ok: the same word list gives byte-identical pictures and recordings"
 
 mkdir -p "$work/faulty/Zasoby"
@@ -40,7 +41,7 @@ printf 'kot\t1F431\nbu ty\t1F45F\n' >"$work/slowa.tsv"
 status=0
 out=$("$tool" build "$work/slowa.tsv" "$work/none" 2>&1) || status=$?
 [ "$status" -eq 2 ] || fail "a bad word list gave status $status"
-grep -q "^slowa.tsv:2: " <<<"$out" || fail "the bad line is not named: $out"
+grep -qF "$work/slowa.tsv:2: " <<<"$out" || fail "the bad line is not named: $out"
 [ ! -e "$work/none" ] || fail "a bad word list wrote something"
 echo "ok: a bad word list is named by file and line, and nothing is written"
 

@@ -9,9 +9,9 @@ trap 'rm -rf "$scratch"' EXIT
 root=$scratch
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The desktop file names the sample set's folder under the configured prefix.
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
-DESTDIR=$root cmake --install "$build" >/dev/null
+# Another prefix than the configured one: the menu entry must follow it.
+prefix=/opt/brelonka-test
+DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$root$prefix
 for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/brelonka/CREDITS.md \
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
@@ -21,8 +21,10 @@ for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/br
     [ -e "$root/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"
-grep -qx "Path=$prefix/share/brelonka/samples" "$root/share/applications/pl.brelonka.Brelonka.desktop" \
-    || fail "the desktop file does not start the game in the sample set"
+desktop=$root/share/applications/pl.brelonka.Brelonka.desktop
+grep -qx "Path=$prefix/share/brelonka/samples" "$desktop" || fail "the desktop file does not start in the sample set"
+grep -qx "Exec=$prefix/bin/brelonka" "$desktop" || fail "the desktop file does not start the installed game"
+desktop-file-validate "$desktop" || fail "the installed desktop file is not valid"
 out=$(QT_QPA_PLATFORM=offscreen "$root/bin/brelonka-content" check "$root/share/brelonka/samples" 2>/dev/null) \
     || fail "the installed sample set does not check clean: $out"
 echo "ok: everything is installed and the installed sample set checks clean"
