@@ -8,15 +8,12 @@
 #include "sound/MediaPlayer.h"
 #include "sound/SoundOutput.h"
 
-#include <QFileInfo>
 
 #include <cmath>
 
 namespace brelonka {
 
 namespace {
-
-quint16 bit(int n) { return static_cast<quint16>(1u << n); }
 
 int truncated(long double value) { return static_cast<int>(std::trunc(value)); }
 
@@ -65,15 +62,15 @@ quint16 Board::UsedLabels() const
 {
     quint16 set = 0;
     for (int i = 1; i <= m_state.SyllableCount; ++i)
-        set |= bit(m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo);
+        set |= labelBit(m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo);
     return set;
 }
 
 int Board::LeftmostLabel(quint16 set) const
 {
     int leftmost = 0;
-    for (int n = 1; n <= kLabelCount; ++n) {
-        if ((set & bit(n)) && (leftmost == 0 || m_state.label(n).left() < m_state.label(leftmost).left()))
+    for (int n = 1; n <= kSyllableLabels; ++n) {
+        if ((set & labelBit(n)) && (leftmost == 0 || m_state.label(n).left() < m_state.label(leftmost).left()))
             leftmost = n;
     }
     return leftmost;
@@ -81,7 +78,7 @@ int Board::LeftmostLabel(quint16 set) const
 
 void Board::ResetBoard()
 {
-    for (int n = 1; n <= kLabelCount; ++n) {
+    for (int n = 1; n <= kSyllableLabels; ++n) {
         TextLabel &label = UchwytDoEtyk(n);
         setCaption(label, QString());
         label.visible = false;
@@ -104,8 +101,8 @@ int Board::DrawFreeLabel(quint16 used)
 {
     int r = 0;
     do {
-        r = m_services.random.random(kLabelCount + 1);
-    } while (r == 0 || (used & bit(r)));
+        r = m_services.random.random(kSyllableLabels + 1);
+    } while (r == 0 || (used & labelBit(r)));
     return r;
 }
 
@@ -113,15 +110,15 @@ void Board::LayOutWord(const QString &fileName)
 {
     // The folder check admits at most ten syllables; more would find no free label.
     QStringList syllables = syllablesOf(PictureNameOf(fileName));
-    if (syllables.size() > kLabelCount)
-        syllables.resize(kLabelCount);
+    if (syllables.size() > kSyllableLabels)
+        syllables.resize(kSyllableLabels);
 
     quint16 used = 0;
     int k = 0;
     for (const QString &syllable : syllables) {
         ++k;
         const int r = DrawFreeLabel(used);
-        used |= bit(r);
+        used |= labelBit(r);
         m_state.WordSyllables[static_cast<std::size_t>(k)] = {r, syllable};
         TextLabel &label = UchwytDoEtyk(r);
         setCaption(label, syllable);
@@ -237,11 +234,11 @@ void Board::orderCheck(int n)
     while (set) {
         const int leftmost = LeftmostLabel(set);
         text += m_state.label(leftmost).caption;
-        set &= static_cast<quint16>(~bit(leftmost));
+        set &= static_cast<quint16>(~labelBit(leftmost));
     }
     const QString expected = expectedWord();
     // A caption may end in the hint's dash.
-    text.remove(QLatin1Char('-'));
+    text = withoutHyphens(text);
 
     if (text == expected) {
         m_state.Solved = true;
@@ -260,12 +257,8 @@ void Board::orderCheck(int n)
         if (n == m_state.ClickedLabel)
             return;
     }
-    if (QFileInfo::exists(m_state.files.WrongFile)) {
-        m_services.player.FileName = m_state.files.WrongFile;
-        m_services.player.Delayed = false;
-        m_services.player.Play();
+    if (playIfExists(m_services.player, m_state.files.WrongFile))
         m_state.BDalej.enabled = false;
-    }
     m_state.Dragging = false;
 }
 
@@ -280,15 +273,6 @@ void Board::TimerOrderOkTimer()
     m_state.BTipForNextLabel.visible = false;
     m_state.BGraj.visible = true;
     m_state.BSylabizuj.visible = true;
-}
-
-void Board::playIfExists(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    m_services.player.FileName = path;
-    m_services.player.Delayed = false;
-    m_services.player.Play();
 }
 
 void Board::ShowSolvedWord(const QString &word)
@@ -316,7 +300,7 @@ void Board::ShowSolvedWord(const QString &word)
         reward = m_state.files.ShoutFile;
     else
         reward = m_services.random.random(2) == 0 ? m_state.files.ApplauseFile : m_state.files.ShoutFile;
-    playIfExists(reward);
+    playIfExists(m_services.player, reward);
 }
 
 void Board::FreezeLabels()
@@ -337,7 +321,7 @@ void Board::FitLabelsIntoFrame()
     const int d = right - m_state.lp.left();
     if (d > 0) {
         const auto shift = [this](int by) {
-            for (int n = 1; n <= kLabelCount; ++n) {
+            for (int n = 1; n <= kSyllableLabels; ++n) {
                 TextLabel &label = m_state.label(n);
                 if (label.visible)
                     label.setLeft(label.left() + by);
@@ -469,7 +453,7 @@ void Board::RBSmallClick(LetterSize size)
     m_state.ld.setTop(m_state.ll.top() + m_state.ll.height());
     m_state.BSplitter.setTop(m_state.BSplitter.top() + m_state.ld.top() - oldBottom);
 
-    for (int i = 1; i <= kLabelCount; ++i) {
+    for (int i = 1; i <= kSyllableLabels; ++i) {
         for (TextLabel *label : {&m_state.label(i), &m_state.dash(i)}) {
             LabelFont font = label->font;
             font.pointSize = pointSizeOf(size);
@@ -482,7 +466,7 @@ void Board::RBSmallClick(LetterSize size)
 
 void Board::applyFontName(const QString &name)
 {
-    for (int i = 1; i <= kLabelCount; ++i) {
+    for (int i = 1; i <= kSyllableLabels; ++i) {
         for (TextLabel *label : {&m_state.label(i), &m_state.dash(i)}) {
             LabelFont font = label->font;
             font.family = name;
@@ -494,7 +478,7 @@ void Board::applyFontName(const QString &name)
 
 void Board::resnapAndRefit()
 {
-    for (int i = 1; i <= kLabelCount; ++i) {
+    for (int i = 1; i <= kSyllableLabels; ++i) {
         m_state.dash(i).setTop(m_state.ltrim.top());
         if (IsLabelInFrame(m_state.label(i)))
             m_state.label(i).setTop(m_state.ltrim.top());

@@ -84,7 +84,6 @@ private:
     void KeepInWindow(TextLabel &label, int margin);
     int DrawFreeLabel(quint16 used);
     void resnapAndRefit();
-    void playIfExists(const QString &path);
 
     GameState &m_state;
     Services m_services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameLayout.h"
 #include "settings/Options.h"
 #include "settings/OptionTypes.h"
 
@@ -12,7 +13,6 @@
 
 namespace brelonka {
 
-inline constexpr int kLabelCount = 10;
 
 // Which mouse events a syllable label answers: all of them, only enter, leave
 // and click, or none (with the default cursor).
@@ -64,6 +64,12 @@ struct Control : Placed {
     void setHeight(int height) { rect.setHeight(height); }
 };
 
+// A label's bit in a set of label numbers 1 to 10.
+inline quint16 labelBit(int n)
+{
+    return static_cast<quint16>(1u << n);
+}
+
 struct WordSyllable {
     int LabelNo = 0;
     QString Text;
@@ -80,17 +86,17 @@ struct GameState {
     Colour background = kDefaultColour;
 
     Control Image1;
-    std::array<TextLabel, kLabelCount> labels;  // Label1 .. Label10
-    std::array<TextLabel, kLabelCount> dashes;  // LKreska01 .. LKreska10
+    std::array<TextLabel, kSyllableLabels> labels;  // Label1 .. Label10
+    std::array<TextLabel, kSyllableLabels> dashes;  // LKreska01 .. LKreska10
     TextLabel LMS;
     Control lg, ld, ll, lp, ltrim;
     Control BDalej, BMieszaj, BGraj, BSylabizuj, BTipForNextLabel, BPodpowiedz, BPomin, BSplitter;
 
     // The word. Entries 1 .. SyllableCount are the current word in reading order.
-    std::array<WordSyllable, kLabelCount + 1> WordSyllables;
+    std::array<WordSyllable, kSyllableLabels + 1> WordSyllables;
     int SyllableCount = 0;
-    std::array<int, kLabelCount> HomeLeft{};
-    std::array<int, kLabelCount> HomeTop{};
+    std::array<int, kSyllableLabels> HomeLeft{};
+    std::array<int, kSyllableLabels> HomeTop{};
     int FrameBaseWidth = 0;
     int FrameBaseHeight = 0;
 

@@ -7,9 +7,14 @@ QString PictureNameOf(const QString &fileName)
     return fileName.size() <= 4 ? QString() : fileName.first(fileName.size() - 4);
 }
 
+QString withoutHyphens(QString text)
+{
+    return text.remove(QLatin1Char('-'));
+}
+
 QString spokenNameOf(const QString &pictureName)
 {
-    return QString(pictureName).remove(QLatin1Char('-'));
+    return withoutHyphens(pictureName);
 }
 
 QStringList syllablesOf(const QString &pictureName)

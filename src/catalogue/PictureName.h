@@ -11,6 +11,9 @@ namespace brelonka {
 // case); empty for names of four characters or fewer.
 QString PictureNameOf(const QString &fileName);
 
+// The text with every "-" removed; also what a caption with the hint's dash reads as.
+QString withoutHyphens(QString text);
+
 // The picture name with every "-" removed: how the word is spelt and spoken.
 QString spokenNameOf(const QString &pictureName);
 

@@ -10,8 +10,6 @@ namespace {
 
 const QString kWav = QStringLiteral(".wav");
 
-QString withoutHyphens(QString s) { return s.remove(QLatin1Char('-')); }
-
 } // namespace
 
 bool resourceFolderExists()

@@ -13,12 +13,6 @@ namespace brelonka {
 
 namespace {
 
-// The game's message on one line.
-QString oneLine(const QString &message)
-{
-    return message.simplified();
-}
-
 QString describe(const Recording &recording)
 {
     switch (recording.kind) {
@@ -90,7 +84,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
         const QString path = pictures.pictureFolder() + name;
         const QString fault = pictureNameFault(name);
         if (!fault.isEmpty()) {
-            problems.append({path, oneLine(fault)});
+            problems.append({path, fault.simplified()}); // the game's message, on one line
             continue;
         }
         if (!QFileInfo(path).isReadable() || !pictureDecodes(path))

@@ -1,5 +1,7 @@
 #include "content/Pictures.h"
 
+#include "catalogue/PictureName.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -76,7 +78,7 @@ QImage drawPicture(const QString &emoji, const QString &word, QString *fault)
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(64);
         font.setBold(true);
-        art = drawn(QString(word).remove(QLatin1Char('-')), font, Qt::black);
+        art = drawn(spokenNameOf(word), font, Qt::black);
     }
 
     QImage picture(kSide, kSide, QImage::Format_RGB32);

@@ -11,9 +11,6 @@ public:
     int random(int n) override;
     void seed(std::uint32_t value) override;
 
-    // The system's millisecond tick count, the seed the game window uses.
-    static std::uint32_t tickCount();
-
 private:
     std::mt19937 m_engine;
 };

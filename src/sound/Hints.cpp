@@ -12,10 +12,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kRed = 0x0000FF;
 
-quint16 bit(int n) { return static_cast<quint16>(1u << n); }
-
-QString withoutDashes(const QString &caption) { return QString(caption).remove(QLatin1Char('-')); }
-
 } // namespace
 
 Hints::Hints(GameState &state, Board &board, const PictureList &pictures, Timer &TBlinkSylaba)
@@ -29,7 +25,7 @@ Hints::Hints(GameState &state, Board &board, const PictureList &pictures, Timer 
 void Hints::markWithDash(int labelNo, bool dash)
 {
     TextLabel &label = m_state.label(labelNo);
-    m_board.setCaption(label, withoutDashes(label.caption) + (dash ? QStringLiteral("-") : QString()));
+    m_board.setCaption(label, withoutHyphens(label.caption) + (dash ? QStringLiteral("-") : QString()));
 }
 
 void Hints::BTipForNextLabelClick()
@@ -39,15 +35,15 @@ void Hints::BTipForNextLabelClick()
     for (int i = 1; i <= count; ++i) {
         const int labelNo = m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo;
         if (m_board.IsLabelInFrame(m_state.label(labelNo)))
-            placed |= bit(labelNo);
+            placed |= labelBit(labelNo);
     }
     // Read along the line by text, so either of two equal syllables matches.
     for (int i = 1; i <= count; ++i) {
         const WordSyllable &syllable = m_state.WordSyllables[static_cast<std::size_t>(i)];
         const int k = m_board.LeftmostLabel(placed);
-        const QString onLine = k ? withoutDashes(m_state.label(k).caption) : QString();
+        const QString onLine = k ? withoutHyphens(m_state.label(k).caption) : QString();
         if (onLine == syllable.Text) {
-            placed &= static_cast<quint16>(~bit(k));
+            placed &= static_cast<quint16>(~labelBit(k));
             continue;
         }
         markWithDash(syllable.LabelNo, i != count);

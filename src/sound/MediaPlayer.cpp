@@ -3,6 +3,8 @@
 #include "platform/Timer.h"
 #include "sound/SoundOutput.h"
 
+#include <QFileInfo>
+
 namespace brelonka {
 
 TMediaPlayerSki::TMediaPlayerSki(SoundOutput &output, Timer &TimerOpozniacz)
@@ -26,6 +28,16 @@ void TMediaPlayerSki::PlayNow()
     if (!m_output.play(FileName))
         m_output.beep();
     m_delay.switchOff();
+}
+
+bool playIfExists(TMediaPlayerSki &player, const QString &path, bool delayed)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    player.FileName = path;
+    player.Delayed = delayed;
+    player.Play();
+    return true;
 }
 
 } // namespace brelonka

@@ -28,4 +28,7 @@ private:
     Timer &m_delay;
 };
 
+// What every caller does: play the file if it is there, and say whether it was.
+bool playIfExists(TMediaPlayerSki &player, const QString &path, bool delayed = false);
+
 } // namespace brelonka

@@ -6,7 +6,6 @@
 #include "settings/Options.h"
 #include "sound/MediaPlayer.h"
 
-#include <QFileInfo>
 
 namespace brelonka {
 
@@ -20,20 +19,10 @@ Speech::Speech(GameState &state, const Options &options, const PictureList &pict
 {
 }
 
-bool Speech::playIfExists(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return false;
-    m_player.FileName = path;
-    m_player.Delayed = false;
-    m_player.Play();
-    return true;
-}
-
 void Speech::BGrajClick()
 {
     if (!m_options.isOn(CheckBox::CBNoGlos))
-        playIfExists(wordSoundPath(m_pictures.pictureFolder(), m_pictures.selectedName()));
+        playIfExists(m_player, wordSoundPath(m_pictures.pictureFolder(), m_pictures.selectedName()));
     if (m_options.isOn(CheckBox::CBPodpZgas))
         m_state.BGraj.visible = false;
 }
@@ -42,8 +31,8 @@ void Speech::BSylabizujClick()
 {
     // A one-syllable word is its own syllabified reading; like every other
     // sound it is played only when it is there.
-    if (!playIfExists(syllabifiedReadingPath(m_pictures.selectedName())) && m_state.SyllableCount == 1)
-        playIfExists(syllabifiedFallbackPath(m_pictures.pictureFolder(), m_pictures.selectedName()));
+    if (!playIfExists(m_player, syllabifiedReadingPath(m_pictures.selectedName())) && m_state.SyllableCount == 1)
+        playIfExists(m_player, syllabifiedFallbackPath(m_pictures.pictureFolder(), m_pictures.selectedName()));
     if (m_options.isOn(CheckBox::CBPodpZgas))
         m_state.BSylabizuj.visible = false;
 }
@@ -58,18 +47,14 @@ void Speech::Label1Click(int n)
     if (m_state.Dragging)
         return;
     const TextLabel &label = m_state.label(n);
-    const QString syllable = syllableSoundPath(label.caption);
-    if (QFileInfo::exists(syllable)) {
-        m_player.FileName = syllable;
-        m_player.Delayed = false;
+    if (playIfExists(m_player, syllableSoundPath(label.caption))) {
         if (m_board.IsLabelInFrame(label))
             m_state.ClickedInFrame = true;
-        m_player.Play();
         m_state.ClickedLabel = n;
         return;
     }
     if (m_state.SyllableCount == 1)
-        playIfExists(syllableFallbackPath(m_pictures.pictureFolder(), label.caption));
+        playIfExists(m_player, syllableFallbackPath(m_pictures.pictureFolder(), label.caption));
 }
 
 void Speech::Label1MouseEnter(int n)

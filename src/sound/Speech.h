@@ -23,8 +23,6 @@ public:
     void Label1MouseEnter(int n);
 
 private:
-    bool playIfExists(const QString &path);
-
     GameState &m_state;
     const Options &m_options;
     const PictureList &m_pictures;

@@ -10,7 +10,6 @@
 #include "windows/PictureDisplay.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <chrono>
 #include <utility>
@@ -47,7 +46,7 @@ constexpr std::array<std::pair<QRect GameLayout::*, Control GameState::*>, 13> k
     {&GameLayout::BPodpowiedz, &GameState::BPodpowiedz},
     {&GameLayout::BPomin, &GameState::BPomin},
 }};
-constexpr std::array<int, kLabelCount> kDashTops{1, 12, 25, 52, 63, 76, 104, 115, 128, 140};
+constexpr std::array<int, kSyllableLabels> kDashTops{1, 12, 25, 52, 63, 76, 104, 115, 128, 140};
 
 std::uint32_t tickCount()
 {
@@ -103,7 +102,7 @@ bool Game::FormCreate(QSize screen)
     const FittedLayout fitted = fitToScreen(GameLayout{}, screen);
     const GameLayout &g = fitted.layout;
     m_state.windowSize = g.window;
-    for (int n = 1; n <= kLabelCount; ++n) {
+    for (int n = 1; n <= kSyllableLabels; ++n) {
         TextLabel &label = m_state.label(n);
         label.rect.moveTopLeft(g.labels[static_cast<std::size_t>(n - 1)].topLeft());
         label.font = {QStringLiteral("Arial"), 0, 50, true};
@@ -183,12 +182,7 @@ bool Game::DrawNextPicture()
 
 void Game::armWordSound()
 {
-    const QString path = wordSoundPath(m_pictures.pictureFolder(), m_pictures.selectedName());
-    if (!QFileInfo::exists(path))
-        return;
-    m_player.FileName = path;
-    m_player.Delayed = true;
-    m_player.Play();
+    playIfExists(m_player, wordSoundPath(m_pictures.pictureFolder(), m_pictures.selectedName()), true);
 }
 
 void Game::leaveWord()

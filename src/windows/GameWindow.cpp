@@ -207,7 +207,7 @@ void GameWindow::render()
     for (const auto &[widget, control] : m_controls)
         showControl(widget, s.*control);
     showLabel(m_LMS, s.LMS);
-    for (int n = 1; n <= kLabelCount; ++n) {
+    for (int n = 1; n <= kSyllableLabels; ++n) {
         showLabel(dashLabel(n), s.dash(n));
         showLabel(syllableLabel(n), s.label(n), n == m_pressedLabel);
     }
@@ -243,7 +243,7 @@ QPushButton *GameWindow::button(GameButton which) const
 
 int GameWindow::labelNumber(QObject *object) const
 {
-    for (int n = 1; n <= kLabelCount; ++n) {
+    for (int n = 1; n <= kSyllableLabels; ++n) {
         if (syllableLabel(n) == object)
             return n;
     }

@@ -56,7 +56,6 @@ public:
     QLabel *dashLabel(int n) const { return m_dashes.at(static_cast<std::size_t>(n - 1)); }
     QPushButton *button(GameButton which) const;
     QPushButton *splitterButton() const { return m_BSplitter; }
-    QPushButton *shuffleButton() const { return m_BMieszaj; }
     QLabel *picture() const { return m_picture; }
 
 signals:
@@ -84,8 +83,8 @@ private:
 
     QWidget *m_board = nullptr;
     QLabel *m_picture = nullptr;
-    std::array<QLabel *, kLabelCount> m_labels{};
-    std::array<QLabel *, kLabelCount> m_dashes{};
+    std::array<QLabel *, kSyllableLabels> m_labels{};
+    std::array<QLabel *, kSyllableLabels> m_dashes{};
     QLabel *m_LMS = nullptr;
     QWidget *m_lg = nullptr;
     QWidget *m_ld = nullptr;

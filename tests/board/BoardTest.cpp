@@ -36,7 +36,7 @@ TEST_F(BoardTest, LaysTheSyllablesOnDrawnLabelsAtTheirHomes)
     EXPECT_EQ(s.WordSyllables[2].LabelNo, 7);
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(570, 80));
     EXPECT_EQ(f.label(7).rect.topLeft(), QPoint(529, 181));
-    for (int n = 1; n <= kLabelCount; ++n)
+    for (int n = 1; n <= kSyllableLabels; ++n)
         EXPECT_EQ(f.label(n).visible, n == 3 || n == 7) << "Label" << n;
     EXPECT_EQ(f.state().ll.left(), 258);
     EXPECT_EQ(f.state().lp.left(), 932);
@@ -47,7 +47,7 @@ TEST_F(BoardTest, NeverDrawsLabelZeroNorALabelInUse)
 {
     // 0 and numbers in use are drawn again; ten syllables fill all ten labels.
     f.start({QStringLiteral("a-b-c-d-e-f-g-h-i-j.jpg")}, {0, 1, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 0, 9, 10});
-    for (int n = 1; n <= kLabelCount; ++n)
+    for (int n = 1; n <= kSyllableLabels; ++n)
         EXPECT_EQ(f.state().WordSyllables[n].LabelNo, n);
 }
 
@@ -360,7 +360,7 @@ TEST_F(BoardTest, ARowWiderThanTheFrameIsPulledBackUntilLabel1StartsInside)
     const GameState &s = f.state();
     ASSERT_EQ(s.ll.left(), 5);
     ASSERT_EQ(s.lp.left(), 1185);
-    for (int n = 1; n <= kLabelCount; ++n)
+    for (int n = 1; n <= kSyllableLabels; ++n)
         f.drop(n, {20 + 100 * (n - 1), 450});
     f.clock.advance(700);
     ASSERT_EQ(f.label(1).caption, QStringLiteral("abcdefghij"));
