@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Synthesizes the game's own sounds with sox, repeatably (-R):
+# Synthesizes the sample set's sounds with sox, repeatably (-R):
 #   ZASOBY/zle.wav      a short falling "uh-oh" for a wrong order
 #   ZASOBY/oklaski.wav  applause
-#   DATA/okrzyk.wav     a shout of triumph: a plucked major chord, twice
 set -euo pipefail
 zasoby=$1
-data=$2
-mkdir -p "$zasoby" "$data"
+mkdir -p "$zasoby"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 format=(-r 22050 -c 1 -b 16)
@@ -17,8 +15,3 @@ sox -R "$work/uh.wav" "$work/oh.wav" "$zasoby/zle.wav" gain -n -3
 
 sox -R -n "${format[@]}" "$zasoby/oklaski.wav" synth 2.5 pinknoise band -n 2200 1800 tremolo 13 90 \
     fade q 0.2 2.5 1.0 gain -n -3
-
-sox -R -n "${format[@]}" "$work/ta.wav" synth 0.16 pluck 523.25 pluck 659.25 pluck 783.99 remix - gain -n -6
-sox -R -n "${format[@]}" "$work/da.wav" synth 0.9 pluck 523.25 pluck 659.25 pluck 783.99 pluck 1046.5 remix - \
-    fade q 0 0.9 0.5 gain -n -6
-sox -R "$work/ta.wav" "$work/da.wav" "$data/okrzyk.wav" gain -n -3

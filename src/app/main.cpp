@@ -1,12 +1,12 @@
-#include "app/AppPaths.h"
-#include "app/Fonts.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtRandomSource.h"
-#include "platform/QtTimer.h"
-#include "settings/SettingsWindow.h"
-#include "sound/QtSoundOutput.h"
+#include "catalogue/AppPaths.h"
+#include "qt/Fonts.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtRandomSource.h"
+#include "qt/QtSoundOutput.h"
+#include "qt/QtTimer.h"
 #include "windows/AboutWindow.h"
 #include "windows/GameWindow.h"
+#include "windows/SettingsWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -25,12 +25,14 @@ int main(int argc, char *argv[])
     QtSoundOutput sound;
 
     // The game window comes first: the settings window's defaults set its controls.
-    GameWindow FOperacje({dialogs, clock, random, sound, shoutFilePath()}, QGuiApplication::primaryScreen()->size());
-    if (dialogs.programEnded())
-        return dialogs.exitCode();
-
+    GameWindow FOperacje({dialogs, clock, random, sound, shoutFilePath()});
     Game &game = FOperacje.game();
-    SettingsWindow FParametry(game.options(), game.pictures(), game, dialogs, random, &FOperacje);
+    // Each step may meet a fatal condition; the game has then told the user,
+    // and nothing more is created or shown.
+    if (!FOperacje.create(QGuiApplication::primaryScreen()->size()))
+        return game.exitCode().value_or(0);
+
+    SettingsWindow FParametry(game, dialogs, random, &FOperacje);
     AboutWindow FOprogramie(&FOperacje);
     QObject::connect(&FOperacje, &GameWindow::settingsRequested, &FParametry, [&] {
         FParametry.move(FOperacje.pos() + QPoint(8, 20));
@@ -43,7 +45,7 @@ int main(int argc, char *argv[])
     });
 
     FOperacje.start();
-    if (dialogs.programEnded())
-        return dialogs.exitCode();
+    if (const std::optional<int> code = game.exitCode())
+        return *code;
     return app.exec();
 }

@@ -1,49 +1,71 @@
 #include "board/Board.h"
 
+#include "board/BoardSettings.h"
+#include "board/Truncated.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureName.h"
-#include "platform/RandomSource.h"
-#include "platform/Timer.h"
-#include "settings/Options.h"
-#include "sound/MediaPlayer.h"
-#include "sound/SoundOutput.h"
+#include "seams/RandomSource.h"
+#include "seams/SoundOutput.h"
+#include "seams/Timer.h"
 
-
-#include <cmath>
+#include <algorithm>
 
 namespace brelonka {
 
 namespace {
 
-int truncated(long double value) { return static_cast<int>(std::trunc(value)); }
+using enum ControlId;
 
-struct LetterSizeRow {
-    int frameExtra; // added to the frame's base height
-    int snapConstant;
-    int lift;
-};
-
-LetterSizeRow rowOf(LetterSize size)
-{
-    switch (size) {
-    case LetterSize::RBSmall:
-        return {0, 35, 0};
-    case LetterSize::RBMedium:
-        return {20, 42, 0};
-    case LetterSize::RBBig:
-        return {40, 48, 10};
-    case LetterSize::RBHuge:
-        return {60, 64, 20};
-    }
-    return {60, 64, 20};
-}
+// The dashes' designed tops; they stand hidden until the split view places them.
+constexpr std::array<int, kSyllableLabels> kDashTops{1, 12, 25, 52, 63, 76, 104, 115, 128, 140};
 
 } // namespace
 
-Board::Board(GameState &state, Services services)
-    : m_state(state)
-    , m_services(services)
+Board::Board(Services services)
+    : m_services(services)
 {
+}
+
+void Board::create(const FittedLayout &fitted)
+{
+    for (int n = 1; n <= kSyllableLabels; ++n) {
+        TextLabel &label = m_view.label(n);
+        label.rect.moveTopLeft(fitted.layout.labels[static_cast<std::size_t>(n - 1)].topLeft());
+        label.font = {QStringLiteral("Arial"), 0, 50, true};
+        label.colour = 0;
+        setCaption(label, QStringLiteral("Label%1").arg(n));
+
+        TextLabel &dash = m_view.dash(n);
+        dash.rect.moveTopLeft({416, kDashTops[static_cast<std::size_t>(n - 1)]});
+        dash.font = {QStringLiteral("MS Sans Serif"), 0, 27, true};
+        dash.colour = kDefaultColour;
+        setCaption(dash, QStringLiteral("- "));
+    }
+    m_view.LMS.rect.moveTopLeft({416, 169});
+    m_view.LMS.font = {QStringLiteral("MS Sans Serif"), 0, 8, false};
+    m_view.LMS.visible = true;
+    setCaption(m_view.LMS, QStringLiteral("LMS"));
+
+    for (const ControlSpec &spec : kControls)
+        at(spec.id).rect = fitted.layout[spec.id];
+    // Shown under a solved word only.
+    at(BSplitter).visible = false;
+
+    m_homes = fitted.homes;
+    m_frameBase = fitted.frameBase;
+}
+
+void Board::prepareFirstRound()
+{
+    at(ltrim).visible = false;
+    setCaption(m_view.LMS, QStringLiteral(" "));
+    forgetSolved();
+}
+
+void Board::forgetSolved()
+{
+    m_word.Solved = false;
+    m_word.SplitShown = false;
 }
 
 void Board::setCaption(TextLabel &label, const QString &caption)
@@ -61,8 +83,8 @@ void Board::setFont(TextLabel &label, const LabelFont &font)
 quint16 Board::UsedLabels() const
 {
     quint16 set = 0;
-    for (int i = 1; i <= m_state.SyllableCount; ++i)
-        set |= labelBit(m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo);
+    for (const WordSyllable &syllable : m_word.syllables)
+        set |= labelBit(syllable.LabelNo);
     return set;
 }
 
@@ -70,7 +92,7 @@ int Board::LeftmostLabel(quint16 set) const
 {
     int leftmost = 0;
     for (int n = 1; n <= kSyllableLabels; ++n) {
-        if ((set & labelBit(n)) && (leftmost == 0 || m_state.label(n).left() < m_state.label(leftmost).left()))
+        if ((set & labelBit(n)) && (leftmost == 0 || m_view.label(n).left() < m_view.label(leftmost).left()))
             leftmost = n;
     }
     return leftmost;
@@ -79,22 +101,20 @@ int Board::LeftmostLabel(quint16 set) const
 void Board::ResetBoard()
 {
     for (int n = 1; n <= kSyllableLabels; ++n) {
-        TextLabel &label = UchwytDoEtyk(n);
+        TextLabel &label = m_view.label(n);
         setCaption(label, QString());
         label.visible = false;
-        UchwytDoKreski(n).visible = false;
-        label.rect.moveTopLeft({m_state.HomeLeft[static_cast<std::size_t>(n - 1)],
-                                m_state.HomeTop[static_cast<std::size_t>(n - 1)]});
+        m_view.dash(n).visible = false;
+        label.rect.moveTopLeft(m_homes[static_cast<std::size_t>(n - 1)]);
     }
-    m_state.title.clear();
-    AttachLabelHandlers();
+    attachLabelHandlers();
 }
 
-void Board::AttachLabelHandlers()
+void Board::attachLabelHandlers()
 {
-    for (TextLabel &label : m_state.labels)
+    for (TextLabel &label : m_view.labels)
         label.mode = LabelMode::Full;
-    m_state.Dragging = false;
+    m_word.Dragging = false;
 }
 
 int Board::DrawFreeLabel(quint16 used)
@@ -114,111 +134,106 @@ void Board::LayOutWord(const QString &fileName)
         syllables.resize(kSyllableLabels);
 
     quint16 used = 0;
-    int k = 0;
+    std::vector<WordSyllable> laidOut;
     for (const QString &syllable : syllables) {
-        ++k;
         const int r = DrawFreeLabel(used);
         used |= labelBit(r);
-        m_state.WordSyllables[static_cast<std::size_t>(k)] = {r, syllable};
-        TextLabel &label = UchwytDoEtyk(r);
+        laidOut.push_back({r, syllable});
+        TextLabel &label = m_view.label(r);
         setCaption(label, syllable);
         label.visible = true;
     }
     KeepRightLabelsInWindow();
-    m_state.SyllableCount = k;
+    m_word.syllables = std::move(laidOut);
 }
 
 void Board::KeepInWindow(TextLabel &label, int margin)
 {
-    const int excess = label.left() + label.width() - (m_state.windowPos.x() + m_state.windowSize.width());
+    const WindowView &window = m_services.window;
+    const int excess = label.left() + label.width() - (window.pos.x() + window.size.width());
     if (excess > 0)
-        label.setLeft(label.left() - excess - margin);
+        label.moveLeft(label.left() - excess - margin);
 }
 
 void Board::KeepRightLabelsInWindow()
 {
     // Label5 and Label10 have the rightmost homes; no other label can reach the edge.
     for (int n : {5, 10}) {
-        if (UchwytDoEtyk(n).visible)
-            KeepInWindow(UchwytDoEtyk(n), 20);
+        if (m_view.label(n).visible)
+            KeepInWindow(m_view.label(n), 20);
     }
 }
 
 int Board::letterSizeDrop() const
 {
-    switch (m_services.options.letterSize()) {
-    case LetterSize::RBHuge:
-        return 40;
-    case LetterSize::RBBig:
-        return 10;
-    default:
-        return 0;
-    }
+    return rowOf(m_services.settings.letterSize()).drop;
 }
 
 bool Board::IsLabelInFrame(const TextLabel &label) const
 {
     const int x = label.left() + 10;
     const int y = label.top() + letterSizeDrop() + 10;
-    return m_state.ll.left() <= x && x <= m_state.lp.left() && m_state.lg.top() <= y && y <= m_state.ld.top();
+    return at(ll).left() <= x && x <= at(lp).left() && at(lg).top() <= y && y <= at(ld).top();
 }
 
 bool Board::AreAllSyllablesInFrame() const
 {
-    for (int i = 1; i <= m_state.SyllableCount; ++i) {
-        if (!IsLabelInFrame(m_state.label(m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo)))
-            return false;
-    }
-    return true;
+    return std::all_of(m_word.syllables.begin(), m_word.syllables.end(), [this](const WordSyllable &syllable) {
+        return IsLabelInFrame(m_view.label(syllable.LabelNo));
+    });
 }
 
-void Board::Label1MouseDown(int, QPoint cursor)
+void Board::pressLabel(QPoint cursor)
 {
-    m_state.LastCursorPos = cursor;
+    m_word.LastCursorPos = cursor;
 }
 
-void Board::Label1MouseMove(int n, QPoint cursor, bool leftButtonHeld)
+void Board::dragLabel(int n, QPoint cursor, bool leftButtonHeld)
 {
     if (!leftButtonHeld)
         return;
-    m_state.NewCursorPos = cursor;
-    TextLabel &label = UchwytDoEtyk(n);
-    label.rect.translate(m_state.NewCursorPos - m_state.LastCursorPos);
-    m_state.LastCursorPos = cursor;
-    m_state.Dragging = true;
+    m_view.label(n).rect.translate(cursor - m_word.LastCursorPos);
+    m_word.LastCursorPos = cursor;
+    m_word.Dragging = true;
 }
 
-void Board::Label1MouseLeave(int n)
+void Board::leaveLabel(int n)
 {
-    UchwytDoEtyk(n).colour = kDefaultColour;
-    m_state.Dragging = false;
+    m_view.label(n).colour = kDefaultColour;
+    m_word.Dragging = false;
 }
 
 bool Board::colourOnEnter(int n)
 {
-    if (m_state.Solved && !m_state.SplitShown)
+    if (m_word.Solved && !m_word.SplitShown)
         return false;
-    UchwytDoEtyk(n).colour = m_state.DragColour;
+    m_view.label(n).colour = m_dragColour;
     return true;
 }
 
-void Board::Label1MouseUp(int n)
+void Board::rememberSpokenSyllable(int n)
 {
-    TextLabel &label = UchwytDoEtyk(n);
+    if (IsLabelInFrame(m_view.label(n)))
+        m_word.ClickedInFrame = true;
+    m_word.ClickedLabel = n;
+}
+
+DropOutcome Board::dropLabel(int n)
+{
+    TextLabel &label = m_view.label(n);
     const bool allIn = AreAllSyllablesInFrame();
-    if (m_services.options.isOn(CheckBox::CBGrid) && IsLabelInFrame(label)) {
+    if (m_services.settings.snapsToLine() && IsLabelInFrame(label)) {
         // The beep marks a syllable put on the line while others are still
         // out; the drop that completes the word is answered by the check.
-        if (!allIn && m_services.options.isOn(CheckBox::CBBeep) && label.top() != m_state.ltrim.top())
+        if (!allIn && m_services.settings.beepsOnSnap() && label.top() != at(ltrim).top())
             m_services.sound.beep();
-        label.setTop(m_state.ltrim.top());
+        label.moveTop(at(ltrim).top());
     }
-    if (allIn) {
-        orderCheck(n);
-        return;
-    }
-    m_state.BDalej.enabled = m_state.Solved;
-    m_state.Dragging = false;
+    if (allIn)
+        return orderCheck(n);
+    at(BDalej).enabled = m_word.Solved;
+    m_word.Dragging = false;
+    return DropOutcome::Nothing;
 }
 
 QString Board::expectedWord() const
@@ -226,14 +241,14 @@ QString Board::expectedWord() const
     return spokenNameOf(PictureNameOf(m_services.pictures.selectedName()));
 }
 
-void Board::orderCheck(int n)
+DropOutcome Board::orderCheck(int n)
 {
     quint16 set = UsedLabels();
     QString text;
-    m_state.SolvedWord.clear();
+    m_word.SolvedWord.clear();
     while (set) {
         const int leftmost = LeftmostLabel(set);
-        text += m_state.label(leftmost).caption;
+        text += m_view.label(leftmost).caption;
         set &= static_cast<quint16>(~labelBit(leftmost));
     }
     const QString expected = expectedWord();
@@ -241,71 +256,58 @@ void Board::orderCheck(int n)
     text = withoutHyphens(text);
 
     if (text == expected) {
-        m_state.Solved = true;
-        m_state.SplitShown = false;
-        if (m_services.options.isOn(CheckBox::CBBeep))
+        m_word.Solved = true;
+        m_word.SplitShown = false;
+        if (m_services.settings.beepsOnSnap())
             m_services.sound.beep();
-        m_state.SolvedWord = expected;
+        m_word.SolvedWord = expected;
         m_services.TimerOrderOk.switchOn();
-        m_state.Dragging = false;
-        return;
+        m_word.Dragging = false;
+        return DropOutcome::Solved;
     }
 
-    if (m_state.ClickedInFrame) {
-        m_state.ClickedInFrame = false;
+    if (m_word.ClickedInFrame) {
+        m_word.ClickedInFrame = false;
         // The click has just said this syllable; "wrong" would drown it.
-        if (n == m_state.ClickedLabel)
-            return;
+        if (n == m_word.ClickedLabel)
+            return DropOutcome::Nothing;
     }
-    if (playIfExists(m_services.player, m_state.files.WrongFile))
-        m_state.BDalej.enabled = false;
-    m_state.Dragging = false;
+    m_word.Dragging = false;
+    return DropOutcome::Wrong;
 }
 
 void Board::TimerOrderOkTimer()
 {
-    ShowSolvedWord(m_state.SolvedWord);
+    ShowSolvedWord(m_word.SolvedWord);
     FitLabelsIntoFrame();
     m_services.TimerOrderOk.switchOff();
-    m_state.label(1).mode = LabelMode::ClickOnly;
-    m_state.BDalej.enabled = true;
-    m_state.BPomin.visible = false;
-    m_state.BTipForNextLabel.visible = false;
-    m_state.BGraj.visible = true;
-    m_state.BSylabizuj.visible = true;
+    m_view.label(1).mode = LabelMode::ClickOnly;
+    at(BDalej).enabled = true;
+    at(BPomin).visible = false;
+    at(BTipForNextLabel).visible = false;
+    at(BGraj).visible = true;
+    at(BSylabizuj).visible = true;
 }
 
 void Board::ShowSolvedWord(const QString &word)
 {
     const int n = LeftmostLabel(UsedLabels());
-    TextLabel &whole = m_state.label(1);
-    const int left = n ? m_state.label(n).left() : whole.left();
-    whole.setLeft(left);
-    whole.setTop(m_state.ltrim.top());
+    TextLabel &whole = m_view.label(1);
+    const int left = n ? m_view.label(n).left() : whole.left();
+    whole.moveLeft(left);
+    whole.moveTop(at(ltrim).top());
     setCaption(whole, word);
-    for (int i = 1; i <= m_state.SyllableCount; ++i)
-        m_state.label(m_state.WordSyllables[static_cast<std::size_t>(i)].LabelNo).visible = false;
-    if (whole.left() < m_state.ll.left() + 10)
-        whole.setLeft(whole.left() + 10);
+    for (const WordSyllable &syllable : m_word.syllables)
+        m_view.label(syllable.LabelNo).visible = false;
+    if (whole.left() < at(ll).left() + 10)
+        whole.moveLeft(whole.left() + 10);
     whole.visible = true;
     FreezeLabels();
-
-    const Options &options = m_services.options;
-    if (options.reward() == RewardButton::RBNoAward)
-        return;
-    QString reward;
-    if (options.reward() == RewardButton::RBOklaski)
-        reward = m_state.files.ApplauseFile;
-    else if (options.reward() == RewardButton::RBOkrzyk)
-        reward = m_state.files.ShoutFile;
-    else
-        reward = m_services.random.random(2) == 0 ? m_state.files.ApplauseFile : m_state.files.ShoutFile;
-    playIfExists(m_services.player, reward);
 }
 
 void Board::FreezeLabels()
 {
-    for (TextLabel &label : m_state.labels) {
+    for (TextLabel &label : m_view.labels) {
         label.mode = LabelMode::Frozen;
         label.colour = kDefaultColour;
     }
@@ -314,118 +316,109 @@ void Board::FreezeLabels()
 void Board::FitLabelsIntoFrame()
 {
     int right = -9999;
-    for (const TextLabel &label : m_state.labels) {
+    for (const TextLabel &label : m_view.labels) {
         if (label.visible && label.left() + label.width() > right)
             right = label.left() + label.width();
     }
-    const int d = right - m_state.lp.left();
+    const int d = right - at(lp).left();
     if (d > 0) {
         const auto shift = [this](int by) {
             for (int n = 1; n <= kSyllableLabels; ++n) {
-                TextLabel &label = m_state.label(n);
+                TextLabel &label = m_view.label(n);
                 if (label.visible)
-                    label.setLeft(label.left() + by);
-                m_state.dash(n).setLeft(m_state.dash(n).left() + by);
+                    label.moveLeft(label.left() + by);
+                m_view.dash(n).moveLeft(m_view.dash(n).left() + by);
             }
         };
         shift(-(d + 10));
         // In the solved word and the split view Label1 is the leftmost label.
-        if (m_state.label(1).left() < m_state.ll.left())
-            shift(m_state.ll.left() - m_state.label(1).left() + 10);
+        if (m_view.label(1).left() < at(ll).left())
+            shift(at(ll).left() - m_view.label(1).left() + 10);
     }
-    if (m_state.SyllableCount > 1)
+    if (m_word.count() > 1)
         PlaceSplitter();
 }
 
 void Board::FitLabel1IntoFrame()
 {
-    TextLabel &whole = m_state.label(1);
-    const int e = whole.left() + whole.width() - m_state.lp.left();
+    TextLabel &whole = m_view.label(1);
+    const int e = whole.left() + whole.width() - at(lp).left();
     if (e > 0)
-        whole.setLeft(whole.left() - e - 10);
-    if (m_state.SyllableCount > 1)
+        whole.moveLeft(whole.left() - e - 10);
+    if (m_word.count() > 1)
         PlaceSplitter();
 }
 
 void Board::PlaceSplitter()
 {
-    Control &splitter = m_state.BSplitter;
-    splitter.setTop(m_state.ld.top() + truncated(splitter.height() * 0.25L));
+    Control &splitter = at(BSplitter);
+    splitter.moveTop(at(ld).top() + truncated(splitter.height() * 0.25L));
     // Centred under the whole word, even while the split view shows one syllable on Label1.
-    TextLabel &whole = m_state.label(1);
+    TextLabel &whole = m_view.label(1);
     const QString keep = whole.caption;
-    setCaption(whole, m_state.SolvedWord);
-    splitter.setLeft(truncated((2 * whole.left() + whole.width()) * 0.5L - splitter.width() * 0.5L));
+    setCaption(whole, m_word.SolvedWord);
+    splitter.moveLeft(truncated((2 * whole.left() + whole.width()) * 0.5L - splitter.width() * 0.5L));
     setCaption(whole, keep);
-    const int m = m_state.BSylabizuj.left() + m_state.BSylabizuj.width() + 5;
+    const int m = at(BSylabizuj).left() + at(BSylabizuj).width() + 5;
     if (splitter.left() <= m)
-        splitter.setLeft(m + 10);
+        splitter.moveLeft(m + 10);
     splitter.visible = true;
 }
 
 int Board::SplitGap() const
 {
-    switch (m_services.options.letterSize()) {
-    case LetterSize::RBSmall:
-        return 4;
-    case LetterSize::RBMedium:
-        return 5;
-    case LetterSize::RBBig:
-        return 7;
-    case LetterSize::RBHuge:
-        return m_services.options.font() == FontButton::RBSerif ? 10 : 12;
-    }
-    return 0;
+    const LetterSizeRow &row = rowOf(m_services.settings.letterSize());
+    return m_services.settings.serifFont() ? row.splitGapSerif : row.splitGap;
 }
 
-void Board::AttachClickHandlers()
+void Board::attachClickHandlers()
 {
-    for (TextLabel &label : m_state.labels)
+    for (TextLabel &label : m_view.labels)
         label.mode = LabelMode::ClickOnly;
-    m_state.Dragging = false;
+    m_word.Dragging = false;
 }
 
 void Board::BSplitterClick()
 {
-    if (m_state.SplitShown) {
-        m_state.SplitShown = false;
-        setCaption(m_state.label(1), expectedWord());
-        m_state.label(2).visible = false;
-        m_state.dash(2).visible = false;
-        for (int n = 3; n <= m_state.SyllableCount; ++n) {
-            m_state.label(n).visible = false;
-            m_state.dash(n).visible = false;
+    if (m_word.SplitShown) {
+        m_word.SplitShown = false;
+        setCaption(m_view.label(1), expectedWord());
+        m_view.label(2).visible = false;
+        m_view.dash(2).visible = false;
+        for (int n = 3; n <= m_word.count(); ++n) {
+            m_view.label(n).visible = false;
+            m_view.dash(n).visible = false;
         }
         return;
     }
 
-    m_state.SplitShown = true;
+    m_word.SplitShown = true;
     FreezeLabels();
     const int g = SplitGap();
-    const int u = m_state.LMS.width();
-    const int dashWidth = m_state.dash(1).width();
-    for (int i = 1; i <= m_state.SyllableCount; ++i) {
-        TextLabel &label = m_state.label(i);
-        setCaption(label, m_state.WordSyllables[static_cast<std::size_t>(i)].Text);
+    const int u = m_view.LMS.width();
+    const int dashWidth = m_view.dash(1).width();
+    for (int i = 1; i <= m_word.count(); ++i) {
+        TextLabel &label = m_view.label(i);
+        setCaption(label, m_word.syllables[static_cast<std::size_t>(i - 1)].Text);
         if (i > 1) {
-            const TextLabel &previous = m_state.label(i - 1);
-            label.setTop(m_state.label(1).top());
-            label.setLeft(previous.left() + previous.width() + dashWidth + g * u);
-            TextLabel &dash = m_state.dash(i);
-            dash.setTop(m_state.label(1).top());
-            dash.setLeft(previous.left() + previous.width() + u);
+            const TextLabel &previous = m_view.label(i - 1);
+            label.moveTop(m_view.label(1).top());
+            label.moveLeft(previous.left() + previous.width() + dashWidth + g * u);
+            TextLabel &dash = m_view.dash(i);
+            dash.moveTop(m_view.label(1).top());
+            dash.moveLeft(previous.left() + previous.width() + u);
             dash.visible = true;
         }
         label.visible = true;
     }
-    AttachClickHandlers();
+    attachClickHandlers();
     FitLabelsIntoFrame();
 }
 
 void Board::FitFrameToWord(int n)
 {
-    const bool huge = m_services.options.letterSize() == LetterSize::RBHuge;
-    const int base = m_state.FrameBaseWidth;
+    const bool huge = m_services.settings.letterSize() == LetterSize::RBHuge;
+    const int base = m_frameBase.width();
     int width = base;
     if (n > (huge ? 3 : 4)) {
         // The factor is rounded to a double from extended precision, so a
@@ -434,40 +427,61 @@ void Board::FitFrameToWord(int n)
         if (huge)
             f = static_cast<double>(static_cast<long double>(f) + 0.3L);
         width = base + truncated(static_cast<long double>(base) * static_cast<long double>(f));
-        width = std::min(width, m_state.windowSize.width() - 10);
+        width = std::min(width, m_services.window.size.width() - 10);
     }
-    m_state.lg.setWidth(width);
-    m_state.ld.setWidth(width);
-    m_state.lp.setLeft(m_state.ll.left() + width - 1);
+    at(lg).setWidth(width);
+    at(ld).setWidth(width);
+    at(lp).moveLeft(at(ll).left() + width - 1);
+}
+
+void Board::CentreFrameAndButtons()
+{
+    const int width = m_services.window.size.width();
+    int left = truncated((width - at(lg).width()) * 0.5L);
+    if (left < 0)
+        left = 10;
+    at(ll).moveLeft(left);
+    at(lp).moveLeft(left + at(lg).width() - 1);
+    at(lg).moveLeft(left);
+    at(ld).moveLeft(left);
+
+    const int buttonsWidth = at(BDalej).width() + at(BMieszaj).width() + 10;
+    at(BDalej).moveLeft(std::min(at(lp).left() - buttonsWidth, width - buttonsWidth));
+    at(BMieszaj).moveLeft(at(BDalej).left() + at(BDalej).width() + 10);
+    at(BGraj).moveLeft(left + 20);
+    at(BSylabizuj).moveLeft(at(BGraj).left() + at(BGraj).width() + 10);
+    at(BTipForNextLabel).moveLeft(at(BGraj).left());
+    at(BPodpowiedz).moveLeft(at(BTipForNextLabel).left() + at(BTipForNextLabel).width() + 10);
+    at(BPomin).moveLeft(at(BPodpowiedz).left() + at(BPodpowiedz).width() + 10);
 }
 
 void Board::RBSmallClick(LetterSize size)
 {
-    const LetterSizeRow row = rowOf(size);
-    m_state.ll.setHeight(m_state.FrameBaseHeight + row.frameExtra);
-    m_state.lp.setHeight(m_state.ll.height());
+    const LetterSizeRow &row = rowOf(size);
+    at(ll).setHeight(m_frameBase.height() + row.frameExtra);
+    at(lp).setHeight(at(ll).height());
     if (size == LetterSize::RBHuge)
-        FitFrameToWord(m_state.SyllableCount);
+        FitFrameToWord(m_word.count());
 
-    const int oldBottom = m_state.ld.top();
-    m_state.ld.setTop(m_state.ll.top() + m_state.ll.height());
-    m_state.BSplitter.setTop(m_state.BSplitter.top() + m_state.ld.top() - oldBottom);
+    const int oldBottom = at(ld).top();
+    at(ld).moveTop(at(ll).top() + at(ll).height());
+    at(BSplitter).moveTop(at(BSplitter).top() + at(ld).top() - oldBottom);
 
     for (int i = 1; i <= kSyllableLabels; ++i) {
-        for (TextLabel *label : {&m_state.label(i), &m_state.dash(i)}) {
+        for (TextLabel *label : {&m_view.label(i), &m_view.dash(i)}) {
             LabelFont font = label->font;
-            font.pointSize = pointSizeOf(size);
+            font.pointSize = row.pointSize;
             setFont(*label, font);
         }
     }
-    m_state.ltrim.setTop(m_state.lg.top() + truncated((m_state.lp.height() - row.snapConstant) * 0.25L) - row.lift);
+    at(ltrim).moveTop(at(lg).top() + truncated((at(lp).height() - row.snapConstant) * 0.25L) - row.lift);
     resnapAndRefit();
 }
 
 void Board::applyFontName(const QString &name)
 {
     for (int i = 1; i <= kSyllableLabels; ++i) {
-        for (TextLabel *label : {&m_state.label(i), &m_state.dash(i)}) {
+        for (TextLabel *label : {&m_view.label(i), &m_view.dash(i)}) {
             LabelFont font = label->font;
             font.family = name;
             setFont(*label, font);
@@ -479,16 +493,16 @@ void Board::applyFontName(const QString &name)
 void Board::resnapAndRefit()
 {
     for (int i = 1; i <= kSyllableLabels; ++i) {
-        m_state.dash(i).setTop(m_state.ltrim.top());
-        if (IsLabelInFrame(m_state.label(i)))
-            m_state.label(i).setTop(m_state.ltrim.top());
+        m_view.dash(i).moveTop(at(ltrim).top());
+        if (IsLabelInFrame(m_view.label(i)))
+            m_view.label(i).moveTop(at(ltrim).top());
     }
-    if (!m_state.Solved) {
+    if (!m_word.Solved) {
         KeepRightLabelsInWindow();
-    } else if (!m_state.SplitShown) {
+    } else if (!m_word.SplitShown) {
         FitLabel1IntoFrame();
     } else {
-        m_state.SplitShown = false;
+        m_word.SplitShown = false;
         BSplitterClick();
     }
 }

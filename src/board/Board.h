@@ -1,41 +1,59 @@
 #pragma once
 
-#include "board/GameState.h"
+#include "board/BoardView.h"
+#include "board/GameLayout.h"
+#include "board/LetterSize.h"
+#include "board/Word.h"
 
 #include <QtGlobal>
 
 namespace brelonka {
 
-class Options;
+class BoardSettings;
 class PictureList;
 class RandomSource;
 class SoundOutput;
-class TMediaPlayerSki;
 class Timer;
+
+// What a syllable's drop led to, for the caller to answer with a sound.
+enum class DropOutcome { Nothing, Solved, Wrong };
 
 // The syllable board: laying a word out, dragging and snapping, the order
 // check and the solved word, the split view, and the board's reactions to a
-// new letter size or font. Labels are numbered 1 to 10.
+// new letter size or font. It owns what the window shows below the menu and
+// the word on it; labels are numbered 1 to 10.
 class Board {
 public:
     struct Services {
         TextMeasure &measure;
         RandomSource &random;
         SoundOutput &sound;
-        TMediaPlayerSki &player;
         Timer &TimerOrderOk;
-        const Options &options;
+        const BoardSettings &settings;
         const PictureList &pictures;
+        const WindowView &window;
     };
 
-    Board(GameState &state, Services services);
+    explicit Board(Services services);
 
-    TextLabel &UchwytDoEtyk(int n) { return m_state.label(n); }
-    TextLabel &UchwytDoKreski(int n) { return m_state.dash(n); }
+    const BoardView &view() const { return m_view; }
+    const Word &word() const { return m_word; }
 
-    // Captions and fonts keep a label's size in step with its text.
-    void setCaption(TextLabel &label, const QString &caption);
-    void setFont(TextLabel &label, const LabelFont &font);
+    // The labels' fonts and captions as the form designs them, the controls
+    // where the fitted layout puts them, and the labels' homes.
+    void create(const FittedLayout &fitted);
+
+    void setVisible(ControlId id, bool visible) { m_view[id].visible = visible; }
+    void setEnabled(ControlId id, bool enabled) { m_view[id].enabled = enabled; }
+    void setLabelCaption(int n, const QString &caption) { setCaption(m_view.label(n), caption); }
+    void setLabelShown(int n, bool visible) { m_view.label(n).visible = visible; }
+    void setLabelColour(int n, Colour colour) { m_view.label(n).colour = colour; }
+    void setDragColour(Colour colour) { m_dragColour = colour; }
+
+    // Before the first round: the snap line is hidden and LMS holds one space,
+    // the unit of the split view's gaps.
+    void prepareFirstRound();
+    void forgetSolved();
 
     // Word layout.
     quint16 UsedLabels() const;
@@ -43,34 +61,29 @@ public:
     void ResetBoard();
     void LayOutWord(const QString &fileName);
     void KeepRightLabelsInWindow();
-    void AttachLabelHandlers();
 
     // Dragging and snapping; positions are the cursor's on the screen.
-    int letterSizeDrop() const;
     bool IsLabelInFrame(const TextLabel &label) const;
     bool AreAllSyllablesInFrame() const;
-    void Label1MouseDown(int n, QPoint cursor);
-    void Label1MouseMove(int n, QPoint cursor, bool leftButtonHeld);
-    void Label1MouseUp(int n);
-    void Label1MouseLeave(int n);
-    // The colour part of entering a label; the spoken part belongs to the voice.
+    void pressLabel(QPoint cursor);
+    void dragLabel(int n, QPoint cursor, bool leftButtonHeld);
+    DropOutcome dropLabel(int n);
+    void leaveLabel(int n);
+    // The colour part of entering a label; false when the label takes none.
     bool colourOnEnter(int n);
+    // Label n has just said its syllable on a click.
+    void rememberSpokenSyllable(int n);
 
-    // Order check and the solved word.
+    // The solved word, 700 ms after the right order.
     void TimerOrderOkTimer();
-    void ShowSolvedWord(const QString &word);
-    void FreezeLabels();
-    void FitLabelsIntoFrame();
-    void FitLabel1IntoFrame();
-    void PlaceSplitter();
 
     // Split view.
     void BSplitterClick();
-    int SplitGap() const;
-    void AttachClickHandlers();
 
     // The frame's width for a word of n syllables.
     void FitFrameToWord(int n);
+    // The frame in the middle of the window, the buttons at its ends.
+    void CentreFrameAndButtons();
 
     // The reactions to a chosen letter size and to a font button.
     void RBSmallClick(LetterSize size);
@@ -80,13 +93,31 @@ public:
     QString expectedWord() const;
 
 private:
-    void orderCheck(int n);
+    Control &at(ControlId id) { return m_view[id]; }
+    const Control &at(ControlId id) const { return m_view[id]; }
+    // Captions and fonts keep a label's size in step with its text.
+    void setCaption(TextLabel &label, const QString &caption);
+    void setFont(TextLabel &label, const LabelFont &font);
+    void attachLabelHandlers();
+    void attachClickHandlers();
+    DropOutcome orderCheck(int n);
+    void ShowSolvedWord(const QString &word);
+    void FreezeLabels();
+    void FitLabelsIntoFrame();
+    void FitLabel1IntoFrame();
+    void PlaceSplitter();
+    int SplitGap() const;
+    int letterSizeDrop() const;
     void KeepInWindow(TextLabel &label, int margin);
     int DrawFreeLabel(quint16 used);
     void resnapAndRefit();
 
-    GameState &m_state;
     Services m_services;
+    BoardView m_view;
+    Word m_word;
+    std::array<QPoint, kSyllableLabels> m_homes{};
+    QSize m_frameBase;
+    Colour m_dragColour = 0;
 };
 
 } // namespace brelonka

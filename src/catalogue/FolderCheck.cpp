@@ -1,7 +1,6 @@
 #include "catalogue/FolderCheck.h"
 
 #include "catalogue/PictureList.h"
-#include "platform/Dialogs.h"
 #include "catalogue/PictureName.h"
 
 namespace brelonka {
@@ -43,16 +42,14 @@ QString pictureNameFault(const QString &fileName)
     return {};
 }
 
-FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list, Dialogs &dialogs)
+FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list)
 {
     for (int i = 0; i < list.count(); ++i) {
         list.select(i);
         const QString name = list.selectedName();
         const QString fault = pictureNameFault(name);
-        if (!fault.isEmpty()) {
-            dialogs.message(MessageIcon::Error, fault);
-            return {false, name};
-        }
+        if (!fault.isEmpty())
+            return {false, name, fault};
     }
     return {};
 }

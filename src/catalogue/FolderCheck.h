@@ -4,7 +4,6 @@
 
 namespace brelonka {
 
-class Dialogs;
 class PictureList;
 
 inline constexpr int MaxSyllables = 10;
@@ -12,14 +11,15 @@ inline constexpr int MaxSyllables = 10;
 struct FolderVerdict {
     bool ok = true;
     QString badName;
+    QString message; // what to tell the user about the bad name
 };
 
 // Why a picture's file name is refused, or an empty text when it is fine.
 QString pictureNameFault(const QString &fileName);
 
-// Tests every name of the list in order and reports the first bad one in a
-// message box. Leaves the list's selection on the bad name, or on the last
-// entry when all pass.
-FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list, Dialogs &dialogs);
+// Tests every name of the list in order and stops at the first bad one; the
+// caller shows its message. Leaves the list's selection on the bad name, or
+// on the last entry when all pass.
+FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list);
 
 } // namespace brelonka

@@ -1,6 +1,6 @@
 #include "catalogue/PictureDeck.h"
 
-#include "platform/RandomSource.h"
+#include "seams/RandomSource.h"
 
 namespace brelonka {
 

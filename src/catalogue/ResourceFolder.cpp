@@ -45,14 +45,19 @@ QString syllableFallbackPath(const QString &pictureFolder, const QString &captio
     return pictureFolder + withoutHyphens(caption + kWav);
 }
 
+QString resourceSoundPath(const QString &workingFolder, const QString &fileName)
+{
+    return workingFolder + kSeparator + kResourceFolder + kSeparator + fileName;
+}
+
 QString wrongFilePath(const QString &workingFolder)
 {
-    return workingFolder + kSeparator + kResourceFolder + kSeparator + kWrongFileName;
+    return resourceSoundPath(workingFolder, kWrongFileName);
 }
 
 QString applauseFilePath(const QString &workingFolder)
 {
-    return workingFolder + kSeparator + kResourceFolder + kSeparator + kApplauseFileName;
+    return resourceSoundPath(workingFolder, kApplauseFileName);
 }
 
 } // namespace brelonka

@@ -23,6 +23,9 @@ QString syllabifiedReadingPath(const QString &fileName);
 QString syllabifiedFallbackPath(const QString &pictureFolder, const QString &fileName);
 QString syllableSoundPath(const QString &caption);
 QString syllableFallbackPath(const QString &pictureFolder, const QString &caption);
+// A sound the game keeps beside its pictures in the working folder's "Zasoby"
+// (the wrong-order sound and the applause).
+QString resourceSoundPath(const QString &workingFolder, const QString &fileName);
 QString wrongFilePath(const QString &workingFolder);
 QString applauseFilePath(const QString &workingFolder);
 

@@ -1,7 +1,7 @@
 #include "sound/MediaPlayer.h"
 
-#include "platform/Timer.h"
-#include "sound/SoundOutput.h"
+#include "seams/SoundOutput.h"
+#include "seams/Timer.h"
 
 #include <QFileInfo>
 
@@ -11,33 +11,28 @@ TMediaPlayerSki::TMediaPlayerSki(SoundOutput &output, Timer &TimerOpozniacz)
     : m_output(output)
     , m_delay(TimerOpozniacz)
 {
+    m_delay.setHandler([this] { PlayNow(); });
 }
 
-void TMediaPlayerSki::Play()
+bool TMediaPlayerSki::play(const QString &path, bool delayed)
 {
-    if (Delayed)
+    if (!QFileInfo::exists(path))
+        return false;
+    m_fileName = path;
+    if (delayed)
         m_delay.switchOn();
     else
         PlayNow();
+    return true;
 }
 
 void TMediaPlayerSki::PlayNow()
 {
     // The file is played under its own name: the sound service takes full
     // Unicode paths, so no temporary copy is needed and nothing is written.
-    if (!m_output.play(FileName))
+    if (!m_output.play(m_fileName))
         m_output.beep();
     m_delay.switchOff();
-}
-
-bool playIfExists(TMediaPlayerSki &player, const QString &path, bool delayed)
-{
-    if (!QFileInfo::exists(path))
-        return false;
-    player.FileName = path;
-    player.Delayed = delayed;
-    player.Play();
-    return true;
 }
 
 } // namespace brelonka

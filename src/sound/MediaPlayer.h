@@ -7,28 +7,26 @@ namespace brelonka {
 class SoundOutput;
 class Timer;
 
-// The game's one sound player. Callers build the path, test that the file
-// exists, set FileName and Delayed, then call Play. A delayed play only arms
-// the game window's 750 ms timer, whose tick calls PlayNow; arming it again
-// before the tick keeps the tick's time and plays the file named last.
+// The game's one sound player. A delayed play only arms the game window's
+// 750 ms timer, whose tick plays the file; arming it again before the tick
+// keeps the tick's time and plays the file named last.
 class TMediaPlayerSki {
 public:
     static constexpr int kDelayMs = 750;
 
+    // Takes over the timer's tick.
     TMediaPlayerSki(SoundOutput &output, Timer &TimerOpozniacz);
 
-    QString FileName;
-    bool Delayed = false;
-
-    void Play();
-    void PlayNow();
+    // Plays the file now, or at the delay timer's tick, if it is there; says
+    // whether it was. A missing file is no error: it is simply not played.
+    bool play(const QString &path, bool delayed = false);
 
 private:
+    void PlayNow();
+
     SoundOutput &m_output;
     Timer &m_delay;
+    QString m_fileName;
 };
-
-// What every caller does: play the file if it is there, and say whether it was.
-bool playIfExists(TMediaPlayerSki &player, const QString &path, bool delayed = false);
 
 } // namespace brelonka

@@ -4,30 +4,26 @@
 
 namespace brelonka {
 
-class Board;
-class Options;
 class PictureList;
 class TMediaPlayerSki;
-struct GameState;
 
-// The game's voice on demand: the word, the syllabified reading and single
-// syllables, on a button, a click or the pointer entering a syllable.
+// The game's voice: the picture's word, its syllabified reading and single
+// syllables, each from its recording when that is there.
 class Speech {
 public:
-    Speech(GameState &state, const Options &options, const PictureList &pictures, TMediaPlayerSki &player,
-           Board &board);
+    Speech(const PictureList &pictures, TMediaPlayerSki &player);
 
-    void BGrajClick();
-    void BSylabizujClick();
-    void Label1Click(int n);
-    void Label1MouseEnter(int n);
+    // The word of the picture on show, now or at the delay timer's tick.
+    void sayWord(bool delayed = false);
+    // A one-syllable word is its own syllabified reading.
+    void saySyllabified(bool oneSyllable);
+    // True when the syllable's own recording played; a one-syllable word
+    // falls back to the word's recording, which does not count.
+    bool saySyllable(const QString &caption, bool oneSyllable);
 
 private:
-    GameState &m_state;
-    const Options &m_options;
     const PictureList &m_pictures;
     TMediaPlayerSki &m_player;
-    Board &m_board;
 };
 
 } // namespace brelonka

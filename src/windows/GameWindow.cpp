@@ -1,8 +1,7 @@
 #include "windows/GameWindow.h"
 
-#include "app/GameLayout.h"
-#include "platform/Dialogs.h"
-#include "windows/PictureDecoding.h"
+#include "qt/PictureDecoding.h"
+#include "qt/QtColour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,16 +10,38 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace brelonka {
 
 namespace {
 
-QFont buttonFont(int pixels)
+using enum ControlId;
+
+// What each button does.
+constexpr std::array<std::pair<ControlId, void (Game::*)()>, 8> kButtonActions{{
+    {BDalej, &Game::BDalejClick},
+    {BMieszaj, &Game::BMieszajClick},
+    {BGraj, &Game::BGrajClick},
+    {BSylabizuj, &Game::BSylabizujClick},
+    {BTipForNextLabel, &Game::BTipForNextLabelClick},
+    {BPodpowiedz, &Game::BPodpowiedzClick},
+    {BPomin, &Game::BPominClick},
+    {BSplitter, &Game::BSplitterClick},
+}};
+
+void (Game::*actionOf(ControlId id))()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
+    for (const auto &[button, action] : kButtonActions) {
+        if (button == id)
+            return action;
+    }
+    return nullptr;
+}
+
+QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 QWidget *makeLine(QWidget *parent)
@@ -71,52 +92,66 @@ void showLabel(QLabel *widget, const TextLabel &label, bool held = false)
 
 } // namespace
 
-QColor toQColor(Colour colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-GameWindow::GameWindow(const GameServices &services, QSize screen)
+GameWindow::GameWindow(const GameServices &services)
     : m_game({services.dialogs, services.clock, services.random, services.sound, m_measure, *this,
               services.shoutFile})
 {
     buildControls();
-    m_game.setOnChange([this] { render(); });
-    m_created = m_game.FormCreate(screen);
-    if (m_created) {
-        resize(m_game.state().windowSize);
-        render();
-    }
+    connect(&m_game, &Game::changed, this, &GameWindow::render);
 }
 
 GameWindow::~GameWindow()
 {
-    m_game.setOnChange({});
+    disconnect(&m_game, nullptr, this, nullptr);
+}
+
+bool GameWindow::create(QSize screen)
+{
+    m_created = m_game.FormCreate(screen);
+    if (m_created) {
+        resize(m_game.window().size);
+        render();
+    }
+    return m_created;
 }
 
 void GameWindow::start()
 {
     m_game.FormShow();
-    Dialogs &dialogs = m_game.dialogs();
-    if (dialogs.programEnded())
+    if (m_game.exitCode())
         return;
+    move(m_game.window().startPosition);
     render();
     show();
 }
 
-QPushButton *GameWindow::makeButton(const QString &caption, int fontPixels, const QString &hint,
-                                    std::function<void()> action)
+QWidget *GameWindow::makeControl(const ControlSpec &spec)
 {
-    auto *button = new QPushButton(caption, m_board);
-    button->setFont(buttonFont(fontPixels));
-    button->setToolTip(hint);
+    switch (spec.kind) {
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(m_board);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    case ControlKind::Line:
+        return makeLine(m_board);
+    case ControlKind::Button:
+        break;
+    }
+    auto *button = new QPushButton(toQString(spec.caption), m_board);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(spec.fontPixels);
+    font.setBold(true);
+    button->setFont(font);
+    button->setToolTip(toQString(spec.toolTip));
     // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        action();
-        render();
-    });
+    if (const auto action = actionOf(spec.id)) {
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            (m_game.*action)();
+            render();
+        });
+    }
     return button;
 }
 
@@ -134,14 +169,12 @@ void GameWindow::buildControls()
     m_board->setAutoFillBackground(true);
     setCentralWidget(m_board);
 
-    m_picture = new QLabel(m_board);
-    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    m_lg = makeLine(m_board);
-    m_ld = makeLine(m_board);
-    m_ll = makeLine(m_board);
-    m_lp = makeLine(m_board);
-    m_ltrim = makeLine(m_board);
+    // Created in stacking order: the picture and the frame, the labels over
+    // them, the buttons on top.
+    for (const ControlSpec &spec : kControls) {
+        if (spec.kind != ControlKind::Button)
+            m_controls[indexOf(spec.id)] = makeControl(spec);
+    }
     m_LMS = new QLabel(m_board);
     for (QLabel *&dash : m_dashes)
         dash = new QLabel(m_board);
@@ -150,41 +183,17 @@ void GameWindow::buildControls()
         label = new QLabel(m_board);
         label->installEventFilter(this);
     }
+    for (const ControlSpec &spec : kControls) {
+        if (spec.kind == ControlKind::Button)
+            m_controls[indexOf(spec.id)] = makeControl(spec);
+    }
 
-    Game &game = m_game;
-    m_BDalej = makeButton(QStringLiteral(">>>"), 27, {}, [&game] { game.BDalejClick(); });
-    // Green while it can be pressed; a disabled ">>>" keeps the toolkit's grey.
-    QPalette green = m_BDalej->palette();
+    // ">>>" is green while it can be pressed; disabled, it keeps the toolkit's grey.
+    QPushButton *next = button(BDalej);
+    QPalette green = next->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         green.setColor(group, QPalette::ButtonText, toQColor(0x008000));
-    m_BDalej->setPalette(green);
-    m_BMieszaj = makeButton(QStringLiteral("@"), 18, QStringLiteral("Mieszaj raz jeszcze"),
-                            [&game] { game.BMieszajClick(); });
-    m_BGraj = makeButton(QStringLiteral("SŁOWO"), 11, QStringLiteral("Powiedz wyraz"),
-                         [&game] { game.speech().BGrajClick(); });
-    m_BSylabizuj = makeButton(QStringLiteral("SY-LA-BY"), 11, QStringLiteral("Przesylabizuj"),
-                              [&game] { game.speech().BSylabizujClick(); });
-    m_BTipForNextLabel = makeButton(QStringLiteral("?"), 17, QStringLiteral("podpowiedz sylabę"),
-                                    [&game] { game.hints().BTipForNextLabelClick(); });
-    m_BPodpowiedz = makeButton(QStringLiteral("..."), 18, QStringLiteral("Wyświetl wyraz na belce okna"),
-                               [&game] { game.hints().BPodpowiedzClick(); });
-    m_BPomin = makeButton(QStringLiteral("X"), 18, {}, [&game] { game.BPominClick(); });
-    m_BSplitter = makeButton(QStringLiteral("---"), 23, {}, [&game] { game.BSplitterClick(); });
-
-    m_controls = {{m_picture, &GameState::Image1},
-                  {m_lg, &GameState::lg},
-                  {m_ld, &GameState::ld},
-                  {m_ll, &GameState::ll},
-                  {m_lp, &GameState::lp},
-                  {m_ltrim, &GameState::ltrim},
-                  {m_BDalej, &GameState::BDalej},
-                  {m_BMieszaj, &GameState::BMieszaj},
-                  {m_BGraj, &GameState::BGraj},
-                  {m_BSylabizuj, &GameState::BSylabizuj},
-                  {m_BTipForNextLabel, &GameState::BTipForNextLabel},
-                  {m_BPodpowiedz, &GameState::BPodpowiedz},
-                  {m_BPomin, &GameState::BPomin},
-                  {m_BSplitter, &GameState::BSplitter}};
+    next->setPalette(green);
 }
 
 void GameWindow::render()
@@ -192,53 +201,41 @@ void GameWindow::render()
     // Hiding or moving a label under the pointer makes Qt send it a leave or
     // an enter; the child did not move the mouse, so those are not passed on.
     const QScopedValueRollback rendering(m_rendering, true);
-    GameState &s = m_game.state();
-    if (s.moveWindowTo) {
-        move(*s.moveWindowTo);
-        s.moveWindowTo.reset();
-    }
-    if (windowTitle() != s.title)
-        setWindowTitle(s.title);
+    const WindowView &window = m_game.window();
+    const BoardView &view = m_game.view();
+    if (windowTitle() != window.title)
+        setWindowTitle(window.title);
 
     QPalette background = m_board->palette();
-    background.setColor(QPalette::Window, shownColour(s.background, QPalette::Window));
+    background.setColor(QPalette::Window, shownColour(window.background, QPalette::Window));
     m_board->setPalette(background);
 
-    for (const auto &[widget, control] : m_controls)
-        showControl(widget, s.*control);
-    showLabel(m_LMS, s.LMS);
+    for (const ControlSpec &spec : kControls)
+        showControl(control(spec.id), view[spec.id]);
+    showLabel(m_LMS, view.LMS);
     for (int n = 1; n <= kSyllableLabels; ++n) {
-        showLabel(dashLabel(n), s.dash(n));
-        showLabel(syllableLabel(n), s.label(n), n == m_pressedLabel);
+        showLabel(dashLabel(n), view.dash(n));
+        showLabel(syllableLabel(n), view.label(n), n == m_pressedLabel);
     }
 }
 
 void GameWindow::load(const QString &path)
 {
-    const QImage image = decodeForBox(path, m_game.state().Image1.rect.size());
+    const QImage image = decodeForBox(path, m_game.view()[Image1].rect.size());
     if (image.isNull())
         return;
-    m_picture->setPixmap(QPixmap::fromImage(image));
+    picture()->setPixmap(QPixmap::fromImage(image));
     m_shownPicture = path;
 }
 
-QPushButton *GameWindow::button(GameButton which) const
+QPushButton *GameWindow::button(ControlId id) const
 {
-    switch (which) {
-    case GameButton::BDalej:
-        return m_BDalej;
-    case GameButton::BTipForNextLabel:
-        return m_BTipForNextLabel;
-    case GameButton::BPodpowiedz:
-        return m_BPodpowiedz;
-    case GameButton::BPomin:
-        return m_BPomin;
-    case GameButton::BGraj:
-        return m_BGraj;
-    case GameButton::BSylabizuj:
-        return m_BSylabizuj;
-    }
-    return nullptr;
+    return qobject_cast<QPushButton *>(control(id));
+}
+
+QLabel *GameWindow::picture() const
+{
+    return qobject_cast<QLabel *>(control(Image1));
 }
 
 int GameWindow::labelNumber(QObject *object) const
@@ -297,13 +294,13 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 void GameWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    m_game.state().windowPos = pos();
+    m_game.windowMoved(pos());
 }
 
 void GameWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    m_game.state().windowSize = size();
+    m_game.windowResized(size());
 }
 
 } // namespace brelonka

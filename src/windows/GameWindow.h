@@ -1,14 +1,12 @@
 #pragma once
 
-#include "board/QtTextMeasure.h"
-#include "windows/Game.h"
-#include "windows/PictureDisplay.h"
+#include "game/Game.h"
+#include "qt/QtTextMeasure.h"
+#include "seams/PictureDisplay.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <utility>
-#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -34,17 +32,18 @@ class GameWindow final : public QMainWindow, public PictureDisplay {
     Q_OBJECT
 
 public:
-    // Creating the window runs its start-up: without "Zasoby" in the working
-    // folder it only shows the warning and asks the program to end.
-    GameWindow(const GameServices &services, QSize screen);
+    explicit GameWindow(const GameServices &services);
     ~GameWindow() override;
 
-    bool created() const { return m_created; }
     Game &game() { return m_game; }
 
+    // Runs the window's creation rules: without "Zasoby" in the working
+    // folder they only show the warning and end the program (false).
+    bool create(QSize screen);
+    bool created() const { return m_created; }
     // Starts the first round and shows the window, unless the folder check ends the program.
     void start();
-    // Shows the game's present state.
+    // Shows the game's present state; it changes nothing of it.
     void render();
 
     void load(const QString &path) override;
@@ -54,9 +53,9 @@ public:
     QWidget *board() const { return m_board; }
     QLabel *syllableLabel(int n) const { return m_labels.at(static_cast<std::size_t>(n - 1)); }
     QLabel *dashLabel(int n) const { return m_dashes.at(static_cast<std::size_t>(n - 1)); }
-    QPushButton *button(GameButton which) const;
-    QPushButton *splitterButton() const { return m_BSplitter; }
-    QLabel *picture() const { return m_picture; }
+    QWidget *control(ControlId id) const { return m_controls[indexOf(id)]; }
+    QPushButton *button(ControlId id) const;
+    QLabel *picture() const;
 
 signals:
     void settingsRequested();
@@ -69,9 +68,7 @@ protected:
 
 private:
     void buildControls();
-    // A button whose click runs the action on the game and redraws.
-    QPushButton *makeButton(const QString &caption, int fontPixels, const QString &hint,
-                            std::function<void()> action);
+    QWidget *makeControl(const ControlSpec &spec);
     int labelNumber(QObject *object) const;
 
     QtTextMeasure m_measure;
@@ -82,28 +79,10 @@ private:
     QString m_shownPicture;
 
     QWidget *m_board = nullptr;
-    QLabel *m_picture = nullptr;
+    std::array<QWidget *, kControlCount> m_controls{};
     std::array<QLabel *, kSyllableLabels> m_labels{};
     std::array<QLabel *, kSyllableLabels> m_dashes{};
     QLabel *m_LMS = nullptr;
-    QWidget *m_lg = nullptr;
-    QWidget *m_ld = nullptr;
-    QWidget *m_ll = nullptr;
-    QWidget *m_lp = nullptr;
-    QWidget *m_ltrim = nullptr;
-    QPushButton *m_BDalej = nullptr;
-    QPushButton *m_BMieszaj = nullptr;
-    QPushButton *m_BGraj = nullptr;
-    QPushButton *m_BSylabizuj = nullptr;
-    QPushButton *m_BTipForNextLabel = nullptr;
-    QPushButton *m_BPodpowiedz = nullptr;
-    QPushButton *m_BPomin = nullptr;
-    QPushButton *m_BSplitter = nullptr;
-    // Each widget that shows a control of the state, and which control.
-    std::vector<std::pair<QWidget *, Control GameState::*>> m_controls;
 };
-
-// The Qt colour of a 0x00BBGGRR value.
-QColor toQColor(Colour colour);
 
 } // namespace brelonka

@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "board/BoardSettings.h"
 
 #include "fakes/GameFixture.h"
 #include "fakes/QtPrinters.h"
@@ -7,6 +8,7 @@
 
 using namespace brelonka;
 using namespace brelonka::testing;
+using enum brelonka::ControlId;
 
 namespace {
 
@@ -30,17 +32,16 @@ protected:
 TEST_F(BoardTest, LaysTheSyllablesOnDrawnLabelsAtTheirHomes)
 {
     startButy();
-    const GameState &s = f.state();
-    EXPECT_EQ(s.SyllableCount, 2);
-    EXPECT_EQ(s.WordSyllables[1].LabelNo, 3);
-    EXPECT_EQ(s.WordSyllables[2].LabelNo, 7);
+    EXPECT_EQ(f.word().count(), 2);
+    EXPECT_EQ(f.word().syllables[0].LabelNo, 3);
+    EXPECT_EQ(f.word().syllables[1].LabelNo, 7);
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(570, 80));
     EXPECT_EQ(f.label(7).rect.topLeft(), QPoint(529, 181));
     for (int n = 1; n <= kSyllableLabels; ++n)
         EXPECT_EQ(f.label(n).visible, n == 3 || n == 7) << "Label" << n;
-    EXPECT_EQ(f.state().ll.left(), 258);
-    EXPECT_EQ(f.state().lp.left(), 932);
-    EXPECT_EQ(f.state().ltrim.top(), 423);
+    EXPECT_EQ(f.control(ll).left(), 258);
+    EXPECT_EQ(f.control(lp).left(), 932);
+    EXPECT_EQ(f.control(ltrim).top(), 423);
 }
 
 TEST_F(BoardTest, NeverDrawsLabelZeroNorALabelInUse)
@@ -48,7 +49,7 @@ TEST_F(BoardTest, NeverDrawsLabelZeroNorALabelInUse)
     // 0 and numbers in use are drawn again; ten syllables fill all ten labels.
     f.start({QStringLiteral("a-b-c-d-e-f-g-h-i-j.jpg")}, {0, 1, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 0, 9, 10});
     for (int n = 1; n <= kSyllableLabels; ++n)
-        EXPECT_EQ(f.state().WordSyllables[n].LabelNo, n);
+        EXPECT_EQ(f.word().syllables[n - 1].LabelNo, n);
 }
 
 struct SnapCase {
@@ -64,16 +65,15 @@ TEST_P(FrameBorders, CountTheReferencePointInsideInclusively)
 {
     startButy();
     f.options().choose(GetParam().size);
-    const GameState &s = f.state();
     const int drop = GetParam().drop;
-    Board &board = f.game->board();
+    const Board &board = f.game->board();
     TextLabel label;
-    label.rect = QRect(s.ll.left() - 10, s.lg.top() - drop - 10, 50, 50);
+    label.rect = QRect(f.control(ll).left() - 10, f.control(lg).top() - drop - 10, 50, 50);
     EXPECT_TRUE(board.IsLabelInFrame(label));
-    label.rect.moveTopLeft({s.lp.left() - 10, s.ld.top() - drop - 10});
+    label.rect.moveTopLeft({f.control(lp).left() - 10, f.control(ld).top() - drop - 10});
     EXPECT_TRUE(board.IsLabelInFrame(label));
-    for (QPoint out : {QPoint(s.ll.left() - 11, s.lg.top() - drop), QPoint(s.lp.left() - 9, s.lg.top() - drop),
-                       QPoint(s.ll.left(), s.lg.top() - drop - 11), QPoint(s.ll.left(), s.ld.top() - drop - 9)}) {
+    for (QPoint out : {QPoint(f.control(ll).left() - 11, f.control(lg).top() - drop), QPoint(f.control(lp).left() - 9, f.control(lg).top() - drop),
+                       QPoint(f.control(ll).left(), f.control(lg).top() - drop - 11), QPoint(f.control(ll).left(), f.control(ld).top() - drop - 9)}) {
         label.rect.moveTopLeft(out);
         EXPECT_FALSE(board.IsLabelInFrame(label)) << out.x() << "," << out.y();
     }
@@ -92,12 +92,12 @@ TEST_F(BoardTest, ADragMovesTheLabelByTheCursorsPathWithoutBounds)
     game.labelMoved(3, {1010, 990}, true);
     game.labelMoved(3, {3000, 1200}, true);
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(570 + 2000, 80 + 200));
-    EXPECT_TRUE(f.state().Dragging);
+    EXPECT_TRUE(f.word().Dragging);
     // A move without the left button drags nothing.
     game.labelMoved(3, {0, 0}, false);
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(2570, 280));
     game.labelReleased(3);
-    EXPECT_FALSE(f.state().Dragging);
+    EXPECT_FALSE(f.word().Dragging);
 }
 
 TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
@@ -106,7 +106,7 @@ TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
     f.drop(3, {300, 450});
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(300, 423));
     EXPECT_EQ(beeps(), 1);
-    EXPECT_FALSE(f.state().BDalej.enabled);
+    EXPECT_FALSE(f.control(BDalej).enabled);
 
     // Already on the line: no beep. Outside the frame: it stays where it lands.
     f.drop(3, {350, 423});
@@ -123,7 +123,7 @@ TEST_F(BoardTest, WithoutSnappingNothingSnapsButTheOrderIsStillChecked)
     f.drop(7, {500, 500});
     EXPECT_EQ(f.label(3).top(), 450);
     EXPECT_EQ(f.label(7).top(), 500);
-    EXPECT_TRUE(f.state().Solved);
+    EXPECT_TRUE(f.word().Solved);
     EXPECT_EQ(beeps(), 1) << "only the right order beeps";
 }
 
@@ -133,7 +133,7 @@ TEST_F(BoardTest, ARightOrderShowsTheWholeWord700msLaterWithTheReward)
     startButy();
     f.drop(3, {300, 450});
     f.drop(7, {500, 450});
-    EXPECT_TRUE(f.state().Solved);
+    EXPECT_TRUE(f.word().Solved);
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(f.label(7).top(), 423) << "the last drop snaps, silently";
 
@@ -141,7 +141,6 @@ TEST_F(BoardTest, ARightOrderShowsTheWholeWord700msLaterWithTheReward)
     EXPECT_TRUE(f.label(3).visible);
     f.clock.advance(1);
 
-    const GameState &s = f.state();
     EXPECT_EQ(f.label(1).caption, QStringLiteral("buty"));
     EXPECT_EQ(f.label(1).rect.topLeft(), QPoint(300, 423));
     EXPECT_TRUE(f.label(1).visible);
@@ -149,17 +148,17 @@ TEST_F(BoardTest, ARightOrderShowsTheWholeWord700msLaterWithTheReward)
     EXPECT_FALSE(f.label(7).visible);
     EXPECT_EQ(f.label(1).mode, LabelMode::ClickOnly);
     EXPECT_EQ(f.label(3).mode, LabelMode::Frozen);
-    EXPECT_TRUE(s.BDalej.enabled);
-    EXPECT_FALSE(s.BPomin.visible);
-    EXPECT_FALSE(s.BTipForNextLabel.visible);
-    EXPECT_TRUE(s.BGraj.visible);
-    EXPECT_TRUE(s.BSylabizuj.visible);
+    EXPECT_TRUE(f.control(BDalej).enabled);
+    EXPECT_FALSE(f.control(BPomin).visible);
+    EXPECT_FALSE(f.control(BTipForNextLabel).visible);
+    EXPECT_TRUE(f.control(BGraj).visible);
+    EXPECT_TRUE(f.control(BSylabizuj).visible);
     EXPECT_EQ(f.played(), QStringList({f.dir.path() + QStringLiteral("/Zasoby/oklaski.wav")}));
     EXPECT_EQ(f.sound.playbacks[0].at, 700);
 
     // The splitter: 10 below the frame, pushed right of "SY-LA-BY" (393 + 105 + 5 + 10).
-    EXPECT_TRUE(s.BSplitter.visible);
-    EXPECT_EQ(s.BSplitter.rect.topLeft(), QPoint(513, 595));
+    EXPECT_TRUE(f.control(BSplitter).visible);
+    EXPECT_EQ(f.control(BSplitter).rect.topLeft(), QPoint(513, 595));
 
     f.clock.advance(5000);
     EXPECT_EQ(f.sound.playbacks.size(), 1u) << "the timer fires once";
@@ -188,7 +187,7 @@ TEST_F(BoardTest, LeavingTheWordCancelsAPendingCompletion)
     f.random.script = {3, 7};
     f.game->BMieszajClick();
     f.clock.advance(1000);
-    EXPECT_FALSE(f.state().Solved);
+    EXPECT_FALSE(f.word().Solved);
     EXPECT_EQ(f.label(3).caption, QStringLiteral("bu"));
     EXPECT_EQ(f.label(1).mode, LabelMode::Full);
     EXPECT_TRUE(f.sound.playbacks.empty());
@@ -218,8 +217,8 @@ TEST_P(OrderCheck, ReadsTheCaptionsFromLeftToRight)
         f.drop(n, {x, 450});
         x += 150;
     }
-    EXPECT_EQ(f.state().Solved, c.solved);
-    EXPECT_EQ(f.played().contains(f.state().files.WrongFile), !c.solved);
+    EXPECT_EQ(f.word().Solved, c.solved);
+    EXPECT_EQ(f.played().contains(f.options().soundFiles().WrongFile), !c.solved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderCheck,
@@ -235,17 +234,18 @@ INSTANTIATE_TEST_SUITE_P(Table, OrderCheck,
 TEST_F(BoardTest, HintDashesDoNotCountInTheOrder)
 {
     startButy();
-    f.game->board().setCaption(f.label(3), QStringLiteral("bu-"));
+    f.game->BTipForNextLabelClick();
+    ASSERT_EQ(f.label(3).caption, QStringLiteral("bu-"));
     f.drop(3, {300, 450});
     f.drop(7, {500, 450});
-    EXPECT_TRUE(f.state().Solved);
+    EXPECT_TRUE(f.word().Solved);
 }
 
 TEST_F(BoardTest, EqualLeftEdgesAreReadInLabelNumberOrder)
 {
     startButy();
-    f.label(7).setLeft(400);
-    f.label(3).setLeft(400);
+    f.drop(7, {400, 100});
+    f.drop(3, {400, 200});
     EXPECT_EQ(f.game->board().LeftmostLabel((1 << 3) | (1 << 7)), 3);
     EXPECT_EQ(f.game->board().LeftmostLabel(0), 0);
 }
@@ -253,13 +253,12 @@ TEST_F(BoardTest, EqualLeftEdgesAreReadInLabelNumberOrder)
 TEST_F(BoardTest, AWrongOrderWithoutZleWavIsSilentAndLeavesNextAlone)
 {
     startButy();
-    f.state().BDalej.enabled = true;
-    f.label(3).setTop(450);
-    f.label(3).setLeft(500);
+    f.game->setEnabled(BDalej, true); // as a new picture folder does
+    f.hold(3, {500, 450});
     f.drop(7, {300, 450});
-    EXPECT_FALSE(f.state().Solved);
+    EXPECT_FALSE(f.word().Solved);
     EXPECT_TRUE(f.sound.playbacks.empty());
-    EXPECT_TRUE(f.state().BDalej.enabled);
+    EXPECT_TRUE(f.control(BDalej).enabled);
 }
 
 TEST_F(BoardTest, AClickThatSaysASyllableIsNotAnsweredWithZle)
@@ -270,11 +269,11 @@ TEST_F(BoardTest, AClickThatSaysASyllableIsNotAnsweredWithZle)
     f.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
     f.drop(7, {300, 450});
     f.drop(3, {500, 450});
-    EXPECT_EQ(f.played(), QStringList({f.state().files.WrongFile}));
+    EXPECT_EQ(f.played(), QStringList({f.options().soundFiles().WrongFile}));
 
     f.click(3);
-    EXPECT_EQ(f.played(), QStringList({f.state().files.WrongFile, QStringLiteral("Sylaby/bu.wav")}));
-    EXPECT_FALSE(f.state().ClickedInFrame) << "the wrong order cleared it";
+    EXPECT_EQ(f.played(), QStringList({f.options().soundFiles().WrongFile, QStringLiteral("Sylaby/bu.wav")}));
+    EXPECT_FALSE(f.word().ClickedInFrame) << "the wrong order cleared it";
 }
 
 TEST_F(BoardTest, AClickInTheFrameSilencesTheNextWrongOrderOfThatLabel)
@@ -285,13 +284,13 @@ TEST_F(BoardTest, AClickInTheFrameSilencesTheNextWrongOrderOfThatLabel)
     f.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
     f.drop(3, {500, 450});
     f.click(3);
-    EXPECT_TRUE(f.state().ClickedInFrame) << "no wrong order followed, so the flag stays";
-    EXPECT_EQ(f.state().ClickedLabel, 3);
+    EXPECT_TRUE(f.word().ClickedInFrame) << "no wrong order followed, so the flag stays";
+    EXPECT_EQ(f.word().ClickedLabel, 3);
 
     // A later drag of the same label that ends in a wrong order only clears the flag.
-    f.label(7).rect.moveTopLeft({300, 423});
+    f.hold(7, {300, 423});
     f.drop(3, {520, 450});
-    EXPECT_FALSE(f.state().ClickedInFrame);
+    EXPECT_FALSE(f.word().ClickedInFrame);
     EXPECT_EQ(f.played(), QStringList({QStringLiteral("Sylaby/bu.wav")}));
 }
 
@@ -299,11 +298,11 @@ TEST_F(BoardTest, AOneSyllableWordIsCheckedOnItsFirstDropWithoutASnapBeep)
 {
     f.start({QStringLiteral("kot.jpg")}, {4});
     f.drop(4, {300, 450});
-    EXPECT_TRUE(f.state().Solved);
+    EXPECT_TRUE(f.word().Solved);
     EXPECT_EQ(beeps(), 1);
     f.clock.advance(700);
     EXPECT_EQ(f.label(1).caption, QStringLiteral("kot"));
-    EXPECT_FALSE(f.state().BSplitter.visible);
+    EXPECT_FALSE(f.control(BSplitter).visible);
 }
 
 TEST_F(BoardTest, TheWholeWordKeepsTenPixelsFromTheFramesEdges)
@@ -332,23 +331,23 @@ TEST_F(BoardTest, TheSplitViewSpacesSyllablesByDashAndGap)
 
     f.game->BSplitterClick();
     const TextLabel &first = f.label(1);
-    const int u = f.state().LMS.width();
-    const int dash = f.state().dash(1).width();
+    const int u = f.view().LMS.width();
+    const int dash = f.view().dash(1).width();
     ASSERT_GT(u, 0);
     EXPECT_EQ(first.caption, QStringLiteral("bu"));
     EXPECT_EQ(f.label(2).caption, QStringLiteral("ty"));
     EXPECT_EQ(f.label(2).left(), first.left() + first.width() + dash + 5 * u);
     EXPECT_EQ(f.label(2).top(), first.top());
-    EXPECT_EQ(f.state().dash(2).left(), first.left() + first.width() + u);
-    EXPECT_TRUE(f.state().dash(2).visible);
-    EXPECT_FALSE(f.state().dash(1).visible);
+    EXPECT_EQ(f.view().dash(2).left(), first.left() + first.width() + u);
+    EXPECT_TRUE(f.view().dash(2).visible);
+    EXPECT_FALSE(f.view().dash(1).visible);
     EXPECT_EQ(f.label(2).mode, LabelMode::ClickOnly);
     const QRect split2 = f.label(2).rect;
 
     f.game->BSplitterClick();
     EXPECT_EQ(f.label(1).caption, QStringLiteral("buty"));
     EXPECT_FALSE(f.label(2).visible);
-    EXPECT_FALSE(f.state().dash(2).visible);
+    EXPECT_FALSE(f.view().dash(2).visible);
 
     f.game->BSplitterClick();
     EXPECT_EQ(f.label(2).rect, split2) << "the same row again";
@@ -357,20 +356,19 @@ TEST_F(BoardTest, TheSplitViewSpacesSyllablesByDashAndGap)
 TEST_F(BoardTest, ARowWiderThanTheFrameIsPulledBackUntilLabel1StartsInside)
 {
     f.start({QStringLiteral("a-b-c-d-e-f-g-h-i-j.jpg")}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    const GameState &s = f.state();
-    ASSERT_EQ(s.ll.left(), 5);
-    ASSERT_EQ(s.lp.left(), 1185);
+    ASSERT_EQ(f.control(ll).left(), 5);
+    ASSERT_EQ(f.control(lp).left(), 1185);
     for (int n = 1; n <= kSyllableLabels; ++n)
         f.drop(n, {20 + 100 * (n - 1), 450});
     f.clock.advance(700);
     ASSERT_EQ(f.label(1).caption, QStringLiteral("abcdefghij"));
 
     f.game->BSplitterClick();
-    EXPECT_EQ(f.label(1).left(), s.ll.left() + 10);
-    EXPECT_GT(f.label(10).left() + f.label(10).width(), s.lp.left()) << "its right end stays past the frame";
-    const int step = f.label(1).width() + s.dash(1).width() + 12 * s.LMS.width();
+    EXPECT_EQ(f.label(1).left(), f.control(ll).left() + 10);
+    EXPECT_GT(f.label(10).left() + f.label(10).width(), f.control(lp).left()) << "its right end stays past the frame";
+    const int step = f.label(1).width() + f.view().dash(1).width() + 12 * f.view().LMS.width();
     EXPECT_EQ(f.label(10).left() - f.label(1).left(), 9 * step);
-    EXPECT_EQ(s.dash(2).left() - f.label(1).left(), f.label(1).width() + s.LMS.width());
+    EXPECT_EQ(f.view().dash(2).left() - f.label(1).left(), f.label(1).width() + f.view().LMS.width());
 }
 
 struct FrameCase {
@@ -384,19 +382,43 @@ void PrintTo(const FrameCase &c, std::ostream *os) { *os << c.base << " " << poi
 
 class FrameWidth : public BoardTest, public ::testing::WithParamInterface<FrameCase> {};
 
+// The board alone, with the settings and the window a test chooses.
+struct LoneBoard {
+    struct Settings final : BoardSettings {
+        bool snapsToLine() const override { return true; }
+        bool beepsOnSnap() const override { return true; }
+        LetterSize letterSize() const override { return size; }
+        bool serifFont() const override { return false; }
+        LetterSize size = LetterSize::RBMedium;
+    };
+
+    FakeTextMeasure measure;
+    ScriptedRandom random;
+    FakeClock clock;
+    FakeSoundOutput sound{[this] { return clock.now(); }};
+    std::unique_ptr<Timer> orderOk = clock.createTimer(700);
+    Settings settings;
+    PictureList pictures;
+    WindowView window;
+    Board board{{measure, random, sound, *orderOk, settings, pictures, window}};
+};
+
 TEST_P(FrameWidth, GrowsWithTheSyllableCount)
 {
     const FrameCase &c = GetParam();
-    startButy();
-    f.options().choose(c.size);
-    f.state().FrameBaseWidth = c.base;
-    f.state().windowSize.setWidth(c.window);
+    LoneBoard lone;
+    lone.settings.size = c.size;
+    lone.window.size = {c.window, 708};
+    FittedLayout layout;
+    layout.frameBase = {c.base, 107};
+    lone.board.create(layout);
+    const BoardView &view = lone.board.view();
     std::vector<int> widths;
     for (int n = 1; n <= 10; ++n) {
-        f.game->board().FitFrameToWord(n);
-        widths.push_back(f.state().lg.width());
-        EXPECT_EQ(f.state().ld.width(), widths.back());
-        EXPECT_EQ(f.state().lp.left(), f.state().ll.left() + widths.back() - 1);
+        lone.board.FitFrameToWord(n);
+        widths.push_back(view[lg].width());
+        EXPECT_EQ(view[ld].width(), widths.back());
+        EXPECT_EQ(view[lp].left(), view[ll].left() + widths.back() - 1);
     }
     EXPECT_EQ(widths, c.widths);
 }
@@ -416,9 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardTest, AWideSyllableOnLabel5OrLabel10IsKeptInsideTheWindow)
 {
     f.start({QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwww-a.jpg")}, {5, 10});
-    const GameState &s = f.state();
     const TextLabel &wide = f.label(5);
-    EXPECT_EQ(wide.left() + wide.width(), s.windowPos.x() + s.windowSize.width() - 20);
+    EXPECT_EQ(wide.left() + wide.width(), f.window().pos.x() + f.window().size.width() - 20);
     EXPECT_EQ(f.label(10).left(), 985) << "a narrow syllable keeps its home";
 }
 
@@ -428,11 +449,10 @@ TEST_F(BoardTest, ASmallerLetterSizeLowersTheFrameAndResnapsTheSyllablesInIt)
     f.drop(3, {300, 450});
     ASSERT_EQ(f.label(3).top(), 423);
     f.options().choose(LetterSize::RBSmall);
-    const GameState &s = f.state();
-    EXPECT_EQ(s.ll.height(), 107);
-    EXPECT_EQ(s.ld.top(), 418 + 107);
-    EXPECT_EQ(s.ltrim.top(), 418 + (107 - 35) / 4);
-    EXPECT_EQ(f.label(3).top(), s.ltrim.top());
+    EXPECT_EQ(f.control(ll).height(), 107);
+    EXPECT_EQ(f.control(ld).top(), 418 + 107);
+    EXPECT_EQ(f.control(ltrim).top(), 418 + (107 - 35) / 4);
+    EXPECT_EQ(f.label(3).top(), f.control(ltrim).top());
     EXPECT_EQ(f.label(7).top(), 181) << "a syllable outside the frame stays";
     EXPECT_EQ(f.label(3).font.pointSize, 30);
 }

@@ -1,7 +1,6 @@
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
 
-#include "fakes/FakeDialogs.h"
 #include "fakes/TempFolder.h"
 
 #include "fakes/QtPrinters.h"
@@ -64,16 +63,13 @@ TEST(FolderCheck, ReportsTheFirstBadNameInNameOrderAndStopsThere)
         dir.addFile(QString::fromUtf8(name));
     PictureList list;
     list.setFolder(dir.path());
-    FakeDialogs dialogs;
 
-    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list, dialogs);
+    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list);
 
     EXPECT_FALSE(verdict.ok);
     EXPECT_EQ(verdict.badName, QStringLiteral("a--ku.jpg"));
     EXPECT_EQ(list.selectedName(), QStringLiteral("a--ku.jpg"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(dialogs.messages[0].text,
+    EXPECT_EQ(verdict.message,
               QStringLiteral("Wykryto błędną nzwę obrazka : \n            a--ku.jpg\n"
                              "Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami."));
 }
@@ -84,13 +80,11 @@ TEST(FolderCheck, NamesTheSyllableCountOfAnOverlongWord)
     dir.addFile(QStringLiteral("a-b-c-d-e-f-g-h-i-j-k.jpg"));
     PictureList list;
     list.setFolder(dir.path());
-    FakeDialogs dialogs;
 
-    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list, dialogs);
+    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list);
 
     EXPECT_FALSE(verdict.ok);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
+    EXPECT_EQ(verdict.message,
               QStringLiteral("Wykryto zbyt dużą liczbę sylab (11) w wyrazie : \na-b-c-d-e-f-g-h-i-j-k.jpg\n"
                              "Maksymalna liczba sylab to 10. Popraw i uruchom aplikację ponownie lub wybierz "
                              "inny katalog z obrazkami."));
@@ -103,14 +97,13 @@ TEST(FolderCheck, PassesAGoodFolderAndLeavesTheLastEntrySelected)
         dir.addFile(QString::fromUtf8(name));
     PictureList list;
     list.setFolder(dir.path());
-    FakeDialogs dialogs;
 
-    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list, dialogs);
+    const FolderVerdict verdict = SprawdzPoprawnoscZasobow(list);
 
     EXPECT_TRUE(verdict.ok);
     EXPECT_TRUE(verdict.badName.isEmpty());
     EXPECT_EQ(list.selectedName(), QStringLiteral("ko-za.jpg"));
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(verdict.message.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "seams/Timer.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "seams/Dialogs.h"
 
 #include <QStringList>
 
@@ -23,7 +23,6 @@ public:
         if (!exitCode)
             exitCode = code;
     }
-    bool programEnded() const override { return exitCode.has_value(); }
 
     std::vector<Message> messages;
     QStringList errors;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/SoundOutput.h"
+#include "seams/SoundOutput.h"
 
 #include <QSet>
 

@@ -5,9 +5,10 @@
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
-#include "settings/SettingsForm.h"
-#include "windows/Game.h"
-#include "windows/PictureDisplay.h"
+#include "game/SettingsForm.h"
+#include "game/Game.h"
+#include "seams/PictureDisplay.h"
+#include "seams/TextMeasure.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ public:
         game = std::make_unique<Game>(Game::Services{dialogs, clock, random, sound, measure, display,
                                                      QStringLiteral("okrzyk.wav")});
         game->FormCreate(screen);
-        settings = std::make_unique<SettingsForm>(game->options(), game->pictures(), *game, dialogs, random);
+        settings = std::make_unique<SettingsForm>(*game, dialogs, random);
         settings->FormCreate();
     }
 
@@ -62,17 +63,26 @@ public:
         show(script);
     }
 
-    GameState &state() { return game->state(); }
-    TextLabel &label(int n) { return game->state().label(n); }
+    const BoardView &view() const { return game->view(); }
+    const Control &control(ControlId id) const { return game->view()[id]; }
+    const Word &word() const { return game->word(); }
+    const WindowView &window() const { return game->window(); }
+    const TextLabel &label(int n) const { return game->view().label(n); }
     Options &options() { return game->options(); }
 
     // A drag of label n whose top-left ends at the point, then its release.
     void drop(int n, QPoint topLeft)
     {
-        game->labelPressed(n, label(n).rect.topLeft());
-        game->labelMoved(n, topLeft, true);
+        hold(n, topLeft);
         game->labelClicked(n);
         game->labelReleased(n);
+    }
+
+    // A drag of label n whose top-left ends at the point, not yet released.
+    void hold(int n, QPoint topLeft)
+    {
+        game->labelPressed(n, label(n).rect.topLeft());
+        game->labelMoved(n, topLeft, true);
     }
 
     // A press and release on the label without moving.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "seams/RandomSource.h"
 
 #include <deque>
 

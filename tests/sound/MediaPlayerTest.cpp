@@ -2,6 +2,7 @@
 
 #include "fakes/FakeClock.h"
 #include "fakes/FakeSoundOutput.h"
+#include "fakes/TempFolder.h"
 
 #include "fakes/QtPrinters.h"
 
@@ -16,16 +17,14 @@ class MediaPlayerTest : public ::testing::Test {
 protected:
     MediaPlayerTest()
     {
-        delay->setHandler([this] { player.PlayNow(); });
+        for (const char *file : {"Zasoby/buty.wav", "Zasoby/koza.wav", "Sylaby/bu.wav", "Zasoby/zepsuty.wav"})
+            dir.addFile(QString::fromUtf8(file));
+        dir.enter();
     }
 
-    void play(const char *file, bool delayed)
-    {
-        player.FileName = QString::fromUtf8(file);
-        player.Delayed = delayed;
-        player.Play();
-    }
+    bool play(const char *file, bool delayed) { return player.play(QString::fromUtf8(file), delayed); }
 
+    TempFolder dir;
     FakeClock clock;
     FakeSoundOutput output{[this] { return clock.now(); }};
     std::unique_ptr<Timer> delay = clock.createTimer(TMediaPlayerSki::kDelayMs);
@@ -72,6 +71,17 @@ TEST_F(MediaPlayerTest, ADirectPlayCancelsAPendingDelayedOne)
     ASSERT_EQ(output.playbacks.size(), 1u);
     EXPECT_EQ(output.playbacks[0].path, QStringLiteral("Sylaby/bu.wav"));
     EXPECT_EQ(output.playbacks[0].at, 300);
+}
+
+TEST_F(MediaPlayerTest, AMissingFileIsNeitherPlayedNorAnError)
+{
+    play("Zasoby/buty.wav", true);
+    EXPECT_FALSE(play("Zasoby/brak.wav", true));
+    EXPECT_FALSE(play("Zasoby/brak.wav", false));
+    clock.advance(750);
+    ASSERT_EQ(output.playbacks.size(), 1u) << "the armed word still plays";
+    EXPECT_EQ(output.playbacks[0].path, QStringLiteral("Zasoby/buty.wav"));
+    EXPECT_TRUE(output.beeps.empty());
 }
 
 TEST_F(MediaPlayerTest, AFailedPlaybackBeepsAndStillSwitchesTheTimerOff)

@@ -5,9 +5,8 @@
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
-#include "settings/SettingsWindow.h"
-#include "sound/MediaPlayer.h"
-#include "windows/Game.h"
+#include "windows/SettingsWindow.h"
+#include "game/Game.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 
 using namespace brelonka;
 using namespace brelonka::testing;
+using enum brelonka::ControlId;
 
 namespace {
 
@@ -51,9 +51,9 @@ struct ButyOnScreen : ButyFolder {
     }
 
     Fakes fakes;
-    GameWindow window{fakes.services(), {1920, 1080}};
-    SettingsWindow settings{window.game().options(), window.game().pictures(), window.game(), fakes.dialogs,
-                            fakes.random};
+    GameWindow window{fakes.services()};
+    bool created = window.create({1920, 1080});
+    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
 };
 
 } // namespace
@@ -75,7 +75,8 @@ private slots:
         dir.enter();
         Fakes fakes;
 
-        GameWindow window(fakes.services(), {1920, 1080});
+        GameWindow window(fakes.services());
+        window.create({1920, 1080});
 
         QVERIFY(!window.created());
         QCOMPARE(fakes.dialogs.messages.size(), std::size_t(1));
@@ -106,7 +107,8 @@ private slots:
         dir.enter();
         Fakes fakes;
 
-        GameWindow game(fakes.services(), screen);
+        GameWindow game(fakes.services());
+        game.create(screen);
         game.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game));
 
@@ -117,26 +119,18 @@ private slots:
         QCOMPARE(game.board()->geometry(), QRect(0, 25, window.width(), window.height() - 25));
         QCOMPARE(game.syllableLabel(2)->pos(), label2);
         QCOMPARE(game.picture()->geometry(), QRect(8, 26, 385, 377));
-        QCOMPARE(game.game().state().FrameBaseWidth, window.width() - 516);
+        QCOMPARE(game.game().view()[lg].width(), window.width() - 516); // the frame's base width
         QVERIFY(fakes.dialogs.messages.empty());
     }
 
-    void theDelayTimerPlaysThroughThePlayer()
+    void theWordIsSaidThroughTheDelayTimer()
     {
-        TempFolder dir;
-        dir.makeFolder(QStringLiteral("Zasoby"));
-        dir.enter();
-        Fakes fakes;
-        GameWindow game(fakes.services(), {1920, 1080});
-
-        QVERIFY(!game.game().TimerOpozniacz().isOn());
-        game.game().MediaPlayer().FileName = QStringLiteral("Zasoby/buty.wav");
-        game.game().MediaPlayer().Delayed = true;
-        game.game().MediaPlayer().Play();
-        fakes.clock.advance(750);
-
-        QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
-        QCOMPARE(fakes.sound.playbacks[0].path, QStringLiteral("Zasoby/buty.wav"));
+        ButyOnScreen run({QStringLiteral("Zasoby/buty.wav")});
+        run.fakes.clock.advance(749);
+        QVERIFY(run.fakes.sound.playbacks.empty());
+        run.fakes.clock.advance(1);
+        QCOMPARE(run.fakes.sound.playbacks.size(), std::size_t(1));
+        QCOMPARE(run.fakes.sound.playbacks[0].path, run.dir.path() + QStringLiteral("/Zasoby/buty.wav"));
     }
 
     void theSettingsDefaultsSetTheGameWindowsButtons()
@@ -145,21 +139,21 @@ private slots:
         dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
         dir.enter();
         Fakes fakes;
-        GameWindow game(fakes.services(), {1920, 1080});
+        GameWindow game(fakes.services());
+        game.create({1920, 1080});
 
-        SettingsWindow settings(game.game().options(), game.game().pictures(), game.game(), fakes.dialogs,
-                                fakes.random);
+        SettingsWindow settings(game.game(), fakes.dialogs, fakes.random);
         game.show();
 
-        QVERIFY(game.button(GameButton::BTipForNextLabel)->isHidden());
-        QVERIFY(game.button(GameButton::BPodpowiedz)->isHidden());
-        QVERIFY(game.button(GameButton::BPomin)->isHidden());
-        QVERIFY(!game.button(GameButton::BGraj)->isHidden());
-        QVERIFY(game.button(GameButton::BDalej)->isEnabled());
+        QVERIFY(game.button(BTipForNextLabel)->isHidden());
+        QVERIFY(game.button(BPodpowiedz)->isHidden());
+        QVERIFY(game.button(BPomin)->isHidden());
+        QVERIFY(!game.button(BGraj)->isHidden());
+        QVERIFY(game.button(BDalej)->isEnabled());
         QCOMPARE(game.board()->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(game.syllableLabel(1)->font().pointSize(), 72);
         QCOMPARE(game.syllableLabel(1)->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(game.game().state().files.WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
+        QCOMPARE(game.game().options().soundFiles().WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
         QVERIFY(settings.isHidden());
     }
 
@@ -172,28 +166,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.syllableLabel(3)->text(), QStringLiteral("bu"));
         QCOMPARE(window.syllableLabel(7)->text(), QStringLiteral("ty"));
-        QVERIFY(!window.button(GameButton::BDalej)->isEnabled());
+        QVERIFY(!window.button(BDalej)->isEnabled());
 
-        const GameState &s = game.state();
-        const int lineY = s.lg.top() + 20;
-        dragLabel(window, 3, QPoint(s.ll.left() + 60, lineY));
-        QCOMPARE(window.syllableLabel(3)->y(), s.ltrim.top()); // snapped to the line
-        dragLabel(window, 7, QPoint(s.ll.left() + 400, lineY));
-        QVERIFY(s.Solved);
+        const BoardView &s = game.view();
+        const int lineY = s[lg].top() + 20;
+        dragLabel(window, 3, QPoint(s[ll].left() + 60, lineY));
+        QCOMPARE(window.syllableLabel(3)->y(), s[ltrim].top()); // snapped to the line
+        dragLabel(window, 7, QPoint(s[ll].left() + 400, lineY));
+        QVERIFY(game.word().Solved);
 
         fakes.clock.advance(700);
         QLabel *whole = window.syllableLabel(1);
         QVERIFY(whole->isVisible());
         QCOMPARE(whole->text(), QStringLiteral("buty"));
-        QCOMPARE(whole->pos(), QPoint(s.ll.left() + 60, s.ltrim.top()));
+        QCOMPARE(whole->pos(), QPoint(s[ll].left() + 60, s[ltrim].top()));
         QVERIFY(!window.syllableLabel(3)->isVisible());
         QVERIFY(!window.syllableLabel(7)->isVisible());
-        QVERIFY(window.button(GameButton::BDalej)->isEnabled());
+        QVERIFY(window.button(BDalej)->isEnabled());
         // Green when it can be pressed, and plainly not while it cannot.
-        const QPalette next = window.button(GameButton::BDalej)->palette();
+        const QPalette next = window.button(BDalej)->palette();
         QCOMPARE(next.color(QPalette::Active, QPalette::ButtonText), QColor(0, 0x80, 0));
         QVERIFY(next.color(QPalette::Disabled, QPalette::ButtonText) != QColor(0, 0x80, 0));
-        QVERIFY(window.splitterButton()->isVisible());
+        QVERIFY(window.button(BSplitter)->isVisible());
         QCOMPARE(fakes.sound.playbacks.size(), std::size_t(1));
         QCOMPARE(fakes.sound.playbacks[0].path, run.dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
         QCOMPARE(whole->size(), whole->sizeHint()); // as wide as its word
@@ -209,7 +203,8 @@ private slots:
         dir.addFile(QStringLiteral("Zasoby/zepsuty.jpg"), "this is no picture");
         dir.enter();
         Fakes fakes;
-        GameWindow window(fakes.services(), {1920, 1080});
+        GameWindow window(fakes.services());
+        window.create({1920, 1080});
 
         window.load(QStringLiteral("Zasoby/bu-ty.jpg"));
         QCOMPARE(window.picture()->pixmap().size(), QSize(385, 288));
@@ -249,11 +244,11 @@ private slots:
         GameWindow &window = run.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QLabel *label = window.syllableLabel(3);
-        window.game().hints().BTipForNextLabelClick();
+        window.game().BTipForNextLabelClick();
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
         run.fakes.clock.advance(150); // the blink hides "bu" in the state
 
-        QVERIFY(!window.game().state().label(3).visible);
+        QVERIFY(!window.game().view().label(3).visible);
         QVERIFY(label->isVisible()); // the pressed widget keeps the mouse
         QCOMPARE(label->palette().color(QPalette::WindowText).alpha(), 0);
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));

@@ -1,0 +1,23 @@
+#include "catalogue/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace brelonka {
+
+QString dataFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brelonka"));
+}
+
+QString shoutFilePath()
+{
+    return dataFolder() + QStringLiteral("/okrzyk.wav");
+}
+
+QString gameSamplesFolder()
+{
+    return dataFolder() + QStringLiteral("/samples");
+}
+
+} // namespace brelonka

@@ -1,0 +1,344 @@
+#include "game/Game.h"
+
+#include "catalogue/FolderCheck.h"
+#include "catalogue/ResourceFolder.h"
+#include "seams/Dialogs.h"
+#include "seams/PictureDisplay.h"
+#include "seams/RandomSource.h"
+#include "seams/Timer.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <utility>
+
+namespace brelonka {
+
+namespace {
+
+using enum ControlId;
+
+const QString kMissingResources = QStringLiteral(
+    "Problem z dostępem do katalogu Zasoby. Prawdopodobnie nie rozpakowałaś programu do osobnego "
+    "folderu. Program kończy pracę.");
+const QString kProgramEnds = QStringLiteral("Program kończy pracę.");
+const QString kAllPicturesShown = QStringLiteral(
+    "Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\n"
+    "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\n"
+    "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
+
+constexpr int kOrderOkMs = 700;
+
+std::uint32_t tickCount()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+} // namespace
+
+Game::Game(Services services)
+    : m_services(std::move(services))
+    , m_options(m_services.shoutFile)
+    , m_deck(m_services.random)
+    , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
+    , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
+    , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
+    , m_player(m_services.sound, *m_delay)
+    , m_board({m_services.measure, m_services.random, m_services.sound, *m_orderOk, m_options, m_pictures,
+               m_window})
+    , m_speech(m_pictures, m_player)
+    , m_hints(m_board, m_pictures, *m_blink)
+{
+    m_orderOk->setHandler([this] {
+        m_board.TimerOrderOkTimer();
+        playReward();
+        emit changed();
+    });
+    m_blink->setHandler([this] {
+        m_hints.TBlinkSylabaTimer();
+        emit changed();
+    });
+}
+
+Game::~Game() = default;
+
+void Game::endProgram(MessageIcon icon, const QString &text)
+{
+    m_services.dialogs.message(icon, text);
+    m_exitCode = 0;
+    m_services.dialogs.endProgram(*m_exitCode);
+}
+
+bool Game::FormCreate(QSize screen)
+{
+    if (!resourceFolderExists()) {
+        endProgram(MessageIcon::Warning, kMissingResources);
+        return false;
+    }
+    const FittedLayout fitted = fitToScreen(GameLayout{}, screen);
+    m_window.size = fitted.layout.window;
+    m_board.create(fitted);
+    return true;
+}
+
+void Game::FormShow()
+{
+    if (const FolderVerdict verdict = SprawdzPoprawnoscZasobow(m_pictures); !verdict.ok) {
+        m_services.dialogs.message(MessageIcon::Error, verdict.message);
+        endProgram(MessageIcon::Error, kProgramEnds);
+        return;
+    }
+    m_board.prepareFirstRound();
+    m_window.startPosition = QPoint(10, 10);
+    m_window.pos = m_window.startPosition;
+    m_deck.forgetShown();
+    m_services.random.seed(tickCount());
+    m_window.title = QStringLiteral("Liczba obrazkow : ") + QString::number(m_pictures.count());
+
+    if (!DrawNextPicture())
+        return;
+    m_board.FitFrameToWord(m_board.word().count());
+    if (!m_options.isOn(CheckBox::CBNoGlos))
+        m_speech.sayWord(true);
+    m_board.setDragColour(colourOf(m_options.dragColour()));
+    m_options.choose(LetterSize::RBHuge);
+    fontChosen(fontNameOf(FontButton::RBArial));
+    setRoundButtons(RoundStart::FirstWord);
+    m_options.setWrongFile(wrongFilePath(QDir::currentPath()));
+    m_board.CentreFrameAndButtons();
+}
+
+bool Game::DrawNextPicture()
+{
+    const std::optional<int> drawn = m_deck.draw(m_pictures.count(), m_options.isOn(CheckBox::CBNoRepeat));
+    if (!drawn) {
+        endProgram(MessageIcon::Information, kAllPicturesShown);
+        return false;
+    }
+    m_pictures.select(*drawn);
+    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
+    m_board.LayOutWord(m_pictures.selectedName());
+    return true;
+}
+
+// The buttons a round starts with. The three starts differ on purpose:
+// - ">>>" is disabled for a new word; a shuffle keeps it, so a solved word
+//   laid out again can still be left.
+// - The picture and "..." are set from their options when the game is shown;
+//   after that only the settings window changes them.
+// - SŁOWO and SY-LA-BY follow their option, except that a new word without
+//   the voice leaves them as they were.
+// - "?" is not set when the game is shown (its option's reaction already
+//   did); a new word sets it either way, since a solved word hid it; a
+//   shuffle only shows it.
+// - "X" is set either way when the game is shown; later it is only shown,
+//   since skipping and solving hide it themselves.
+// - The splitter belongs to a solved word and goes with it; it starts hidden.
+void Game::setRoundButtons(RoundStart start)
+{
+    const bool first = start == RoundStart::FirstWord;
+    const bool shuffle = start == RoundStart::Shuffle;
+    const bool voiceButtons = m_options.isOn(CheckBox::CBPodpGlos);
+    const bool skipOffered = m_options.isOn(CheckBox::CBPomin) && m_board.word().count() >= m_options.level();
+
+    if (!shuffle)
+        m_board.setEnabled(BDalej, false);
+    if (first) {
+        m_board.setVisible(Image1, !m_options.isOn(CheckBox::CBNoObraz));
+        m_board.setVisible(BPodpowiedz, m_options.isOn(CheckBox::CBPodpPismo));
+    }
+    if (start != RoundStart::NextWord || !m_options.isOn(CheckBox::CBNoGlos)) {
+        m_board.setVisible(BGraj, voiceButtons);
+        m_board.setVisible(BSylabizuj, voiceButtons);
+    }
+    if (start == RoundStart::NextWord)
+        m_board.setVisible(BTipForNextLabel, m_options.isOn(CheckBox::CBNextLabel));
+    else if (shuffle && m_options.isOn(CheckBox::CBNextLabel))
+        m_board.setVisible(BTipForNextLabel, true);
+    if (first)
+        m_board.setVisible(BPomin, skipOffered);
+    else if (!shuffle && skipOffered)
+        m_board.setVisible(BPomin, true);
+    if (!first)
+        m_board.setVisible(BSplitter, false);
+}
+
+void Game::leaveWord()
+{
+    // A right order found just before leaving must not land on the next word,
+    // and a blink must not hide a label of it.
+    m_orderOk->switchOff();
+    m_hints.stopBlink();
+}
+
+void Game::BDalejClick()
+{
+    leaveWord();
+    m_board.ResetBoard();
+    m_window.title.clear();
+    if (!DrawNextPicture())
+        return;
+    m_board.FitFrameToWord(m_board.word().count());
+    m_board.forgetSolved();
+    if (!m_options.isOn(CheckBox::CBNoGlos))
+        m_speech.sayWord(true);
+    setRoundButtons(RoundStart::NextWord);
+    m_board.CentreFrameAndButtons();
+}
+
+void Game::BPominClick()
+{
+    m_board.setVisible(BPomin, false);
+    BDalejClick();
+}
+
+void Game::BMieszajClick()
+{
+    leaveWord();
+    m_board.forgetSolved();
+    m_board.ResetBoard();
+    m_window.title.clear();
+    m_board.LayOutWord(m_pictures.selectedName());
+    setRoundButtons(RoundStart::Shuffle);
+}
+
+void Game::BSplitterClick()
+{
+    m_board.BSplitterClick();
+}
+
+void Game::BGrajClick()
+{
+    if (!m_options.isOn(CheckBox::CBNoGlos))
+        m_speech.sayWord();
+    if (m_options.isOn(CheckBox::CBPodpZgas))
+        m_board.setVisible(BGraj, false);
+}
+
+void Game::BSylabizujClick()
+{
+    m_speech.saySyllabified(m_board.word().count() == 1);
+    if (m_options.isOn(CheckBox::CBPodpZgas))
+        m_board.setVisible(BSylabizuj, false);
+}
+
+void Game::BTipForNextLabelClick()
+{
+    m_hints.BTipForNextLabelClick();
+}
+
+void Game::BPodpowiedzClick()
+{
+    m_window.title = m_hints.BPodpowiedzClick(m_window.title);
+}
+
+void Game::playReward()
+{
+    const SoundFiles &files = m_options.soundFiles();
+    switch (m_options.reward()) {
+    case RewardButton::RBNoAward:
+        return;
+    case RewardButton::RBOklaski:
+        m_player.play(files.ApplauseFile);
+        return;
+    case RewardButton::RBOkrzyk:
+        m_player.play(files.ShoutFile);
+        return;
+    case RewardButton::RBPrzeplot:
+        m_player.play(m_services.random.random(2) == 0 ? files.ApplauseFile : files.ShoutFile);
+        return;
+    }
+}
+
+void Game::Label1Click(int n)
+{
+    const Word &word = m_board.word();
+    if (n == 1 && word.Solved && !word.SplitShown) {
+        BGrajClick();
+        return;
+    }
+    // The release that ends a drag is no request to hear the syllable.
+    if (word.Dragging)
+        return;
+    if (m_speech.saySyllable(m_board.view().label(n).caption, word.count() == 1))
+        m_board.rememberSpokenSyllable(n);
+}
+
+void Game::labelPressed(int n, QPoint cursor)
+{
+    if (m_board.view().label(n).mode == LabelMode::Full)
+        m_board.pressLabel(cursor);
+}
+
+void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
+{
+    if (m_board.view().label(n).mode == LabelMode::Full)
+        m_board.dragLabel(n, cursor, leftButtonHeld);
+}
+
+void Game::labelClicked(int n)
+{
+    if (m_board.view().label(n).mode != LabelMode::Frozen)
+        Label1Click(n);
+}
+
+void Game::labelReleased(int n)
+{
+    if (m_board.view().label(n).mode != LabelMode::Full)
+        return;
+    if (m_board.dropLabel(n) == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
+        m_board.setEnabled(BDalej, false);
+}
+
+void Game::labelEntered(int n)
+{
+    if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
+        return;
+    if (m_options.isOn(CheckBox::CBPlayOnMouseEnter))
+        Label1Click(n);
+}
+
+void Game::labelLeft(int n)
+{
+    if (m_board.view().label(n).mode != LabelMode::Frozen)
+        m_board.leaveLabel(n);
+}
+
+void Game::setVisible(ControlId id, bool visible)
+{
+    m_board.setVisible(id, visible);
+    emit changed();
+}
+
+void Game::setEnabled(ControlId id, bool enabled)
+{
+    m_board.setEnabled(id, enabled);
+    emit changed();
+}
+
+void Game::setBackgroundColour(Colour colour)
+{
+    m_window.background = colour;
+    emit changed();
+}
+
+void Game::letterSizeChosen(LetterSize size)
+{
+    m_board.RBSmallClick(size);
+    emit changed();
+}
+
+void Game::fontChosen(const QString &fontName)
+{
+    m_board.applyFontName(fontName);
+    emit changed();
+}
+
+void Game::pictureFolderChanged()
+{
+    // Indices of the old folder name other pictures now.
+    m_deck.forgetShown();
+}
+
+} // namespace brelonka

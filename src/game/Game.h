@@ -1,0 +1,126 @@
+#pragma once
+
+#include "board/Board.h"
+#include "catalogue/PictureDeck.h"
+#include "catalogue/PictureList.h"
+#include "game/Hints.h"
+#include "game/Options.h"
+#include "sound/MediaPlayer.h"
+#include "sound/Speech.h"
+#include "seams/Dialogs.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace brelonka {
+
+class Clock;
+class Dialogs;
+class PictureDisplay;
+class RandomSource;
+class SoundOutput;
+class Timer;
+
+// The game window's rules: start-up, the flow of rounds, and the child's
+// actions on the board, the voice and the hints. The window shows `view()`
+// and `window()`, forwards events here and redraws on `changed()`.
+class Game final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        Dialogs &dialogs;
+        Clock &clock;
+        RandomSource &random;
+        SoundOutput &sound;
+        TextMeasure &measure;
+        PictureDisplay &display;
+        QString shoutFile;
+    };
+
+    explicit Game(Services services);
+    ~Game() override;
+
+    const BoardView &view() const { return m_board.view(); }
+    const WindowView &window() const { return m_window; }
+    const Word &word() const { return m_board.word(); }
+    const Board &board() const { return m_board; }
+    const Hints &hints() const { return m_hints; }
+    // The models the settings window shares.
+    Options &options() { return m_options; }
+    const Options &options() const { return m_options; }
+    PictureList &pictures() { return m_pictures; }
+    const PictureList &pictures() const { return m_pictures; }
+
+    // Set once one of the three fatal conditions has been told and the
+    // program asked to end: no Zasoby, a bad picture folder, a used-up deck.
+    std::optional<int> exitCode() const { return m_exitCode; }
+
+    // Creation: false when "Zasoby" is missing, after the warning.
+    bool FormCreate(QSize screen);
+    void FormShow();
+
+    // The buttons.
+    void BDalejClick();
+    void BPominClick();
+    void BMieszajClick();
+    void BSplitterClick();
+    void BGrajClick();
+    void BSylabizujClick();
+    void BTipForNextLabelClick();
+    void BPodpowiedzClick();
+
+    // A syllable label's mouse events; each reaches the rules only in the
+    // label's present mode.
+    void labelPressed(int n, QPoint cursor);
+    void labelMoved(int n, QPoint cursor, bool leftButtonHeld);
+    void labelClicked(int n);
+    void labelReleased(int n);
+    void labelEntered(int n);
+    void labelLeft(int n);
+
+    // The window reports where the user put it.
+    void windowMoved(QPoint pos) { m_window.pos = pos; }
+    void windowResized(QSize size) { m_window.size = size; }
+
+    // What the settings window changes at once.
+    void setVisible(ControlId id, bool visible);
+    void setEnabled(ControlId id, bool enabled);
+    void setBackgroundColour(Colour colour);
+    void letterSizeChosen(LetterSize size);
+    void fontChosen(const QString &fontName);
+    // The picture list now reads another folder (or the same one again).
+    void pictureFolderChanged();
+
+signals:
+    // What the window shows has changed outside the window's own events.
+    void changed();
+
+private:
+    enum class RoundStart { FirstWord, NextWord, Shuffle };
+
+    bool DrawNextPicture();
+    void setRoundButtons(RoundStart start);
+    void leaveWord();
+    void Label1Click(int n);
+    void playReward();
+    void endProgram(MessageIcon icon, const QString &text);
+
+    Services m_services;
+    WindowView m_window;
+    Options m_options;
+    PictureList m_pictures;
+    PictureDeck m_deck;
+    std::unique_ptr<Timer> m_delay;
+    std::unique_ptr<Timer> m_orderOk;
+    std::unique_ptr<Timer> m_blink;
+    TMediaPlayerSki m_player;
+    Board m_board;
+    Speech m_speech;
+    Hints m_hints;
+    std::optional<int> m_exitCode;
+};
+
+} // namespace brelonka

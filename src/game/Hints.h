@@ -1,0 +1,47 @@
+#pragma once
+
+#include "seams/Colour.h"
+
+#include <QString>
+
+namespace brelonka {
+
+class Board;
+class PictureList;
+class Timer;
+
+// The written hints: "?" blinks the syllable that should come next on the
+// line and marks it, and the one before it, with a dash; "..." shows the
+// word in the title bar and takes it away again.
+class Hints {
+public:
+    static constexpr int kBlinkMs = 150;
+    static constexpr int kBlinkTicks = 12;
+
+    Hints(Board &board, const PictureList &pictures, Timer &TBlinkSylaba);
+
+    void BTipForNextLabelClick();
+    void TBlinkSylabaTimer();
+    // The window's title after "...": the word, or nothing when it showed the word.
+    QString BPodpowiedzClick(const QString &title) const;
+
+    // Ends a running blink and leaves its label visible in the colour it had.
+    void stopBlink();
+
+    bool blinking() const;
+    int blinkingLabel() const { return m_labelNo; }
+    int ticksLeft() const { return m_ticksLeft; }
+
+private:
+    void startBlink(int labelNo);
+    void markWithDash(int labelNo, bool dash);
+
+    Board &m_board;
+    const PictureList &m_pictures;
+    Timer &m_blink;
+    int m_labelNo = 0;
+    int m_ticksLeft = 0;
+    Colour m_colourBeforeBlink = 0;
+};
+
+} // namespace brelonka

@@ -1,0 +1,136 @@
+#include "game/Options.h"
+
+#include "catalogue/ResourceFolder.h"
+#include "seams/TextMeasure.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace brelonka {
+
+Colour colourOf(DragColourButton button)
+{
+    switch (button) {
+    case DragColourButton::RBBlack:
+        return 0x000000;
+    case DragColourButton::RBBlue:
+        return 0xFF0000;
+    case DragColourButton::RBMaroon:
+        return 0x000080;
+    case DragColourButton::RBGreen:
+        return 0x008000;
+    case DragColourButton::RBRed:
+        return 0x0000FF;
+    case DragColourButton::RBPink:
+        return 0xFF00FF;
+    }
+    return 0;
+}
+
+QString fontNameOf(FontButton button)
+{
+    switch (button) {
+    case FontButton::RBDefault:
+        return kDefaultFontName;
+    case FontButton::RBArial:
+        return QStringLiteral("Arial");
+    case FontButton::RBArialBlack:
+        return QStringLiteral("Arial Black");
+    case FontButton::RBCenturyGothic:
+        return QStringLiteral("Century Gothic");
+    case FontButton::RBVerdana:
+        return QStringLiteral("Verdana");
+    case FontButton::RBSerif:
+        return QStringLiteral("Times New Roman");
+    }
+    return kDefaultFontName;
+}
+
+namespace {
+
+// The form's design values, which differ from the defaults in places.
+constexpr std::array<bool, kCheckBoxCount> kDesignChecks{
+    false, false, true, true, true, true, true, true, true, true, true,
+};
+
+} // namespace
+
+Options::Options(QString defaultShoutFile)
+    : m_defaultShoutFile(std::move(defaultShoutFile))
+    , m_checks(kDesignChecks)
+{
+}
+
+void Options::setOn(CheckBox box, bool on)
+{
+    if (m_checks[index(box)] == on)
+        return;
+    m_checks[index(box)] = on;
+    emit checkChanged(box);
+}
+
+void Options::choose(DragColourButton button) { m_dragColour = button; }
+void Options::choose(RewardButton button) { m_reward = button; }
+
+void Options::choose(FontButton button)
+{
+    if (m_font == button)
+        return;
+    // The button that loses its mark reacts first, so its font is applied
+    // for a moment before the new one replaces it.
+    const FontButton previous = std::exchange(m_font, button);
+    emit fontButtonChanged(previous);
+    emit fontButtonChanged(button);
+}
+
+void Options::choose(LetterSize size)
+{
+    if (m_letterSize == size)
+        return;
+    m_letterSize = size;
+    emit letterSizeChosen(size);
+}
+
+void Options::setLevel(int level)
+{
+    m_level = qBound(kMinLevel, level, kMaxLevel);
+}
+
+void Options::setFolderText(const QString &text)
+{
+    if (m_folderText == text)
+        return;
+    m_folderText = text;
+    emit folderTextChanged();
+}
+
+void Options::ApplyDefaults()
+{
+    const QString working = QDir::currentPath();
+    setFolderText(working + kSeparator + kResourceFolder);
+    setOn(CheckBox::CBNoGlos, false);
+    setOn(CheckBox::CBNoObraz, false);
+    setOn(CheckBox::CBPodpGlos, true);
+    setOn(CheckBox::CBPodpPismo, false);
+    setOn(CheckBox::CBNextLabel, false);
+    setOn(CheckBox::CBPodpZgas, false);
+    setOn(CheckBox::CBPomin, false);
+    setLevel(4);
+    setOn(CheckBox::CBNoRepeat, true);
+    setOn(CheckBox::CBGrid, true);
+    setOn(CheckBox::CBBeep, true);
+    choose(DragColourButton::RBPink);
+    m_soundFiles.ShoutFile = m_defaultShoutFile;
+    m_soundFiles.ApplauseFile = applauseFilePath(working);
+    choose(RewardButton::RBPrzeplot);
+    choose(LetterSize::RBHuge);
+    choose(FontButton::RBArial);
+    m_soundFiles.WrongFile = wrongFilePath(working);
+    // The colour is applied again even when the entry was already chosen.
+    setBackgroundIndex(kBackgroundDefaultIndex);
+    emit backgroundApplied();
+    setOn(CheckBox::CBPlayOnMouseEnter, true);
+}
+
+} // namespace brelonka

@@ -1,0 +1,45 @@
+#include "qt/Fonts.h"
+
+#include <QFont>
+
+#include <array>
+#include <utility>
+
+namespace brelonka {
+
+namespace {
+
+// Liberation Sans and Serif share Arial's and Times New Roman's metrics.
+// MS Sans Serif lives on as Microsoft Sans Serif, drawn to Arial's widths.
+// Century Gothic was drawn to ITC Avant Garde Gothic's widths, of which URW
+// Gothic is the free clone. Verdana and DejaVu Sans (from Bitstream Vera)
+// are both wide, large-eyed screen faces with nearly the same widths. Arial
+// Black has no free twin; DejaVu Sans in bold is the widest, heaviest sans
+// with every Polish letter, and the board always asks for bold.
+constexpr std::array<std::pair<const char *, const char *>, 6> kSubstitutes{{
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Century Gothic", "URW Gothic"},
+    {"Verdana", "DejaVu Sans"},
+    {"Arial Black", "DejaVu Sans"},
+}};
+
+} // namespace
+
+QString substituteFor(const QString &family)
+{
+    for (const auto &[wanted, free] : kSubstitutes) {
+        if (family == QLatin1String(wanted))
+            return QString::fromLatin1(free);
+    }
+    return {};
+}
+
+void installFontSubstitutions()
+{
+    for (const auto &[wanted, free] : kSubstitutes)
+        QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(free));
+}
+
+} // namespace brelonka

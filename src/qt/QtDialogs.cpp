@@ -1,0 +1,48 @@
+#include "qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace brelonka {
+
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtDialogs::message(MessageIcon icon, const QString &text)
+{
+    QMessageBox box(toQt(icon), QStringLiteral("Brelonka"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void QtDialogs::errorDialog(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void QtDialogs::endProgram(int exitCode)
+{
+    // exit() only ends a running loop; the queued call also ends one that
+    // starts later, so a fatal message during start-up cannot be outlived.
+    QCoreApplication::exit(exitCode);
+    QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
+}
+
+} // namespace brelonka

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "seams/Dialogs.h"
+
+namespace brelonka {
+
+class QtDialogs final : public Dialogs {
+public:
+    void message(MessageIcon icon, const QString &text) override;
+    void errorDialog(const QString &text) override;
+    void endProgram(int exitCode) override;
+};
+
+} // namespace brelonka

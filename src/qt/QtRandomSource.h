@@ -1,0 +1,18 @@
+#pragma once
+
+#include "seams/RandomSource.h"
+
+#include <random>
+
+namespace brelonka {
+
+class QtRandomSource final : public RandomSource {
+public:
+    int random(int n) override;
+    void seed(std::uint32_t value) override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+} // namespace brelonka

@@ -1,0 +1,37 @@
+#include "qt/QtSoundOutput.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace brelonka {
+
+QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::~QtSoundOutput() = default;
+
+bool QtSoundOutput::play(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return false;
+
+    // A fresh effect for every sound: destroying the old one stops it, so two
+    // sounds never mix, and a file that failed before is tried anew.
+    m_effect = std::make_unique<QSoundEffect>();
+    QSoundEffect *effect = m_effect.get();
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+        if (effect->status() == QSoundEffect::Error)
+            beep();
+    });
+    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    effect->play();
+    return true;
+}
+
+void QtSoundOutput::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace brelonka

@@ -1,0 +1,34 @@
+#include "qt/QtTextMeasure.h"
+
+#include "seams/TextMeasure.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace brelonka {
+
+QFont toQFont(const LabelFont &font)
+{
+    QFont qfont(font.family == kDefaultFontName ? QApplication::font().family() : font.family);
+    if (font.pointSize > 0)
+        qfont.setPointSize(font.pointSize);
+    else if (font.pixelSize > 0)
+        qfont.setPixelSize(font.pixelSize);
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+QSize QtTextMeasure::measure(const QString &text, const LabelFont &font)
+{
+    m_probe.setFont(toQFont(font));
+    m_probe.setText(text);
+    const QSize hint = m_probe.sizeHint();
+    // A label's own size hint drops trailing spaces, but a space is the
+    // split view's unit and "- " its dash: they count, as they do on screen.
+    const int advance = QFontMetrics(m_probe.font()).horizontalAdvance(text);
+    return {std::max(hint.width(), advance), hint.height()};
+}
+
+} // namespace brelonka

@@ -1,0 +1,70 @@
+#include "content/SetBuilder.h"
+
+#include "catalogue/ResourceFolder.h"
+#include "catalogue/AppPaths.h"
+#include "content/Filler.h"
+#include "content/NewFile.h"
+#include "content/Pictures.h"
+#include "content/WordList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace brelonka {
+
+namespace {
+
+// The wrong-order sound and the applause come with the game; a new set gets
+// copies of them, so that it is complete. Nothing there is replaced.
+void copyGameSounds(const ContentFolders &folders)
+{
+    for (const QString &name : {kWrongFileName, kApplauseFileName}) {
+        const QString source = gameSamplesFolder() + kSeparator + kResourceFolder + kSeparator + name;
+        const QString target = folders.root + kSeparator + kResourceFolder + kSeparator + name;
+        if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
+            QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+BuildResult buildSet(const QString &wordList, const QString &folder, Voice &voice,
+                     const std::function<void(int, int, const QString &)> &progress)
+{
+    BuildResult result;
+    const WordListResult list = readWordList(wordList);
+    if (!list.error.isEmpty()) {
+        result.error = list.error;
+        return result;
+    }
+    const ContentFolders folders = ContentFolders::of(folder);
+    if (!QDir().mkpath(folders.pictures)) {
+        result.error = QStringLiteral("nie mogę utworzyć katalogu %1").arg(folders.pictures);
+        return result;
+    }
+    for (const WordEntry &entry : list.words) {
+        const QString path = folders.pictures + kSeparator + entry.word + QStringLiteral(".jpg");
+        if (QFileInfo::exists(path))
+            continue;
+        QString fault;
+        const QImage picture = drawPicture(entry.emoji, entry.word, &fault);
+        if (picture.isNull()) {
+            result.error = QStringLiteral("%1:%2: %3").arg(wordList).arg(entry.line).arg(fault);
+            return result;
+        }
+        result.error = writeNewFile(path, [&picture](const QString &scratch) {
+            return picture.save(scratch, "JPG", 90) ? QString() : QStringLiteral("błąd zapisu obrazka");
+        });
+        if (!result.error.isEmpty())
+            return result;
+        ++result.pictures;
+    }
+    copyGameSounds(folders);
+    const FillResult filled = fillRecordings(folders, voice, progress);
+    result.recordings = filled.created;
+    result.error = filled.error;
+    return result;
+}
+
+} // namespace brelonka
