@@ -9,52 +9,33 @@
 
 namespace brelonka {
 
-Colour colourOf(DragColourButton button)
-{
-    switch (button) {
-    case DragColourButton::RBBlack:
-        return 0x000000;
-    case DragColourButton::RBBlue:
-        return 0xFF0000;
-    case DragColourButton::RBMaroon:
-        return 0x000080;
-    case DragColourButton::RBGreen:
-        return 0x008000;
-    case DragColourButton::RBRed:
-        return 0x0000FF;
-    case DragColourButton::RBPink:
-        return 0xFF00FF;
-    }
-    return 0;
-}
-
-QString fontNameOf(FontButton button)
-{
-    switch (button) {
-    case FontButton::RBDefault:
-        return kDefaultFontName;
-    case FontButton::RBArial:
-        return QStringLiteral("Arial");
-    case FontButton::RBArialBlack:
-        return QStringLiteral("Arial Black");
-    case FontButton::RBCenturyGothic:
-        return QStringLiteral("Century Gothic");
-    case FontButton::RBVerdana:
-        return QStringLiteral("Verdana");
-    case FontButton::RBSerif:
-        return QStringLiteral("Times New Roman");
-    }
-    return kDefaultFontName;
-}
-
 namespace {
 
-// The form's design values, which differ from the defaults in places.
+// Indexed by DragColourButton.
+constexpr std::array<Colour, 6> kDragColours{0x000000, 0xFF0000, 0x000080, 0x008000, 0x0000FF, 0xFF00FF};
+
+// Indexed by FontButton.
+constexpr std::array<const char *, 6> kFontNames{
+    nullptr, "Arial", "Arial Black", "Century Gothic", "Verdana", "Times New Roman",
+};
+
+// The form's design values, indexed by CheckBox; they differ from the defaults in places.
 constexpr std::array<bool, kCheckBoxCount> kDesignChecks{
     false, false, true, true, true, true, true, true, true, true, true,
 };
 
 } // namespace
+
+Colour colourOf(DragColourButton button)
+{
+    return kDragColours.at(static_cast<std::size_t>(button));
+}
+
+QString fontNameOf(FontButton button)
+{
+    const char *name = kFontNames.at(static_cast<std::size_t>(button));
+    return name ? QString::fromLatin1(name) : kDefaultFontName;
+}
 
 Options::Options(QString defaultShoutFile)
     : m_defaultShoutFile(std::move(defaultShoutFile))

@@ -77,7 +77,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
     // The wrong-order sound and the applause live in the working folder's Zasoby.
     QStringList gameSounds;
     for (const QString &name : {kWrongFileName, kApplauseFileName})
-        gameSounds.append(folders.root + kSeparator + kResourceFolder + kSeparator + name);
+        gameSounds.append(resourceSoundPath(folders.root, name));
 
     QStringList checked;
     for (const QString &name : pictures.names()) {

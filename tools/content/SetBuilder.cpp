@@ -20,8 +20,8 @@ namespace {
 void copyGameSounds(const ContentFolders &folders)
 {
     for (const QString &name : {kWrongFileName, kApplauseFileName}) {
-        const QString source = gameSamplesFolder() + kSeparator + kResourceFolder + kSeparator + name;
-        const QString target = folders.root + kSeparator + kResourceFolder + kSeparator + name;
+        const QString source = resourceSoundPath(gameSamplesFolder(), name);
+        const QString target = resourceSoundPath(folders.root, name);
         if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
             QFile::copy(source, target);
     }
