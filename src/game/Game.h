@@ -5,9 +5,9 @@
 #include "catalogue/PictureList.h"
 #include "game/Hints.h"
 #include "game/Options.h"
+#include "seams/Dialogs.h"
 #include "sound/MediaPlayer.h"
 #include "sound/Speech.h"
-#include "seams/Dialogs.h"
 
 #include <QObject>
 
@@ -17,7 +17,6 @@
 namespace brelonka {
 
 class Clock;
-class Dialogs;
 class PictureDisplay;
 class RandomSource;
 class SoundOutput;
