@@ -46,8 +46,8 @@ void Board::create(const FittedLayout &fitted)
     m_view.LMS.visible = true;
     setCaption(m_view.LMS, QStringLiteral("LMS"));
 
-    for (const ControlSpec &spec : kControls)
-        at(spec.id).rect = fitted.layout[spec.id];
+    for (const ControlDesign &row : kControls)
+        at(row.id).rect = fitted.layout[row.id];
     // Shown under a solved word only.
     at(BSplitter).visible = false;
 

@@ -56,15 +56,12 @@ public:
     void forgetSolved();
 
     // Word layout.
-    quint16 UsedLabels() const;
     int LeftmostLabel(quint16 set) const;
     void ResetBoard();
     void LayOutWord(const QString &fileName);
-    void KeepRightLabelsInWindow();
 
     // Dragging and snapping; positions are the cursor's on the screen.
     bool IsLabelInFrame(const TextLabel &label) const;
-    bool AreAllSyllablesInFrame() const;
     void pressLabel(QPoint cursor);
     void dragLabel(int n, QPoint cursor, bool leftButtonHeld);
     DropOutcome dropLabel(int n);
@@ -89,10 +86,12 @@ public:
     void RBSmallClick(LetterSize size);
     void applyFontName(const QString &name);
 
+private:
     // The whole word as it must be read from the board, hyphens left out.
     QString expectedWord() const;
-
-private:
+    quint16 UsedLabels() const;
+    bool AreAllSyllablesInFrame() const;
+    void KeepRightLabelsInWindow();
     Control &at(ControlId id) { return m_view[id]; }
     const Control &at(ControlId id) const { return m_view[id]; }
     // Captions and fonts keep a label's size in step with its text.

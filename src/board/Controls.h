@@ -36,18 +36,18 @@ enum class ControlId {
 enum class ControlKind { Picture, Line, Button };
 
 // One control as the form designs it.
-struct ControlSpec {
+struct ControlDesign {
     ControlId id;
     std::string_view name;
     ControlKind kind;
-    QRect design;
+    QRect rect;
     bool fitted;           // the screen fitting gives its place at start
     std::u16string_view caption;
     int fontPixels;        // bold "MS Sans Serif"
     std::u16string_view toolTip;
 };
 
-inline constexpr std::array<ControlSpec, 14> kControls{{
+inline constexpr std::array<ControlDesign, 14> kControls{{
     {ControlId::Image1, "Image1", ControlKind::Picture, {8, 26, 385, 377}, true, u"", 0, u""},
     {ControlId::lg, "lg", ControlKind::Line, {7, 418, 500, 1}, true, u"", 0, u""},
     {ControlId::ld, "ld", ControlKind::Line, {7, 525, 500, 1}, true, u"", 0, u""},
@@ -74,11 +74,6 @@ inline constexpr int kControlCount = static_cast<int>(kControls.size());
 constexpr std::size_t indexOf(ControlId id)
 {
     return static_cast<std::size_t>(id);
-}
-
-constexpr const ControlSpec &specOf(ControlId id)
-{
-    return kControls[indexOf(id)];
 }
 
 constexpr bool controlsFollowTheEnum()

@@ -18,9 +18,9 @@ int scaled(int coordinate, double factor)
 // The buttons that move with the grown window, all of them by the same amount.
 void moveButtons(GameLayout &g, QPoint by)
 {
-    for (const ControlSpec &spec : kControls) {
-        if (spec.kind == ControlKind::Button && spec.fitted)
-            g[spec.id].translate(by);
+    for (const ControlDesign &row : kControls) {
+        if (row.kind == ControlKind::Button && row.fitted)
+            g[row.id].translate(by);
     }
 }
 

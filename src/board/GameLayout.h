@@ -35,7 +35,7 @@ struct GameLayout {
     {
         std::array<QRect, kControlCount> rects{};
         for (std::size_t i = 0; i < kControls.size(); ++i)
-            rects[i] = kControls[i].design;
+            rects[i] = kControls[i].rect;
         return rects;
     }
 };

@@ -30,7 +30,6 @@ public:
 
     bool blinking() const;
     int blinkingLabel() const { return m_labelNo; }
-    int ticksLeft() const { return m_ticksLeft; }
 
 private:
     void startBlink(int labelNo);

@@ -41,7 +41,7 @@ void (Game::*actionOf(ControlId id))()
 
 QString toQString(std::u16string_view text)
 {
-    return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QWidget *makeLine(QWidget *parent)
@@ -125,9 +125,9 @@ void GameWindow::start()
     show();
 }
 
-QWidget *GameWindow::makeControl(const ControlSpec &spec)
+QWidget *GameWindow::makeControl(const ControlDesign &row)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Picture: {
         auto *picture = new QLabel(m_board);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -138,15 +138,15 @@ QWidget *GameWindow::makeControl(const ControlSpec &spec)
     case ControlKind::Button:
         break;
     }
-    auto *button = new QPushButton(toQString(spec.caption), m_board);
+    auto *button = new QPushButton(toQString(row.caption), m_board);
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(spec.fontPixels);
+    font.setPixelSize(row.fontPixels);
     font.setBold(true);
     button->setFont(font);
-    button->setToolTip(toQString(spec.toolTip));
+    button->setToolTip(toQString(row.toolTip));
     // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
     button->setFocusPolicy(Qt::NoFocus);
-    if (const auto action = actionOf(spec.id)) {
+    if (const auto action = actionOf(row.id)) {
         connect(button, &QPushButton::clicked, this, [this, action] {
             (m_game.*action)();
             render();
@@ -171,9 +171,9 @@ void GameWindow::buildControls()
 
     // Created in stacking order: the picture and the frame, the labels over
     // them, the buttons on top.
-    for (const ControlSpec &spec : kControls) {
-        if (spec.kind != ControlKind::Button)
-            m_controls[indexOf(spec.id)] = makeControl(spec);
+    for (const ControlDesign &row : kControls) {
+        if (row.kind != ControlKind::Button)
+            m_controls[indexOf(row.id)] = makeControl(row);
     }
     m_LMS = new QLabel(m_board);
     for (QLabel *&dash : m_dashes)
@@ -183,9 +183,9 @@ void GameWindow::buildControls()
         label = new QLabel(m_board);
         label->installEventFilter(this);
     }
-    for (const ControlSpec &spec : kControls) {
-        if (spec.kind == ControlKind::Button)
-            m_controls[indexOf(spec.id)] = makeControl(spec);
+    for (const ControlDesign &row : kControls) {
+        if (row.kind == ControlKind::Button)
+            m_controls[indexOf(row.id)] = makeControl(row);
     }
 
     // ">>>" is green while it can be pressed; disabled, it keeps the toolkit's grey.
@@ -210,8 +210,8 @@ void GameWindow::render()
     background.setColor(QPalette::Window, shownColour(window.background, QPalette::Window));
     m_board->setPalette(background);
 
-    for (const ControlSpec &spec : kControls)
-        showControl(control(spec.id), view[spec.id]);
+    for (const ControlDesign &row : kControls)
+        showControl(control(row.id), view[row.id]);
     showLabel(m_LMS, view.LMS);
     for (int n = 1; n <= kSyllableLabels; ++n) {
         showLabel(dashLabel(n), view.dash(n));

@@ -68,7 +68,7 @@ protected:
 
 private:
     void buildControls();
-    QWidget *makeControl(const ControlSpec &spec);
+    QWidget *makeControl(const ControlDesign &row);
     int labelNumber(QObject *object) const;
 
     QtTextMeasure m_measure;
