@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    # The game's icon in the about window.
+    qt6-svg-dev
     # The board's fonts: metric twins or closest free faces of the fonts it names.
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
     # The sample set, made at build time: emoji pictures, the Polish voice, sox.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Synthesizes sounds with sox, repeatably (-R).
 #   make-sounds.sh game DIR     the game's own: DIR/okrzyk.wav, a shout of
-#                               triumph (a plucked major chord, twice)
+#                               triumph (a plucked major chord, twice), and
+#                               DIR/sygnal.wav, the short beep of a snap
 #   make-sounds.sh samples DIR  the sample set's Zasoby: DIR/zle.wav, a short
 #                               falling "uh-oh" for a wrong order, and
 #                               DIR/oklaski.wav, applause
@@ -19,6 +20,7 @@ game)
     sox -R -n "${format[@]}" "$work/da.wav" synth 0.9 pluck 523.25 pluck 659.25 pluck 783.99 pluck 1046.5 \
         remix - fade q 0 0.9 0.5 gain -n -6
     sox -R "$work/ta.wav" "$work/da.wav" "$out/okrzyk.wav" gain -n -3
+    sox -R -n "${format[@]}" "$out/sygnal.wav" synth 0.07 sine 1320 fade q 0.005 0.07 0.03 gain -n -6
     ;;
 samples)
     sox -R -n "${format[@]}" "$work/uh.wav" synth 0.22 sine 392 fade q 0.01 0.22 0.06

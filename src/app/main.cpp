@@ -1,5 +1,6 @@
 #include "catalogue/AppPaths.h"
 #include "qt/Fonts.h"
+#include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtRandomSource.h"
 #include "qt/QtSoundOutput.h"
@@ -13,6 +14,20 @@
 
 using namespace brelonka;
 
+namespace {
+
+// The homepage is set when building; without one, the parents' guide that
+// is installed with the game stands in for it.
+Homepage homepage()
+{
+    const QString address = QStringLiteral(BRELONKA_HOMEPAGE);
+    if (!address.isEmpty())
+        return {QUrl(address), QStringLiteral(BRELONKA_HOMEPAGE_NAME)};
+    return {QUrl::fromLocalFile(parentsGuidePath()), QStringLiteral("Poradnik dla rodziców")};
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -22,7 +37,8 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     QtClock clock;
     QtRandomSource random;
-    QtSoundOutput sound;
+    QtSoundOutput sound(beepFilePath());
+    QtBrowser browser;
 
     // The game window comes first: the settings window's defaults set its controls.
     GameWindow FOperacje({dialogs, clock, random, sound, shoutFilePath()});
@@ -33,16 +49,8 @@ int main(int argc, char *argv[])
         return game.exitCode().value_or(0);
 
     SettingsWindow FParametry(game, dialogs, random, &FOperacje);
-    AboutWindow FOprogramie(&FOperacje);
-    QObject::connect(&FOperacje, &GameWindow::settingsRequested, &FParametry, [&] {
-        FParametry.move(FOperacje.pos() + QPoint(8, 20));
-        FParametry.exec();
-        FOperacje.render();
-    });
-    QObject::connect(&FOperacje, &GameWindow::aboutRequested, &FOprogramie, [&] {
-        FOprogramie.move(FOperacje.pos() + QPoint(10, 10));
-        FOprogramie.exec();
-    });
+    AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
+    FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 
     FOperacje.start();
     if (const std::optional<int> code = game.exitCode())

@@ -49,6 +49,7 @@ public:
     void setLabelShown(int n, bool visible) { m_view.label(n).visible = visible; }
     void setLabelColour(int n, Colour colour) { m_view.label(n).colour = colour; }
     void setDragColour(Colour colour) { m_dragColour = colour; }
+    Colour dragColour() const { return m_dragColour; }
 
     // Before the first round: the snap line is hidden and LMS holds one space,
     // the unit of the split view's gaps.

@@ -15,6 +15,16 @@ QString shoutFilePath()
     return dataFolder() + QStringLiteral("/okrzyk.wav");
 }
 
+QString beepFilePath()
+{
+    return dataFolder() + QStringLiteral("/sygnal.wav");
+}
+
+QString parentsGuidePath()
+{
+    return dataFolder() + QStringLiteral("/README.md");
+}
+
 QString gameSamplesFolder()
 {
     return dataFolder() + QStringLiteral("/samples");

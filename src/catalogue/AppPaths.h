@@ -11,6 +11,12 @@ QString dataFolder();
 // The shout of triumph that ships with the game.
 QString shoutFilePath();
 
+// The short beep of a snap and of a right order.
+QString beepFilePath();
+
+// The guide for parents and teachers that is installed with the game.
+QString parentsGuidePath();
+
 // The game's own sample set: pictures, recordings and the game's sounds.
 QString gameSamplesFolder();
 

@@ -323,6 +323,17 @@ void Game::setBackgroundColour(Colour colour)
     emit changed();
 }
 
+void Game::setDragColour(Colour colour)
+{
+    m_board.setDragColour(colour);
+}
+
+void Game::startInNewFolder()
+{
+    BDalejClick();
+    emit changed();
+}
+
 void Game::letterSizeChosen(LetterSize size)
 {
     m_board.RBSmallClick(size);

@@ -88,6 +88,9 @@ public:
     void setVisible(ControlId id, bool visible);
     void setEnabled(ControlId id, bool enabled);
     void setBackgroundColour(Colour colour);
+    void setDragColour(Colour colour);
+    // OK in the settings after a change to a good folder: its first word.
+    void startInNewFolder();
     void letterSizeChosen(LetterSize size);
     void fontChosen(const QString &fontName);
     // The picture list now reads another folder (or the same one again).

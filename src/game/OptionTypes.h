@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <array>
+#include <string_view>
+
 namespace brelonka {
 
 enum class CheckBox {
@@ -29,5 +32,28 @@ enum class FontButton { RBDefault, RBArial, RBArialBlack, RBCenturyGothic, RBVer
 Colour colourOf(DragColourButton button);
 // "default" stands for the toolkit's default font.
 QString fontNameOf(FontButton button);
+
+// An entry of the background colour list: the colour it gives the game
+// window and the colour of its swatch in the list.
+struct BackgroundEntry {
+    std::u16string_view name;
+    Colour window;
+    Colour swatch;
+};
+// "Losowy" draws a new colour for the window at every choice and new rows
+// for its swatch at every painting; its colours here are unused.
+inline constexpr int kRandomBackground = 3;
+inline constexpr std::array<BackgroundEntry, 9> kBackgrounds{{
+    {u"Teal", 0x808000, 0x808000},
+    {u"Zielony", 0x008000, 0x008000},
+    {u"Niebieski", 0xFF0000, 0xFF0000},
+    {u"Losowy", 0, 0},
+    {u"Aqua", 0xFFFF00, 0xFFFF00},
+    {u"Żółty", 0x00FFFF, 0x00FFFF},
+    {u"Różowy", 0xFF00FF, 0xFF00FF},
+    // "Szary" gives the toolkit's own window colour, though its swatch is grey.
+    {u"Szary", kDefaultColour, 0x808080},
+    {u"Domyślny", 0xFFFFFF, 0xFFFFFF},
+}};
 
 } // namespace brelonka

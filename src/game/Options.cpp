@@ -43,47 +43,58 @@ Options::Options(QString defaultShoutFile)
 {
 }
 
-void Options::setOn(CheckBox box, bool on)
+// The window is told of a new value before its reaction runs, so that a
+// message the reaction shows already sits over the new value.
+template <typename T>
+bool Options::change(T &field, T value)
 {
-    if (m_checks[index(box)] == on)
-        return;
-    m_checks[index(box)] = on;
-    emit checkChanged(box);
+    if (field == value)
+        return false;
+    field = std::move(value);
+    emit valueChanged();
+    return true;
 }
 
-void Options::choose(DragColourButton button) { m_dragColour = button; }
-void Options::choose(RewardButton button) { m_reward = button; }
+void Options::setOn(CheckBox box, bool on)
+{
+    if (change(m_checks[index(box)], on))
+        emit checkChanged(box);
+}
+
+void Options::choose(DragColourButton button) { change(m_dragColour, button); }
+void Options::choose(RewardButton button) { change(m_reward, button); }
 
 void Options::choose(FontButton button)
 {
-    if (m_font == button)
-        return;
     // The button that loses its mark reacts first, so its font is applied
     // for a moment before the new one replaces it.
-    const FontButton previous = std::exchange(m_font, button);
+    const FontButton previous = m_font;
+    if (!change(m_font, button))
+        return;
     emit fontButtonChanged(previous);
     emit fontButtonChanged(button);
 }
 
 void Options::choose(LetterSize size)
 {
-    if (m_letterSize == size)
-        return;
-    m_letterSize = size;
-    emit letterSizeChosen(size);
+    if (change(m_letterSize, size))
+        emit letterSizeChosen(size);
 }
 
 void Options::setLevel(int level)
 {
-    m_level = qBound(kMinLevel, level, kMaxLevel);
+    change(m_level, qBound(kMinLevel, level, kMaxLevel));
+}
+
+void Options::setBackgroundIndex(int index)
+{
+    change(m_background, index);
 }
 
 void Options::setFolderText(const QString &text)
 {
-    if (m_folderText == text)
-        return;
-    m_folderText = text;
-    emit folderTextChanged();
+    if (change(m_folderText, text))
+        emit folderTextChanged();
 }
 
 void Options::ApplyDefaults()

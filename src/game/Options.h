@@ -49,7 +49,7 @@ public:
 
     // ComboBox1: the background colour entry, or kNoBackground.
     int backgroundIndex() const { return m_background; }
-    void setBackgroundIndex(int index) { m_background = index; }
+    void setBackgroundIndex(int index);
 
     // DEKatalog: the picture folder as text.
     QString folderText() const { return m_folderText; }
@@ -57,6 +57,8 @@ public:
 
     QString defaultShoutFile() const { return m_defaultShoutFile; }
     const SoundFiles &soundFiles() const { return m_soundFiles; }
+    void setShoutFile(const QString &path) { m_soundFiles.ShoutFile = path; }
+    void setApplauseFile(const QString &path) { m_soundFiles.ApplauseFile = path; }
     // The wrong-order sound of the working folder the game is shown from.
     void setWrongFile(const QString &path) { m_soundFiles.WrongFile = path; }
 
@@ -67,6 +69,8 @@ public:
     bool serifFont() const override { return m_font == FontButton::RBSerif; }
 
 signals:
+    // Any option took a new value; the settings window shows it.
+    void valueChanged();
     void checkChanged(brelonka::CheckBox box);
     // A font button changed its mark: the one that loses it first, then the new one.
     void fontButtonChanged(brelonka::FontButton button);
@@ -76,6 +80,8 @@ signals:
     void backgroundApplied();
 
 private:
+    template <typename T>
+    bool change(T &field, T value);
     static std::size_t index(CheckBox box) { return static_cast<std::size_t>(box); }
 
     QString m_defaultShoutFile;

@@ -5,8 +5,10 @@
 #include "game/Game.h"
 #include "seams/Dialogs.h"
 #include "seams/RandomSource.h"
+#include "seams/Text.h"
 
-#include <array>
+#include <QDir>
+#include <QFileInfo>
 
 namespace brelonka {
 
@@ -18,12 +20,9 @@ const QString kNoPicturesMessage
     = QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.\n"
                      "Wybierz inny katalog lub naciśnij klawisz 'Wartosści domyślne' !");
 
-constexpr int kRandomBackgroundIndex = 3;
-
-// What each entry gives the game window; "Losowy" and "Szary" are special.
-constexpr std::array<Colour, 9> kBackgroundColours{
-    0x808000, 0x008000, 0xFF0000, 0, 0xFFFF00, 0x00FFFF, 0xFF00FF, kDefaultColour, 0xFFFFFF,
-};
+const QString kBadNameMessage = QStringLiteral("Wykryto błędną nazwę obrazka w wybranym katalogu.\n        %1\n"
+                                                "Popraw lub wybierz inny katalog !");
+const QString kNoShoutMessage = QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!");
 
 } // namespace
 
@@ -39,20 +38,22 @@ SettingsForm::SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random)
     connect(&m_options, &Options::letterSizeChosen, this, &SettingsForm::RBSmallClick);
     connect(&m_options, &Options::fontButtonChanged, this, &SettingsForm::RBDefaultChange);
     connect(&m_options, &Options::backgroundApplied, this, &SettingsForm::ComboBox1Change);
+    connect(&m_options, &Options::valueChanged, this, &SettingsForm::changed);
 }
 
 QStringList SettingsForm::backgroundEntries()
 {
-    return {QStringLiteral("Teal"), QStringLiteral("Zielony"), QStringLiteral("Niebieski"),
-            QStringLiteral("Losowy"), QStringLiteral("Aqua"), QStringLiteral("Żółty"),
-            QStringLiteral("Różowy"), QStringLiteral("Szary"), QStringLiteral("Domyślny")};
+    QStringList entries;
+    for (const BackgroundEntry &entry : kBackgrounds)
+        entries.append(toQString(entry.name));
+    return entries;
 }
 
 Colour SettingsForm::backgroundColourOf(int index, RandomSource &random)
 {
-    if (index == kRandomBackgroundIndex)
+    if (index == kRandomBackground)
         return static_cast<Colour>(random.random(0x1000000));
-    return kBackgroundColours.at(static_cast<std::size_t>(index));
+    return kBackgrounds.at(static_cast<std::size_t>(index)).window;
 }
 
 void SettingsForm::FormCreate()
@@ -60,6 +61,79 @@ void SettingsForm::FormCreate()
     // The form names the relative folder first, then the defaults name it in full.
     m_options.setFolderText(kResourceFolder);
     m_options.ApplyDefaults();
+}
+
+void SettingsForm::FormShow()
+{
+    m_countText = QString::number(m_pictures.count());
+    m_listLines = m_pictures.names();
+    m_folderChanged = false;
+    emit changed();
+}
+
+bool SettingsForm::BOKClick()
+{
+    m_game.setDragColour(colourOf(m_options.dragColour()));
+    if (!m_folderChanged)
+        return true;
+    if (m_pictureCount <= 0) {
+        m_dialogs.errorDialog(kNoPicturesMessage);
+        return false;
+    }
+    if (!m_folderNamesOk) {
+        m_dialogs.errorDialog(kBadNameMessage.arg(m_badPictureName));
+        return false;
+    }
+    m_game.startInNewFolder();
+    return true;
+}
+
+void SettingsForm::UpdateSkipButton()
+{
+    m_game.setVisible(BPomin, m_game.word().count() >= m_options.level());
+}
+
+void SettingsForm::BPlusClick()
+{
+    if (m_options.level() >= Options::kMaxLevel)
+        return;
+    m_options.setLevel(m_options.level() + 1);
+    if (m_options.isOn(CheckBox::CBPomin))
+        UpdateSkipButton();
+}
+
+void SettingsForm::BMinusClick()
+{
+    if (m_options.level() <= Options::kMinLevel)
+        return;
+    m_options.setLevel(m_options.level() - 1);
+    if (m_options.isOn(CheckBox::CBPomin))
+        UpdateSkipButton();
+}
+
+void SettingsForm::RBOkrzykMouseUp()
+{
+    // The shout ships with the game; a broken installation may lack it.
+    const QString shout = m_options.defaultShoutFile();
+    const bool present = QFileInfo(shout).isFile();
+    if (m_options.reward() == RewardButton::RBOkrzyk && !present) {
+        m_dialogs.errorDialog(kNoShoutMessage);
+        m_options.choose(RewardButton::RBOklaski);
+    }
+    if (m_options.reward() == RewardButton::RBOkrzyk && present)
+        m_options.setShoutFile(shout);
+}
+
+void SettingsForm::RBOklaskiMouseUp()
+{
+    if (m_options.reward() == RewardButton::RBOklaski)
+        m_options.setApplauseFile(applauseFilePath(QDir::currentPath()));
+}
+
+void SettingsForm::chooseBackground(int index)
+{
+    m_options.setBackgroundIndex(index);
+    ComboBox1Change();
 }
 
 void SettingsForm::onCheckChanged(CheckBox box)
@@ -93,6 +167,10 @@ void SettingsForm::DEKatalogChange()
     m_pictures.setFolder(m_options.folderText());
     m_game.pictureFolderChanged();
     m_pictureCount = m_pictures.count();
+    m_countText = QString::number(m_pictureCount);
+    // The names shown follow the folder too, not only the count beside them.
+    m_listLines = m_pictures.names();
+    emit changed();
     m_game.setEnabled(BDalej, m_pictureCount > 0);
     if (m_pictureCount > 0) {
         const FolderVerdict verdict = SprawdzPoprawnoscZasobow(m_pictures);
@@ -135,19 +213,21 @@ void SettingsForm::CBPominChange()
 void SettingsForm::RBSmallClick(LetterSize sender)
 {
     m_previewSize = pointSizeOf(sender);
+    emit changed();
     m_game.letterSizeChosen(sender);
 }
 
 void SettingsForm::RBDefaultChange(FontButton sender)
 {
     m_previewFont = fontNameOf(sender);
+    emit changed();
     m_game.fontChosen(m_previewFont);
 }
 
 void SettingsForm::ComboBox1Change()
 {
     const int index = m_options.backgroundIndex();
-    if (index < 0 || index >= static_cast<int>(kBackgroundColours.size()))
+    if (index < 0 || index >= static_cast<int>(kBackgrounds.size()))
         return;
     m_game.setBackgroundColour(backgroundColourOf(index, m_random));
 }

@@ -13,13 +13,16 @@ class Game;
 class RandomSource;
 
 // The settings window's rules: they react to a change of an option or of the
-// picture folder by setting the game window's controls at once.
+// picture folder by setting the game window's controls at once, and decide
+// what its buttons do. The window shows the options and what is kept here.
 class SettingsForm final : public QObject {
     Q_OBJECT
 
 public:
     SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random);
 
+    Options &options() { return m_options; }
+    const Options &options() const { return m_options; }
     QString PictureFolder() const { return m_pictures.pictureFolder(); }
 
     // The background colour list's entries, index 0 to 8.
@@ -27,6 +30,18 @@ public:
     static Colour backgroundColourOf(int index, RandomSource &random);
 
     void FormCreate();
+    // The window is about to be shown.
+    void FormShow();
+
+    // OK: true when the window may close.
+    bool BOKClick();
+    void BPlusClick();
+    void BMinusClick();
+    // The mouse released over a reward button, after the button took it.
+    void RBOkrzykMouseUp();
+    void RBOklaskiMouseUp();
+    // The user picked a background entry, perhaps the one already chosen.
+    void chooseBackground(int index);
 
     // What the last folder change found.
     bool folderChanged() const { return m_folderChanged; }
@@ -34,9 +49,17 @@ public:
     bool folderNamesOk() const { return m_folderNamesOk; }
     QString badPictureName() const { return m_badPictureName; }
 
+    // LCount and ListBox1: the number and the names of the pictures.
+    QString countText() const { return m_countText; }
+    QStringList listLines() const { return m_listLines; }
+
     // The letter preview "wie-ża" follows the board's font and size.
     QString previewFontName() const { return m_previewFont; }
     int previewPointSize() const { return m_previewSize; }
+
+signals:
+    // An option or something the window shows here has changed.
+    void changed();
 
 private:
     void onCheckChanged(CheckBox box);
@@ -46,6 +69,7 @@ private:
     void CBPodpGlosChange();
     void CBPodpPismoChange();
     void CBPominChange();
+    void UpdateSkipButton();
     void RBSmallClick(LetterSize sender);
     void RBDefaultChange(FontButton sender);
     void ComboBox1Change();
@@ -59,6 +83,8 @@ private:
     int m_pictureCount = 0;
     bool m_folderNamesOk = true;
     QString m_badPictureName;
+    QString m_countText = QStringLiteral("...");
+    QStringList m_listLines;
     QString m_previewFont = QStringLiteral("Arial");
     int m_previewSize = 0;
 };

@@ -1,6 +1,7 @@
 #include "qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -35,6 +36,14 @@ void QtDialogs::errorDialog(const QString &text)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+QString QtDialogs::chooseFolder(const QString &start)
+{
+    // Without DontUseNativeDialog a desktop's own dialog may be used; both
+    // leave hidden folders out unless the user asks for them.
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), QStringLiteral("Wybierz katalog"),
+                                             start, QFileDialog::ShowDirsOnly);
 }
 
 void QtDialogs::endProgram(int exitCode)

@@ -8,6 +8,7 @@ class QtDialogs final : public Dialogs {
 public:
     void message(MessageIcon icon, const QString &text) override;
     void errorDialog(const QString &text) override;
+    QString chooseFolder(const QString &start) override;
     void endProgram(int exitCode) override;
 };
 

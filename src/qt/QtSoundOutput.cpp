@@ -7,7 +7,16 @@
 
 namespace brelonka {
 
-QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::QtSoundOutput(const QString &beepFile)
+{
+    if (!QFileInfo(beepFile).isFile())
+        return;
+    // Loaded once and kept apart from the word's effect: a beep sounds over
+    // a word that is playing instead of cutting it off.
+    m_beep = std::make_unique<QSoundEffect>();
+    m_beep->setSource(QUrl::fromLocalFile(QFileInfo(beepFile).absoluteFilePath()));
+}
+
 QtSoundOutput::~QtSoundOutput() = default;
 
 bool QtSoundOutput::play(const QString &path)
@@ -31,7 +40,11 @@ bool QtSoundOutput::play(const QString &path)
 
 void QtSoundOutput::beep()
 {
-    QApplication::beep();
+    // The X bell is silent on most desktops; it is only the last resort.
+    if (m_beep && m_beep->status() != QSoundEffect::Error)
+        m_beep->play();
+    else
+        QApplication::beep();
 }
 
 } // namespace brelonka

@@ -2,6 +2,8 @@
 
 #include "seams/SoundOutput.h"
 
+#include <QString>
+
 #include <memory>
 
 class QSoundEffect;
@@ -11,7 +13,8 @@ namespace brelonka {
 // Plays WAV files through QSoundEffect, which needs no media framework.
 class QtSoundOutput final : public SoundOutput {
 public:
-    QtSoundOutput();
+    // beepFile: the short sound of beep().
+    explicit QtSoundOutput(const QString &beepFile);
     ~QtSoundOutput() override;
 
     bool play(const QString &path) override;
@@ -19,6 +22,7 @@ public:
 
 private:
     std::unique_ptr<QSoundEffect> m_effect;
+    std::unique_ptr<QSoundEffect> m_beep;
 };
 
 } // namespace brelonka

@@ -13,7 +13,7 @@ public:
     // when the file cannot be started; a failure found later, while the file
     // is decoded, is answered with the beep by the output itself.
     virtual bool play(const QString &path) = 0;
-    // The system's default beep.
+    // A short beep; it sounds over a playing file and does not stop it.
     virtual void beep() = 0;
 };
 

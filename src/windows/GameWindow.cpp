@@ -2,8 +2,10 @@
 
 #include "qt/PictureDecoding.h"
 #include "qt/QtColour.h"
+#include "seams/Text.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,6 +32,19 @@ constexpr std::array<std::pair<ControlId, void (Game::*)()>, 8> kButtonActions{{
     {BSplitter, &Game::BSplitterClick},
 }};
 
+// The menu's items and where each one's window opens, from this window's corner.
+struct MenuItem {
+    const char16_t *caption;
+    QPoint offset;
+};
+constexpr std::array<MenuItem, 2> kMenuItems{{
+    {u"Ustawienia", {8, 20}},
+    {u"o programie", {10, 10}},
+}};
+constexpr int kWindowFontPixels = 11;
+// Between the two items; it does nothing.
+constexpr int kMenuSpacerBlanks = 23;
+
 void (Game::*actionOf(ControlId id))()
 {
     for (const auto &[button, action] : kButtonActions) {
@@ -37,11 +52,6 @@ void (Game::*actionOf(ControlId id))()
             return action;
     }
     return nullptr;
-}
-
-QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QWidget *makeLine(QWidget *parent)
@@ -157,13 +167,19 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
 
 void GameWindow::buildControls()
 {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(kWindowFontPixels);
+    setFont(font);
+
     QMenuBar *menu = menuBar();
+    // A desktop's global menu would take the items out of the window.
+    menu->setNativeMenuBar(false);
     menu->setFixedHeight(kMenuBarHeight);
-    connect(menu->addAction(QStringLiteral("Ustawienia")), &QAction::triggered, this,
-            &GameWindow::settingsRequested);
-    menu->addAction(QString(23, QLatin1Char(' '))); // a spacer; it does nothing
-    connect(menu->addAction(QStringLiteral("o programie")), &QAction::triggered, this,
-            &GameWindow::aboutRequested);
+    for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
+        if (i > 0)
+            menu->addAction(QString(kMenuSpacerBlanks, QLatin1Char(' ')));
+        m_menuItems[i] = menu->addAction(toQString(kMenuItems[i].caption));
+    }
 
     m_board = new QWidget(this);
     m_board->setAutoFillBackground(true);
@@ -226,6 +242,20 @@ void GameWindow::load(const QString &path)
         return;
     picture()->setPixmap(QPixmap::fromImage(image));
     m_shownPicture = path;
+}
+
+void GameWindow::setMenuWindows(QDialog *settings, QDialog *about)
+{
+    const std::array<QDialog *, 2> windows{settings, about};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QDialog *window = windows[i];
+        const QPoint offset = kMenuItems[i].offset;
+        connect(m_menuItems[i], &QAction::triggered, window, [this, window, offset] {
+            window->move(pos() + offset);
+            window->exec();
+            render();
+        });
+    }
 }
 
 QPushButton *GameWindow::button(ControlId id) const

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 
@@ -57,9 +58,8 @@ public:
     QPushButton *button(ControlId id) const;
     QLabel *picture() const;
 
-signals:
-    void settingsRequested();
-    void aboutRequested();
+    // The windows of the menu's items; each opens modally beside this one.
+    void setMenuWindows(QDialog *settings, QDialog *about);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +83,7 @@ private:
     std::array<QLabel *, kSyllableLabels> m_labels{};
     std::array<QLabel *, kSyllableLabels> m_dashes{};
     QLabel *m_LMS = nullptr;
+    std::array<QAction *, 2> m_menuItems{};
 };
 
 } // namespace brelonka

@@ -1,23 +1,74 @@
 #pragma once
 
 #include "game/SettingsForm.h"
+#include "windows/SettingsLayout.h"
 
 #include <QDialog>
 
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
 namespace brelonka {
 
+class ColourList;
+
 // The settings window. Creating it applies the form's folder and then every
-// default, which already sets the game window's controls.
+// default, which already sets the game window's controls. Its controls show
+// the options and write every change back to them; only OK closes it.
 class SettingsWindow final : public QDialog {
     Q_OBJECT
 
 public:
     SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent = nullptr);
 
+    SettingsForm &form() { return m_form; }
     const SettingsForm &form() const { return m_form; }
 
+    // A control by its name in the form ("CBPomin", "BOK", "DEKatalog"...).
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return findChild<T *>(name);
+    }
+    QLineEdit *folderEdit() const { return m_folder; }
+
+public slots:
+    // Escape and the window manager's close reach OK's checks, never past them.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void build();
+    QWidget *make(const SettingsRow &row, QWidget *parent);
+    void bindRadio(QAbstractButton *radio, const SettingsRow &row);
+    void showOptions();
+    void choose(RadioSet set, int value);
+    int chosenIn(RadioSet set) const;
+    void commitFolder();
+    void browseFolder();
+    void closeWithOk();
+
     SettingsForm m_form;
+    Dialogs &m_dialogs;
+    RandomSource &m_random;
+    struct Bound {
+        const SettingsRow *row;
+        QAbstractButton *button;
+    };
+    std::vector<Bound> m_bound;
+    QLineEdit *m_level = nullptr;
+    QLineEdit *m_folder = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_preview = nullptr;
+    QListWidget *m_list = nullptr;
+    ColourList *m_colours = nullptr;
 };
 
 } // namespace brelonka

@@ -12,16 +12,18 @@ using namespace brelonka::testing;
 
 namespace {
 
-TEST(PictureList, HoldsTheSortedJpegFilesOfItsFolderOnly)
+TEST(PictureList, HoldsTheJpegFilesOfItsFolderOnlyInPolishOrder)
 {
     TempFolder dir;
-    for (const char *name : {"ty-gry-s.jpg", "BU-TY.JPG", "a-ku-ku.Jpg", "notatki.txt", "kot.jpeg", ".ukryty.jpg"})
+    for (const char *name : {"ży-rafa.jpg", "ty-gry-s.jpg", "zu-pa.jpg", "BU-TY.JPG", "ćma.jpg", "łódź.jpg",
+                             "a-ku-ku.Jpg", "co.jpg", "lis.jpg", "notatki.txt", "kot.jpeg", ".ukryty.jpg"})
         dir.addFile(QString::fromUtf8(name));
     dir.makeFolder(QStringLiteral("folder.jpg"));
 
     PictureList list;
     list.setFolder(dir.path() + QStringLiteral("/"));
-    EXPECT_EQ(list.names(), QStringList({"BU-TY.JPG", "a-ku-ku.Jpg", "ty-gry-s.jpg"}));
+    EXPECT_EQ(list.names(), QStringList({"a-ku-ku.Jpg", "BU-TY.JPG", "co.jpg", "ćma.jpg", "lis.jpg", "łódź.jpg",
+                                         "ty-gry-s.jpg", "zu-pa.jpg", "ży-rafa.jpg"}));
     EXPECT_EQ(list.pictureFolder(), dir.path() + QStringLiteral("/"));
 
     list.setFolder(dir.file(QStringLiteral("brak")));

@@ -18,6 +18,12 @@ public:
 
     void message(MessageIcon icon, const QString &text) override { messages.push_back({icon, text}); }
     void errorDialog(const QString &text) override { errors.append(text); }
+    // Hands out the scripted folders, then the cancel's empty text.
+    QString chooseFolder(const QString &start) override
+    {
+        folderDialogStarts.append(start);
+        return chosenFolders.isEmpty() ? QString() : chosenFolders.takeFirst();
+    }
     void endProgram(int code) override
     {
         if (!exitCode)
@@ -26,6 +32,8 @@ public:
 
     std::vector<Message> messages;
     QStringList errors;
+    QStringList chosenFolders;
+    QStringList folderDialogStarts;
     std::optional<int> exitCode;
 };
 

@@ -108,3 +108,166 @@ TEST_F(SettingsFormTest, BackgroundEntriesGiveTheirColours)
 }
 
 } // namespace
+
+namespace {
+
+const QString kNoPictures = QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.\n"
+                                           "Wybierz inny katalog lub naciśnij klawisz 'Wartosści domyślne' !");
+
+// A game on "bu-ty" with a second folder beside Zasoby to switch to.
+class SettingsButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.dir.addPicture(QStringLiteral("inne/ko-za.jpg"));
+        f.dir.makeFolder(QStringLiteral("puste"));
+        f.dir.addPicture(QStringLiteral("zle/ko--za.jpg"));
+        f.start({QStringLiteral("bu-ty.jpg")}, {3, 7});
+        f.settings->FormShow();
+    }
+
+    QString folder(const char *name) const { return f.dir.file(QString::fromLatin1(name)); }
+
+    GameFixture f;
+};
+
+TEST_F(SettingsButtonsTest, ShowingTheWindowListsThePicturesAndForgetsTheFolderChange)
+{
+    EXPECT_EQ(f.settings->countText(), QStringLiteral("1"));
+    EXPECT_EQ(f.settings->listLines(), QStringList{QStringLiteral("bu-ty.jpg")});
+    EXPECT_FALSE(f.settings->folderChanged());
+}
+
+TEST_F(SettingsButtonsTest, OkWithoutAFolderChangeOnlyAppliesTheDragColour)
+{
+    f.options().choose(DragColourButton::RBBlack);
+    const QString before = f.label(1).caption;
+    const int shown = static_cast<int>(f.display.loaded.size());
+
+    EXPECT_TRUE(f.settings->BOKClick());
+    EXPECT_EQ(f.game->board().dragColour(), 0x000000u);
+    EXPECT_EQ(f.display.loaded.size(), shown) << "no new picture";
+    EXPECT_EQ(f.label(1).caption, before);
+}
+
+TEST_F(SettingsButtonsTest, OkAfterAChangeToAGoodFolderDrawsItsFirstWord)
+{
+    f.options().setFolderText(folder("inne"));
+    EXPECT_EQ(f.settings->countText(), QStringLiteral("1"));
+    EXPECT_EQ(f.settings->listLines(), QStringList{QStringLiteral("ko-za.jpg")});
+
+    f.random.script = {3, 7};
+    EXPECT_TRUE(f.settings->BOKClick());
+    EXPECT_EQ(f.display.loaded.last(), folder("inne") + QStringLiteral("/ko-za.jpg"));
+    ASSERT_EQ(f.word().count(), 2);
+    EXPECT_EQ(f.word().syllables[0].Text, QStringLiteral("ko"));
+    EXPECT_EQ(f.word().syllables[1].Text, QStringLiteral("za"));
+    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+}
+
+TEST_F(SettingsButtonsTest, OkRefusesAFolderWithoutPicturesUntilTheDefaultsRescueIt)
+{
+    f.options().setFolderText(folder("puste"));
+    EXPECT_EQ(f.dialogs.errors, QStringList{kNoPictures});
+    EXPECT_FALSE(f.control(BDalej).enabled);
+    EXPECT_EQ(f.settings->countText(), QStringLiteral("0"));
+
+    EXPECT_FALSE(f.settings->BOKClick());
+    EXPECT_EQ(f.dialogs.errors, QStringList(2, kNoPictures));
+
+    f.options().ApplyDefaults();
+    EXPECT_TRUE(f.control(BDalej).enabled);
+    f.random.script = {3, 7};
+    EXPECT_TRUE(f.settings->BOKClick());
+    EXPECT_EQ(f.display.loaded.last(), f.dir.file(QStringLiteral("Zasoby/bu-ty.jpg")));
+}
+
+TEST_F(SettingsButtonsTest, OkRefusesAFolderWithABadNameAndNamesIt)
+{
+    f.options().setFolderText(folder("zle"));
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << "the folder check reports it at once";
+
+    EXPECT_FALSE(f.settings->BOKClick());
+    EXPECT_EQ(f.dialogs.errors, QStringList{QStringLiteral("Wykryto błędną nazwę obrazka w wybranym katalogu.\n"
+                                                           "        ko--za.jpg\n"
+                                                           "Popraw lub wybierz inny katalog !")});
+}
+
+TEST_F(SettingsButtonsTest, ChoosingTheSameFolderAgainStillCountsAsAChange)
+{
+    const QString zasoby = f.options().folderText();
+    f.options().setFolderText(folder("inne"));
+    f.options().setFolderText(zasoby);
+    f.random.script = {3, 7};
+    EXPECT_TRUE(f.settings->BOKClick());
+    EXPECT_EQ(f.display.loaded.size(), 2) << "a new round in Zasoby";
+}
+
+TEST_F(SettingsButtonsTest, TheLevelStaysWithinOneToTenAndMovesTheSkipButtonOnlyWhileItIsOffered)
+{
+    // "bu-ty" has two syllables; the level starts at 4.
+    f.settings->BMinusClick();
+    f.settings->BMinusClick();
+    EXPECT_EQ(f.options().level(), 2);
+    EXPECT_FALSE(f.control(BPomin).visible) << "CBPomin is off";
+
+    f.options().setOn(CheckBox::CBPomin, true);
+    f.settings->BPlusClick();
+    EXPECT_EQ(f.options().level(), 3);
+    EXPECT_FALSE(f.control(BPomin).visible);
+    f.settings->BMinusClick();
+    EXPECT_TRUE(f.control(BPomin).visible);
+    f.settings->BMinusClick();
+    EXPECT_EQ(f.options().level(), 1);
+    f.settings->BMinusClick();
+    EXPECT_EQ(f.options().level(), 1);
+
+    for (int i = 0; i < 12; ++i)
+        f.settings->BPlusClick();
+    EXPECT_EQ(f.options().level(), 10);
+    EXPECT_FALSE(f.control(BPomin).visible);
+}
+
+TEST_F(SettingsButtonsTest, TheShoutNeedsTheGamesOwnShoutSound)
+{
+    // The fixture's shout file is "okrzyk.wav" in the working folder, not there yet.
+    f.options().setShoutFile(QStringLiteral("dawny.wav"));
+    f.options().choose(RewardButton::RBOkrzyk);
+    f.settings->RBOkrzykMouseUp();
+    EXPECT_EQ(f.dialogs.errors, QStringList{QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!")});
+    EXPECT_EQ(f.options().reward(), RewardButton::RBOklaski);
+    EXPECT_EQ(f.options().soundFiles().ShoutFile, QStringLiteral("dawny.wav"));
+
+    f.dir.addFile(QStringLiteral("okrzyk.wav"));
+    f.options().choose(RewardButton::RBOkrzyk);
+    f.settings->RBOkrzykMouseUp();
+    EXPECT_EQ(f.dialogs.errors.size(), 1);
+    EXPECT_EQ(f.options().reward(), RewardButton::RBOkrzyk);
+    EXPECT_EQ(f.options().soundFiles().ShoutFile, QStringLiteral("okrzyk.wav"));
+}
+
+TEST_F(SettingsButtonsTest, ApplauseIsPointedAtZasobyOnlyWhenApplauseIsChosen)
+{
+    f.options().setApplauseFile(QStringLiteral("inne.wav"));
+    f.options().choose(RewardButton::RBPrzeplot);
+    f.settings->RBOklaskiMouseUp();
+    EXPECT_EQ(f.options().soundFiles().ApplauseFile, QStringLiteral("inne.wav"));
+
+    f.options().choose(RewardButton::RBOklaski);
+    f.settings->RBOklaskiMouseUp();
+    EXPECT_EQ(f.options().soundFiles().ApplauseFile, f.dir.file(QStringLiteral("Zasoby/oklaski.wav")));
+}
+
+TEST_F(SettingsButtonsTest, PickingABackgroundEntryAppliesItEvenWhenItIsChosenAlready)
+{
+    f.random.script = {0x112233, 0x445566};
+    f.settings->chooseBackground(3);
+    EXPECT_EQ(f.window().background, 0x112233u);
+    f.settings->chooseBackground(3);
+    EXPECT_EQ(f.window().background, 0x445566u);
+    f.settings->chooseBackground(7);
+    EXPECT_EQ(f.window().background, kDefaultColour);
+    EXPECT_EQ(f.options().backgroundIndex(), 7);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace brelonka;
 
@@ -17,12 +18,12 @@ namespace {
 constexpr int kRate = 22050;
 
 // A 16-bit mono PCM WAV file holding a tone, standing in for a recorded word.
-QByteArray toneWav(double seconds)
+QByteArray toneWav(double seconds, double frequency = 440.0)
 {
     const int samples = static_cast<int>(seconds * kRate);
     QByteArray pcm(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i) {
-        const auto value = static_cast<qint16>(12000 * std::sin(2 * M_PI * 440.0 * i / kRate));
+        const auto value = static_cast<qint16>(12000 * std::sin(2 * M_PI * frequency * i / kRate));
         qToLittleEndian(value, pcm.data() + 2 * i);
     }
     QByteArray wav;
@@ -53,6 +54,44 @@ int peak(const QByteArray &recording)
     return loudest;
 }
 
+// How long the recording was loud, in 10 ms blocks.
+int loudBlocks(const QByteArray &recording)
+{
+    constexpr qsizetype kBlock = kRate / 100 * 2;
+    int loud = 0;
+    for (qsizetype at = 0; at + kBlock <= recording.size(); at += kBlock)
+        loud += peak(recording.mid(at, kBlock)) > 2000 ? 1 : 0;
+    return loud;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// Records the null sink while `play` runs and the sound dies away.
+void record(const std::function<void()> &play, int waitMs, QByteArray &recording)
+{
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("-d"), QStringLiteral("nullspk.monitor"), QStringLiteral("--raw"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
+                    QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+    QVERIFY2(recorder.waitForStarted(), "parec is missing");
+    // The recorder takes a while to connect; the monitor then hands out
+    // silence, and only from then on is a sound caught whole.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.bytesAvailable() > 0, 10000);
+    play();
+    QTest::qWait(waitMs);
+    recorder.terminate();
+    recorder.waitForFinished(3000);
+    recording = recorder.readAllStandardOutput();
+}
+
 } // namespace
 
 // Sound is the game's voice: this plays a word through the game's own player
@@ -78,7 +117,7 @@ private slots:
         QVERIFY2(recorder.waitForStarted(), "parec is missing");
         QTest::qWait(300);
 
-        QtSoundOutput output;
+        QtSoundOutput output({});
         QtTimer delay(TMediaPlayerSki::kDelayMs);
         TMediaPlayerSki player(output, delay);
         QVERIFY(player.play(word, true));
@@ -92,6 +131,32 @@ private slots:
         QVERIFY2(recording.size() > kRate, "the recorder caught less than half a second");
         QVERIFY2(peak(recording) > 3000, qPrintable(QStringLiteral("only silence came out (peak %1)")
                                                           .arg(peak(recording))));
+    }
+
+    // The snap's beep is the game's own sound, heard on any desktop, and it
+    // sounds over a word without cutting it short.
+    void theBeepIsHeardOverAWordWithoutStoppingIt()
+    {
+        QTemporaryDir dir;
+        const QString word = writeFile(dir, QStringLiteral("słowo.wav"), toneWav(1.5));
+        const QString beep = writeFile(dir, QStringLiteral("sygnal.wav"), toneWav(0.07, 1320.0));
+        QtSoundOutput output(beep);
+        QTest::qWait(200); // the beep is loaded ahead
+
+        QByteArray alone;
+        record([&output] { output.beep(); }, 1000, alone);
+        QVERIFY2(peak(alone) > 3000, qPrintable(QStringLiteral("the beep was not heard (peak %1)").arg(peak(alone))));
+
+        QByteArray over;
+        record(
+            [&output, &word] {
+                QVERIFY(output.play(word));
+                QTest::qWait(300);
+                output.beep();
+            },
+            2000, over);
+        qInfo("word with a beep: %d loud blocks of 10 ms", loudBlocks(over));
+        QVERIFY2(loudBlocks(over) >= 100, "the word stopped at the beep");
     }
 };
 

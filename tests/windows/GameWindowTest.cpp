@@ -1,11 +1,6 @@
 #include "windows/GameWindow.h"
 
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDialogs.h"
-#include "fakes/FakeSoundOutput.h"
-#include "fakes/ScriptedRandom.h"
-#include "fakes/TempFolder.h"
-#include "windows/SettingsWindow.h"
+#include "fakes/WindowFixture.h"
 #include "game/Game.h"
 
 #include <QLabel>
@@ -17,46 +12,6 @@
 using namespace brelonka;
 using namespace brelonka::testing;
 using enum brelonka::ControlId;
-
-namespace {
-
-struct Fakes {
-    FakeDialogs dialogs;
-    FakeClock clock;
-    ScriptedRandom random;
-    FakeSoundOutput sound{[this] { return clock.now(); }};
-    GameServices services() { return {dialogs, clock, random, sound, QStringLiteral("okrzyk.wav")}; }
-};
-
-// The working folder is ready before the windows are made in it.
-struct ButyFolder {
-    ButyFolder()
-    {
-        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
-        dir.enter();
-    }
-    TempFolder dir;
-};
-
-// The real windows started on "bu-ty": "bu" on Label3, "ty" on Label7.
-struct ButyOnScreen : ButyFolder {
-    explicit ButyOnScreen(const QStringList &files, const std::function<void(Game &)> &beforeShow = {})
-    {
-        for (const QString &file : files)
-            dir.addFile(file);
-        if (beforeShow)
-            beforeShow(window.game());
-        fakes.random.script = {3, 7};
-        window.start();
-    }
-
-    Fakes fakes;
-    GameWindow window{fakes.services()};
-    bool created = window.create({1920, 1080});
-    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
-};
-
-} // namespace
 
 class GameWindowTest : public QObject {
     Q_OBJECT
@@ -266,23 +221,6 @@ private slots:
             QVERIFY(measure.measure(QStringLiteral("- "), font).width()
                     > measure.measure(QStringLiteral("-"), font).width());
         }
-    }
-
-private:
-    // Presses a label, moves the mouse in steps to where its top-left should
-    // land (in board coordinates) and releases it there. QTest hands widget
-    // events straight to the widget, so each goes to the pressed label, at a
-    // point measured from where the label stands at that moment.
-    static void dragLabel(GameWindow &window, int n, QPoint topLeft)
-    {
-        QLabel *label = window.syllableLabel(n);
-        const QPoint grip(10, 10);
-        const QPoint start = label->pos() + grip;
-        const QPoint end = topLeft + grip;
-        QTest::mousePress(label, Qt::LeftButton, {}, grip);
-        for (int step = 1; step <= 5; ++step)
-            QTest::mouseMove(label, start + (end - start) * step / 5 - label->pos());
-        QTest::mouseRelease(label, Qt::LeftButton, {}, end - label->pos());
     }
 };
 
