@@ -177,7 +177,10 @@ void SettingsWindow::bindRadio(QAbstractButton *radio, const SettingsRow &row)
             choose(set, value);
     });
     if (row.paint != kNoPaint) {
+        // Buttons fill with their Button role; the window's role is taken
+        // so that only the background changes, not the indicator.
         radio->setAutoFillBackground(true);
+        radio->setBackgroundRole(QPalette::Window);
         QPalette palette = radio->palette();
         palette.setColor(QPalette::Window,
                          row.paint == kButtonFace ? palette.color(QPalette::Button) : toQColor(row.paint));
@@ -285,8 +288,11 @@ void SettingsWindow::showOptions()
         m_list->addItems(m_form.listLines());
     }
     const QFont preview = toQFont({m_form.previewFontName(), m_form.previewPointSize(), 43, true});
-    if (m_preview->font() != preview)
+    if (m_preview->font() != preview) {
         m_preview->setFont(preview);
+        // As large as its letters, so the preview is never cut off.
+        m_preview->adjustSize();
+    }
 }
 
 void SettingsWindow::commitFolder()
