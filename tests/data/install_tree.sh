@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a scratch folder and checks that everything arrives: the game,
-# the tool, the sample set with its sounds, the shout, the desktop file that
-# starts the game in the sample set, the icon and the metainfo.
+# the tool, the sample set with its sounds, the shout and the beep, the
+# parents' guide, the desktop file that starts the game in the sample set,
+# the icon and the metainfo.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -13,7 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=/opt/brelonka-test
 DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$root$prefix
-for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/brelonka/CREDITS.md \
+for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/brelonka/sygnal.wav \
+    share/brelonka/README.md share/brelonka/CREDITS.md \
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
     share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
     share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.Brelonka.desktop \
