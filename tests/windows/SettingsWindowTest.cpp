@@ -146,6 +146,9 @@ private slots:
         QCOMPARE(run.control<QLabel>("LLitera")->text(), QStringLiteral("wie-ża"));
         QCOMPARE(run.control<QLabel>("LLitera")->font().family(), QStringLiteral("Arial"));
         QCOMPARE(run.control<QLabel>("LLitera")->font().pointSize(), 72);
+        // The preview grows to its letters from its designed corner.
+        QCOMPARE(run.control("LLitera")->pos(), QPoint(658, 213));
+        QCOMPARE(run.control("LLitera")->size(), run.control("LLitera")->sizeHint());
 
         // Places and sizes in the window's client area.
         QCOMPARE(run.control("BOK")->geometry(), QRect(36, 482, 111, 52));
