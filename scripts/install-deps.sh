@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and with --test those its tests
-# need too. Packages already present are left alone; sudo is used when not root.
+# need too (with --fuzz those of the fuzz targets). Packages already present
+# are left alone; sudo is used when not root.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
     # The sample set, made at build time: emoji pictures, the Polish voice, sox.
     fonts-noto-color-emoji libespeak-ng-dev espeak-ng-data libsndfile1-dev sox
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    # libFuzzer comes with clang.
+    packages+=(clang libclang-rt-14-dev libgtest-dev)
+fi
 if [ "${1:-}" = "--test" ]; then
     packages+=(
         libgtest-dev

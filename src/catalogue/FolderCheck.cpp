@@ -9,8 +9,9 @@ namespace {
 
 bool isBadlyFormed(const QString &name)
 {
-    // "-.jpg" is matched in lower case only, as the rule was always applied.
-    return name.startsWith(QLatin1Char('-')) || name.contains(QLatin1String("-.jpg"))
+    // "-.JPG" from a camera's upper-case names too: a hyphen before the
+    // extension would lay out an empty syllable that can never be placed.
+    return name.startsWith(QLatin1Char('-')) || name.contains(QLatin1String("-.jpg"), Qt::CaseInsensitive)
         || name.contains(QLatin1String("--")) || name.contains(QLatin1Char(' '))
         // No word at all, and "*", which ends the word early when it is laid out.
         || PictureNameOf(name).isEmpty() || name.contains(QLatin1Char('*'));

@@ -12,6 +12,8 @@ public:
     // Points the list at a folder and reads it again. A missing or unreadable
     // folder gives an empty list.
     void setFolder(const QString &folder);
+    // Points the list at a folder with names already read, kept in their order.
+    void setNames(const QString &folder, QStringList names);
 
     QString folder() const { return m_folder; }
     // The folder followed by the separator: the prefix of every picture and

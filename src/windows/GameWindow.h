@@ -37,6 +37,7 @@ public:
     ~GameWindow() override;
 
     Game &game() { return m_game; }
+    const Game &game() const { return m_game; }
 
     // Runs the window's creation rules: without "Zasoby" in the working
     // folder they only show the warning and end the program (false).

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NameRules,
                                            CheckCase{"miś.jpg", true}, CheckCase{"-bu-ty.jpg", false},
                                            CheckCase{"bu-ty-.jpg", false}, CheckCase{"bu--ty.jpg", false},
                                            CheckCase{"bu ty.jpg", false},
-                                           // The rule for "-.jpg" minds letter case.
-                                           CheckCase{"bu-ty-.JPG", true}, CheckCase{".jpg", false},
+                                           // A hyphen before the extension, in either case.
+                                           CheckCase{"bu-ty-.JPG", false}, CheckCase{".jpg", false},
                                            CheckCase{"bu*ty.jpg", false},
                                            CheckCase{"a-b-c-d-e-f-g-h-i-j.jpg", true},
                                            CheckCase{"a-b-c-d-e-f-g-h-i-j-k.jpg", false}),
@@ -95,7 +95,7 @@ TEST(FolderCheck, NamesTheSyllableCountOfAnOverlongWord)
 TEST(FolderCheck, PassesAGoodFolderAndLeavesTheLastEntrySelected)
 {
     TempFolder dir;
-    for (const char *name : {"bu-ty.jpg", "ko-za.jpg", "bu-ty-.JPG"})
+    for (const char *name : {"bu-ty.jpg", "ko-za.jpg", "a-ku-ku.JPG"})
         dir.addFile(QString::fromUtf8(name));
     PictureList list;
     list.setFolder(dir.path());
