@@ -14,6 +14,8 @@ void PictureList::setFolder(const QString &folder)
 {
     // Hidden files stay out, as in every file manager: "._bu-ty.jpg" left by
     // another system on a memory stick is no picture.
+    // Qt leaves out names that are not UTF-8, which could not be opened by
+    // the name it would read; the content tool's check reports them.
     QStringList names = QDir(QDir::cleanPath(folder)).entryList({kPictureMask}, QDir::Files, QDir::Unsorted);
     // As a Polish reader orders words: "ćma" after "cebula", "Ala" beside "ala".
     QCollator polish{QLocale(QLocale::Polish, QLocale::Poland)};

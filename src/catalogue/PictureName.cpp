@@ -4,7 +4,10 @@ namespace brelonka {
 
 QString PictureNameOf(const QString &fileName)
 {
-    return fileName.size() <= 4 ? QString() : fileName.first(fileName.size() - 4);
+    // Composed, whatever the file system wrote: a Mac stores "ż" as "z" and a
+    // combining dot, which would show as two marks and never match a caption.
+    return fileName.size() <= 4 ? QString()
+                                : fileName.first(fileName.size() - 4).normalized(QString::NormalizationForm_C);
 }
 
 QString withoutHyphens(QString text)

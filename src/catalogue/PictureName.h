@@ -8,7 +8,7 @@ namespace brelonka {
 // A picture's file name spells its word: the syllables joined by "-", then ".jpg".
 
 // The file name less its last four characters (the extension in any letter
-// case); empty for names of four characters or fewer.
+// case), its letters composed (NFC); empty for names of four characters or fewer.
 QString PictureNameOf(const QString &fileName);
 
 // The text with every "-" removed; also what a caption with the hint's dash reads as.

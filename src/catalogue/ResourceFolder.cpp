@@ -3,6 +3,7 @@
 #include "catalogue/PictureName.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace brelonka {
 
@@ -58,6 +59,18 @@ QString wrongFilePath(const QString &workingFolder)
 QString applauseFilePath(const QString &workingFolder)
 {
     return resourceSoundPath(workingFolder, kApplauseFileName);
+}
+
+QString existingSpelling(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    for (const QString::NormalizationForm form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+        const QString other = path.normalized(form);
+        if (other != path && QFileInfo::exists(other))
+            return other;
+    }
+    return path;
 }
 
 } // namespace brelonka

@@ -1,11 +1,30 @@
 #include "qt/PictureDecoding.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace brelonka {
 
+namespace {
+
+// The JPEG decoder fills a cut-off file with grey and only says so in a
+// warning; a picture it warns about is not shown.
+bool g_decoderWarned = false;
+
+void noteDecoderWarning(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_decoderWarned = true;
+}
+
+} // namespace
+
 QImage decodeForBox(const QString &path, QSize box)
 {
+    // Only a regular file: opening a FIFO named like a picture would wait
+    // for a writer forever.
+    if (!QFileInfo(path).isFile())
+        return {};
     // Decoding at the box's size, not the photo's, keeps a 12-megapixel
     // camera picture from costing tens of megabytes and milliseconds a round.
     QImageReader reader(path);
@@ -17,7 +36,12 @@ QImage decodeForBox(const QString &path, QSize box)
     const QSize upright = turned ? stored.transposed() : stored;
     const QSize target = upright.scaled(box, Qt::KeepAspectRatio);
     reader.setScaledSize(turned ? target.transposed() : target);
-    return reader.read();
+
+    g_decoderWarned = false;
+    const QtMessageHandler previous = qInstallMessageHandler(noteDecoderWarning);
+    QImage image = reader.read();
+    qInstallMessageHandler(previous);
+    return g_decoderWarned ? QImage() : image;
 }
 
 } // namespace brelonka

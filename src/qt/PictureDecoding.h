@@ -8,7 +8,7 @@ namespace brelonka {
 
 // Decodes a picture file straight to the largest size that fits the box with
 // its proportions kept, upright as its camera recorded it. A file that is no
-// picture gives a null image.
+// picture, or one cut short, gives a null image.
 QImage decodeForBox(const QString &path, QSize box);
 
 } // namespace brelonka

@@ -1,11 +1,42 @@
 #include "qt/QtSoundOutput.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace brelonka {
+
+namespace {
+
+// Whether the file is a RIFF WAVE whose sound data lies whole within it.
+// Qt's sample loader waits for the bytes a file promises: an empty file, one
+// cut short, or one whose header claims more would stall its loading thread,
+// and the next sound would hang the program as it replaces the effect.
+bool soundDataFitsTheFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    qint64 at = 12;
+    while (at + 8 <= size) {
+        file.seek(at);
+        const QByteArray chunk = file.read(8);
+        const qint64 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        if (chunk.startsWith("data"))
+            return at + 8 + length <= size;
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
+
+} // namespace
 
 QtSoundOutput::QtSoundOutput(const QString &beepFile)
 {
@@ -22,7 +53,7 @@ QtSoundOutput::~QtSoundOutput() = default;
 bool QtSoundOutput::play(const QString &path)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
+    if (!file.isFile() || !file.isReadable() || !soundDataFitsTheFile(path))
         return false;
 
     // A fresh effect for every sound: destroying the old one stops it, so two

@@ -1,5 +1,6 @@
 #include "sound/MediaPlayer.h"
 
+#include "catalogue/ResourceFolder.h"
 #include "seams/SoundOutput.h"
 #include "seams/Timer.h"
 
@@ -16,9 +17,10 @@ TMediaPlayerSki::TMediaPlayerSki(SoundOutput &output, Timer &TimerOpozniacz)
 
 bool TMediaPlayerSki::play(const QString &path, bool delayed)
 {
-    if (!QFileInfo::exists(path))
+    const QString spelt = existingSpelling(path);
+    if (!QFileInfo::exists(spelt))
         return false;
-    m_fileName = path;
+    m_fileName = spelt;
     if (delayed)
         m_delay.switchOn();
     else

@@ -238,8 +238,13 @@ void GameWindow::render()
 void GameWindow::load(const QString &path)
 {
     const QImage image = decodeForBox(path, m_game.view()[Image1].rect.size());
-    if (image.isNull())
+    // A picture that cannot be shown leaves the box empty: the last word's
+    // picture beside the new word would mislead the child.
+    if (image.isNull()) {
+        picture()->clear();
+        m_shownPicture.clear();
         return;
+    }
     picture()->setPixmap(QPixmap::fromImage(image));
     m_shownPicture = path;
 }

@@ -49,7 +49,7 @@ public:
     void render();
 
     void load(const QString &path) override;
-    // The picture file shown last, for tests.
+    // The picture file on show, for tests; empty when it could not be shown.
     QString shownPicture() const { return m_shownPicture; }
 
     QWidget *board() const { return m_board; }

@@ -158,6 +158,31 @@ private slots:
         qInfo("word with a beep: %d loud blocks of 10 ms", loudBlocks(over));
         QVERIFY2(loudBlocks(over) >= 100, "the word stopped at the beep");
     }
+
+    // Broken recordings from a parent's folder reach the real sound stack:
+    // each is refused or fails quietly, and the next word still plays.
+    void brokenRecordingsNeitherCrashNorStopTheNextWord()
+    {
+        QTemporaryDir dir;
+        QByteArray lying = toneWav(0.2);
+        qToLittleEndian<quint32>(0x7FFFFFF0, lying.data() + 4);
+        qToLittleEndian<quint32>(0x7FFFFFF0, lying.data() + 40);
+        QByteArray mpeg = toneWav(0.2);
+        qToLittleEndian<quint16>(0x55, mpeg.data() + 20);
+        QByteArray noise(4000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+        QtSoundOutput output({});
+        int n = 0;
+        for (const QByteArray &bytes : {QByteArray(), noise, lying, mpeg}) {
+            output.play(writeFile(dir, QStringLiteral("zepsute%1.wav").arg(++n), bytes));
+            QTest::qWait(300);
+        }
+        const QString word = writeFile(dir, QStringLiteral("słowo.wav"), toneWav(1.0));
+        QByteArray heard;
+        record([&output, &word] { QVERIFY(output.play(word)); }, 1500, heard);
+        QVERIFY2(peak(heard) > 3000, "the word after the broken ones was not heard");
+    }
 };
 
 QTEST_MAIN(RealAudioTest)

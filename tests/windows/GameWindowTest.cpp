@@ -161,14 +161,22 @@ private slots:
         GameWindow window(fakes.services());
         window.create({1920, 1080});
 
+        QFile whole(dir.file(QStringLiteral("Zasoby/bu-ty.jpg")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        dir.addFile(QStringLiteral("Zasoby/ucięty.jpg"), whole.read(whole.size() / 2));
+
         window.load(QStringLiteral("Zasoby/bu-ty.jpg"));
         QCOMPARE(window.picture()->pixmap().size(), QSize(385, 288));
-        const qint64 shown = window.picture()->pixmap().cacheKey();
-
-        window.load(QStringLiteral("Zasoby/zepsuty.jpg"));
-        window.load(QStringLiteral("Zasoby/brak.jpg"));
-        QCOMPARE(window.picture()->pixmap().cacheKey(), shown);
         QCOMPARE(window.shownPicture(), QStringLiteral("Zasoby/bu-ty.jpg"));
+
+        // A picture that cannot be shown whole empties the box: the last
+        // word's picture must not stand beside the new word.
+        for (const char *unusable : {"Zasoby/zepsuty.jpg", "Zasoby/brak.jpg", "Zasoby/ucięty.jpg"}) {
+            window.load(QStringLiteral("Zasoby/bu-ty.jpg"));
+            window.load(QString::fromUtf8(unusable));
+            QVERIFY2(window.picture()->pixmap().isNull(), unusable);
+            QVERIFY2(window.shownPicture().isEmpty(), unusable);
+        }
     }
 
     void aDoubleClickSaysTheSyllableTwice()

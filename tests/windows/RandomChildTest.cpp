@@ -7,8 +7,8 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeSoundOutput.h"
+#include "fakes/SeededRandom.h"
 #include "fakes/TempFolder.h"
-#include "seams/RandomSource.h"
 #include "windows/GameWindow.h"
 #include "windows/SettingsWindow.h"
 
@@ -27,22 +27,6 @@ namespace {
 
 constexpr int kEvents = 10000;
 constexpr int kEventsPerRun = 1000;
-
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint32_t seed)
-        : m_engine(seed)
-    {
-    }
-    int random(int n) override
-    {
-        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine);
-    }
-    void seed(std::uint32_t) override {} // the test's seed stands
-
-private:
-    std::mt19937 m_engine;
-};
 
 const QStringList kPictures{
     QStringLiteral("bu-ty.jpg"),     QStringLiteral("kot.jpg"),      QStringLiteral("ża-ba.jpg"),

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 namespace brelonka {
 
@@ -28,7 +31,7 @@ QString describe(const Recording &recording)
 
 void auditRecording(const Recording &recording, const QString &picture, QList<Problem> &problems)
 {
-    const QFileInfo file(recording.path);
+    const QFileInfo file(existingSpelling(recording.path));
     if (!file.exists()) {
         problems.append(
             {recording.path, QStringLiteral("brak nagrania (%1, obrazek %2)").arg(describe(recording), picture)});
@@ -36,7 +39,7 @@ void auditRecording(const Recording &recording, const QString &picture, QList<Pr
     }
     const QString fault = !file.isFile()       ? QStringLiteral("to nie jest plik")
                           : !file.isReadable() ? QStringLiteral("brak uprawnień do odczytu")
-                                               : wavFault(recording.path);
+                                               : wavFault(file.filePath());
     if (!fault.isEmpty())
         problems.append({recording.path, QStringLiteral("nagranie nie daje się odczytać: %1").arg(fault)});
 }
@@ -60,6 +63,28 @@ bool pictureDecodes(const QString &path)
     return decoded && warnings.isEmpty();
 }
 
+// Names of "*.jpg" files that are not UTF-8, which Qt's listings leave out;
+// shown with replacement marks for the bytes that are not.
+QStringList namesNotInUtf8(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (!raw.toLower().endsWith(".jpg"))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = utf8(raw);
+        if (utf8.hasError())
+            names.append(name);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 QList<Problem> auditFolder(const ContentFolders &folders)
@@ -73,6 +98,26 @@ QList<Problem> auditFolder(const ContentFolders &folders)
     pictures.setFolder(folders.pictures);
     if (pictures.count() == 0)
         problems.append({folders.pictures, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.")});
+
+    // Named like a picture, but left out of the game's list.
+    const QFileInfoList named = QDir(folders.pictures)
+                                    .entryInfoList({kPictureMask}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : named) {
+        if (pictures.names().contains(entry.fileName()))
+            continue;
+        QString why;
+        if (entry.isSymLink() && !entry.exists())
+            why = QStringLiteral("dowiązanie nie prowadzi do pliku; gra je pomija");
+        else if (entry.isDir())
+            why = QStringLiteral("to katalog, a nie obrazek; gra go pomija");
+        else if (!entry.isFile())
+            why = QStringLiteral("to nie jest zwykły plik; gra go pomija");
+        if (!why.isEmpty())
+            problems.append({entry.filePath(), why});
+    }
+    for (const QString &name : namesNotInUtf8(folders.pictures))
+        problems.append({QDir(folders.pictures).filePath(name),
+                         QStringLiteral("nazwa pliku nie jest zapisana w UTF-8; gra pomija ten plik, zmień jego nazwę")});
 
     // The wrong-order sound and the applause live in the working folder's Zasoby.
     QStringList gameSounds;
@@ -111,6 +156,22 @@ QList<Problem> auditFolder(const ContentFolders &folders)
             problems.append({path, QStringLiteral("nagranie nie daje się odczytać: %1").arg(fault)});
     }
     return problems;
+}
+
+QString problemLine(const Problem &problem)
+{
+    QString line;
+    for (const QChar c : QStringLiteral("%1: %2").arg(problem.path, problem.message)) {
+        if (c == QLatin1Char('\n'))
+            line += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            line += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
 }
 
 } // namespace brelonka

@@ -16,4 +16,8 @@ struct Problem {
 // pictures that do not decode, and missing or unreadable recordings.
 QList<Problem> auditFolder(const ContentFolders &folders);
 
+// "path: message" on one line: a newline or another control character in a
+// file's name is written as an escape, \n, \t or \xHH.
+QString problemLine(const Problem &problem);
+
 } // namespace brelonka

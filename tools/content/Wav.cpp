@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace brelonka {
 
@@ -16,7 +17,13 @@ QString wavFault(const QString &path)
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return QStringLiteral("to nie jest poprawny plik WAV");
+    // libsndfile reads past a header whose sizes disagree with the file, and
+    // notes it in its log as "(should be ...)".
+    char log[4096] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
     sf_close(file);
+    if (std::strstr(log, "should be"))
+        return QStringLiteral("nagłówek pliku WAV podaje złą długość; plik jest uszkodzony albo ucięty");
     if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV)
         return QStringLiteral("to nie jest plik WAV");
     // What the game's player decodes: plain PCM of 8, 16 or 32 bits, or floats.

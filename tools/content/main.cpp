@@ -45,7 +45,7 @@ int check(const ContentFolders &folders)
 {
     const QList<Problem> problems = auditFolder(folders);
     for (const Problem &problem : problems)
-        out(QStringLiteral("%1: %2").arg(problem.path, problem.message));
+        out(problemLine(problem));
     if (problems.isEmpty()) {
         out(QStringLiteral("Wszystko w porządku."));
         return 0;

@@ -7,6 +7,7 @@
 #include "content/Wav.h"
 #include "content/WordList.h"
 
+#include "fakes/BadContent.h"
 #include "fakes/QtPrinters.h"
 #include "fakes/TempFolder.h"
 
@@ -331,3 +332,40 @@ int main(int argc, char *argv[])
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+class BadContentCheck : public ::testing::TestWithParam<std::size_t> {};
+
+// The check's side of the bad-content table: it names each case on one line.
+TEST_P(BadContentCheck, NamesTheCaseOnOneLine)
+{
+    const BadContent &bad = badContent()[GetParam()];
+    TempFolder dir;
+    makeGoodFolder(dir);
+    bad.make(dir);
+    QStringList lines;
+    for (const Problem &problem : auditFolder(ContentFolders::of(dir.path())))
+        lines.append(problemLine(problem));
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+
+    const QString expected = QString::fromUtf16(bad.check);
+    if (expected.isEmpty()) {
+        // Only what any new word without its recordings gives.
+        for (const QString &line : lines)
+            EXPECT_TRUE(line.contains(QStringLiteral("brak nagrania"))) << line.toStdString();
+    } else {
+        EXPECT_EQ(lines.filter(expected).size(), 1) << bad.name << ":\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadContentCheck, ::testing::Range(std::size_t(0), badContent().size()),
+                         [](const auto &row) {
+                             std::string name = badContent()[row.param].name;
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+} // namespace
