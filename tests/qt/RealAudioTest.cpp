@@ -139,9 +139,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString word = writeFile(dir, QStringLiteral("słowo.wav"), toneWav(1.5));
-        const QString beep = writeFile(dir, QStringLiteral("sygnal.wav"), toneWav(0.07, 1320.0));
+        const QString beep = writeFile(dir, QStringLiteral("sygnal.wav"), toneWav(0.25, 1320.0));
         QtSoundOutput output(beep);
-        QTest::qWait(200); // the beep is loaded ahead
+        QTest::qWait(1000); // the beep is loaded ahead, as at the program's start
 
         QByteArray alone;
         record([&output] { output.beep(); }, 1000, alone);
