@@ -18,8 +18,18 @@ inline QString boardInvariantsBroken(const Game &game, bool snapping, int held =
     const Word &word = game.word();
     if (view[ControlId::BDalej].enabled && !word.Solved && !solvedBefore)
         return QStringLiteral(">>> is enabled for a word never solved");
-    if (word.Solved)
+    if (word.Solved) {
+        // The whole word, once shown (Label1 then only takes clicks), is kept
+        // inside the frame's right side.
+        const TextLabel &whole = view.label(1);
+        if (!word.SplitShown && whole.visible && whole.mode == LabelMode::ClickOnly && whole.caption == word.SolvedWord
+            && whole.left() + whole.width() > view[ControlId::lp].left())
+            return QStringLiteral("the solved word reaches past the frame (%1 + %2 > %3)")
+                .arg(whole.left())
+                .arg(whole.width())
+                .arg(view[ControlId::lp].left());
         return {};
+    }
 
     // Every syllable on its own label, shown unless it blinks; no other label shown.
     QStringList onBoard;
