@@ -192,14 +192,25 @@ private:
         QPushButton *button = live[static_cast<std::size_t>(pick(static_cast<int>(live.size())))];
         m_log.last() += QLatin1Char('"') + button->text() + QLatin1Char('"');
         m_nextPressed = button == m_window.button(BDalej) || button == m_window.button(BPomin);
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (pick(4) == 0)
+            QTest::mouseDClick(button, Qt::LeftButton);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void clickBoard()
     {
         if (m_pressed)
             return;
-        QTest::mouseClick(m_window.board(), Qt::LeftButton, {}, randomPointOn(m_window.board()));
+        // On the board, the frame's lines or the picture; a click or a double click.
+        QWidget *target = m_window.board();
+        const std::array<ControlId, 5> spots{Image1, lg, ld, ll, lp};
+        if (pick(2) == 0)
+            target = m_window.control(spots[static_cast<std::size_t>(pick(static_cast<int>(spots.size())))]);
+        if (pick(3) == 0)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, randomPointOn(target));
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, randomPointOn(target));
     }
 
     void hover(QLabel *label)
