@@ -17,4 +17,5 @@ fi
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build"
 cd "$build"
-ctest --output-on-failure --timeout 300
+# A build that made no tests must not pass for one that ran them all.
+ctest --output-on-failure --timeout 300 --no-tests=error

@@ -41,7 +41,8 @@ TEST_F(RoundFlowTest, ShowingTheWindowStartsTheFirstRound)
     EXPECT_FALSE(f.control(BPomin).visible);
     EXPECT_TRUE(f.control(BGraj).visible);
     EXPECT_TRUE(f.control(Image1).visible);
-    EXPECT_NE(f.dialogs.exitCode, std::optional<int>(0));
+    EXPECT_EQ(f.dialogs.exitCode, std::nullopt) << "a good folder: the game goes on";
+    EXPECT_EQ(f.game->exitCode(), std::nullopt);
 
     // The word is heard 750 ms after the picture appears.
     f.clock.advance(749);
