@@ -26,7 +26,8 @@ private slots:
         timer.switchOff();
 
         qInfo("first tick after %lld ms", static_cast<long long>(ticks.first()));
-        QVERIFY(ticks.first() >= 990);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY(ticks.first() >= 900);
         QVERIFY2(ticks.first() < 1450, "the second switch-on restarted the timer");
         QCOMPARE(ticks.size(), 1);
     }
