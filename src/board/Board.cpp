@@ -37,12 +37,12 @@ void Board::create(const FittedLayout &fitted)
 
         TextLabel &dash = m_view.dash(n);
         dash.rect.moveTopLeft({416, kDashTops[static_cast<std::size_t>(n - 1)]});
-        dash.font = {QStringLiteral("MS Sans Serif"), 0, 27, true};
+        dash.font = {kFormFontName, 0, 27, true};
         dash.colour = kDefaultColour;
         setCaption(dash, QStringLiteral("- "));
     }
     m_view.LMS.rect.moveTopLeft({416, 169});
-    m_view.LMS.font = {QStringLiteral("MS Sans Serif"), 0, 8, false};
+    m_view.LMS.font = {kFormFontName, 0, 8, false};
     m_view.LMS.visible = true;
     setCaption(m_view.LMS, QStringLiteral("LMS"));
 

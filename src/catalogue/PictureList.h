@@ -6,7 +6,8 @@
 namespace brelonka {
 
 // The pictures of one folder: its "*.jpg" files (letter case ignored), in
-// Polish alphabetical order with case ignored, as bare file names. The selected entry is the picture on show.
+// Polish alphabetical order with case ignored, as bare file names. The
+// selected entry is the picture on show.
 class PictureList {
 public:
     // Points the list at a folder and reads it again. A missing or unreadable

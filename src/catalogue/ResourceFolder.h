@@ -27,11 +27,11 @@ QString syllableFallbackPath(const QString &pictureFolder, const QString &captio
 // (the wrong-order sound and the applause).
 QString resourceSoundPath(const QString &workingFolder, const QString &fileName);
 QString wrongFilePath(const QString &workingFolder);
+QString applauseFilePath(const QString &workingFolder);
 
 // The path as the file system spells it: the path itself when it exists,
 // otherwise its composed (NFC) or decomposed (NFD) form that does, as a Mac
 // or a Linux desktop may have written the name; the path when none exists.
 QString existingSpelling(const QString &path);
-QString applauseFilePath(const QString &workingFolder);
 
 } // namespace brelonka

@@ -65,10 +65,14 @@ void SettingsForm::FormCreate()
 
 void SettingsForm::FormShow()
 {
-    m_countText = QString::number(m_pictures.count());
-    m_listLines = m_pictures.names();
     m_folderChanged = false;
-    emit changed();
+    emit picturesChanged();
+}
+
+QString SettingsForm::countText() const
+{
+    // Nothing counted before the first folder change.
+    return m_pictures.folder().isEmpty() ? QString() : QString::number(m_pictures.count());
 }
 
 bool SettingsForm::BOKClick()
@@ -93,20 +97,15 @@ void SettingsForm::UpdateSkipButton()
     m_game.setVisible(BPomin, m_game.word().count() >= m_options.level());
 }
 
-void SettingsForm::BPlusClick()
-{
-    if (m_options.level() >= Options::kMaxLevel)
-        return;
-    m_options.setLevel(m_options.level() + 1);
-    if (m_options.isOn(CheckBox::CBPomin))
-        UpdateSkipButton();
-}
+void SettingsForm::BPlusClick() { stepLevel(+1); }
+void SettingsForm::BMinusClick() { stepLevel(-1); }
 
-void SettingsForm::BMinusClick()
+void SettingsForm::stepLevel(int step)
 {
-    if (m_options.level() <= Options::kMinLevel)
+    const int level = m_options.level() + step;
+    if (level < Options::kMinLevel || level > Options::kMaxLevel)
         return;
-    m_options.setLevel(m_options.level() - 1);
+    m_options.setLevel(level);
     if (m_options.isOn(CheckBox::CBPomin))
         UpdateSkipButton();
 }
@@ -167,10 +166,8 @@ void SettingsForm::DEKatalogChange()
     m_pictures.setFolder(m_options.folderText());
     m_game.pictureFolderChanged();
     m_pictureCount = m_pictures.count();
-    m_countText = QString::number(m_pictureCount);
     // The names shown follow the folder too, not only the count beside them.
-    m_listLines = m_pictures.names();
-    emit changed();
+    emit picturesChanged();
     m_game.setEnabled(BDalej, m_pictureCount > 0);
     if (m_pictureCount > 0) {
         const FolderVerdict verdict = SprawdzPoprawnoscZasobow(m_pictures);

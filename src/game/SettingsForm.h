@@ -49,17 +49,20 @@ public:
     bool folderNamesOk() const { return m_folderNamesOk; }
     QString badPictureName() const { return m_badPictureName; }
 
-    // LCount and ListBox1: the number and the names of the pictures.
-    QString countText() const { return m_countText; }
-    QStringList listLines() const { return m_listLines; }
+    // LCount and ListBox1: the number and the names of the pictures; no
+    // number before the first folder change.
+    QString countText() const;
+    const QStringList &listLines() const { return m_pictures.names(); }
 
     // The letter preview "wie-ża" follows the board's font and size.
     QString previewFontName() const { return m_previewFont; }
     int previewPointSize() const { return m_previewSize; }
 
 signals:
-    // An option or something the window shows here has changed.
+    // An option or the letter preview has changed.
     void changed();
+    // The picture list was read again, or is to be shown again.
+    void picturesChanged();
 
 private:
     void onCheckChanged(CheckBox box);
@@ -70,6 +73,7 @@ private:
     void CBPodpPismoChange();
     void CBPominChange();
     void UpdateSkipButton();
+    void stepLevel(int step);
     void RBSmallClick(LetterSize sender);
     void RBDefaultChange(FontButton sender);
     void ComboBox1Change();
@@ -83,8 +87,6 @@ private:
     int m_pictureCount = 0;
     bool m_folderNamesOk = true;
     QString m_badPictureName;
-    QString m_countText = QStringLiteral("...");
-    QStringList m_listLines;
     QString m_previewFont = QStringLiteral("Arial");
     int m_previewSize = 0;
 };

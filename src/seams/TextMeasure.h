@@ -7,6 +7,8 @@ namespace brelonka {
 
 // "default" stands for the toolkit's default font.
 inline const QString kDefaultFontName = QStringLiteral("default");
+// The font the windows' forms are designed in, and the board's dashes.
+inline const QString kFormFontName = QStringLiteral("MS Sans Serif");
 
 struct LabelFont {
     QString family;

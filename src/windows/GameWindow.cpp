@@ -149,7 +149,7 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
         break;
     }
     auto *button = new QPushButton(toQString(row.caption), m_board);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kFormFontName);
     font.setPixelSize(row.fontPixels);
     font.setBold(true);
     button->setFont(font);
@@ -167,7 +167,7 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
 
 void GameWindow::buildControls()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kFormFontName);
     font.setPixelSize(kWindowFontPixels);
     setFont(font);
 

@@ -75,12 +75,13 @@ SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &rando
     setWindowTitle(QStringLiteral("Ustawienia"));
     // No buttons in the title bar: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kFormFontName);
     font.setPixelSize(kSettingsFontPixels);
     setFont(font);
     setFixedSize(kSettingsClientSize);
     build();
     connect(&m_form, &SettingsForm::changed, this, &SettingsWindow::showOptions);
+    connect(&m_form, &SettingsForm::picturesChanged, this, &SettingsWindow::showPictures);
     m_form.FormCreate();
     showOptions();
 }
@@ -109,6 +110,10 @@ QWidget *SettingsWindow::make(const SettingsRow &row, QWidget *parent)
     }
     case Radio: {
         auto *radio = new MouseUpRadio(caption, parent);
+        if (row.set == RadioSet::Reward && row.value == static_cast<int>(RewardButton::RBOkrzyk))
+            radio->onMouseUp = [this] { m_form.RBOkrzykMouseUp(); };
+        else if (row.set == RadioSet::Reward && row.value != static_cast<int>(RewardButton::RBNoAward))
+            radio->onMouseUp = [this] { m_form.RBOklaskiMouseUp(); };
         bindRadio(radio, row);
         return radio;
     }
@@ -186,11 +191,6 @@ void SettingsWindow::bindRadio(QAbstractButton *radio, const SettingsRow &row)
                          row.paint == kButtonFace ? palette.color(QPalette::Button) : toQColor(row.paint));
         radio->setPalette(palette);
     }
-    auto *mouseUp = static_cast<MouseUpRadio *>(radio);
-    if (set == RadioSet::Reward && value == static_cast<int>(RewardButton::RBOkrzyk))
-        mouseUp->onMouseUp = [this] { m_form.RBOkrzykMouseUp(); };
-    else if (set == RadioSet::Reward && value != static_cast<int>(RewardButton::RBNoAward))
-        mouseUp->onMouseUp = [this] { m_form.RBOklaskiMouseUp(); };
     m_bound.push_back({&row, radio});
 }
 
@@ -278,21 +278,23 @@ void SettingsWindow::showOptions()
     // A path being typed stays as it is until it is committed.
     if (!m_folder->isModified() && m_folder->text() != options.folderText())
         m_folder->setText(options.folderText());
-    m_count->setText(m_form.countText());
-    m_count->adjustSize();
-    QStringList listed;
-    for (int i = 0; i < m_list->count(); ++i)
-        listed.append(m_list->item(i)->text());
-    if (listed != m_form.listLines()) {
-        m_list->clear();
-        m_list->addItems(m_form.listLines());
-    }
-    const QFont preview = toQFont({m_form.previewFontName(), m_form.previewPointSize(), 43, true});
+    // The preview keeps its designed font until the board's size is chosen.
+    if (m_form.previewPointSize() == 0)
+        return;
+    const QFont preview = toQFont({m_form.previewFontName(), m_form.previewPointSize(), 0, true});
     if (m_preview->font() != preview) {
         m_preview->setFont(preview);
         // As large as its letters, so the preview is never cut off.
         m_preview->adjustSize();
     }
+}
+
+void SettingsWindow::showPictures()
+{
+    m_count->setText(m_form.countText());
+    m_count->adjustSize();
+    m_list->clear();
+    m_list->addItems(m_form.listLines());
 }
 
 void SettingsWindow::commitFolder()

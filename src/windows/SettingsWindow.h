@@ -49,6 +49,7 @@ private:
     QWidget *make(const SettingsRow &row, QWidget *parent);
     void bindRadio(QAbstractButton *radio, const SettingsRow &row);
     void showOptions();
+    void showPictures();
     void choose(RadioSet set, int value);
     int chosenIn(RadioSet set) const;
     void commitFolder();

@@ -5,6 +5,7 @@
 // with every recording and both game sounds), and says what the game and
 // the check must make of it.
 #include "fakes/TempFolder.h"
+#include "fakes/ToneWav.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,27 +19,10 @@
 
 namespace brelonka::testing {
 
-// 16-bit mono PCM at 22050 Hz: a tenth of a second of a quiet tone.
+// A tenth of a second of a tone, as the game plays it.
 inline QByteArray goodWav()
 {
-    constexpr int kSamples = 2205;
-    QByteArray wav("RIFF");
-    const auto u32 = [&wav](quint32 v) { wav.append(reinterpret_cast<const char *>(&v), 4); };
-    const auto u16 = [&wav](quint16 v) { wav.append(reinterpret_cast<const char *>(&v), 2); };
-    u32(36 + kSamples * 2);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(44100);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(kSamples * 2);
-    for (int i = 0; i < kSamples; ++i)
-        u16(static_cast<quint16>((i % 50) * 100));
-    return wav;
+    return toneWav(0.1);
 }
 
 inline QByteArray goodJpeg(QSize size = {64, 48})

@@ -19,8 +19,9 @@ using namespace brelonka::testing;
 
 namespace {
 
-// Draws from the input's own bytes, then from a fixed sequence.
-class BytesRandom final : public RandomSource {
+// A small linear congruential generator that each input reseeds from its
+// first byte, so an input replays the same draws.
+class LcgRandom final : public RandomSource {
 public:
     int random(int n) override
     {
@@ -59,7 +60,7 @@ struct World {
     TempFolder dir;
     FakeDialogs dialogs;
     FakeClock clock;
-    BytesRandom random;
+    LcgRandom random;
     FakeSoundOutput sound;
     FakeTextMeasure measure;
     FakePictureDisplay display;

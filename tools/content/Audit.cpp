@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <dirent.h>
@@ -102,8 +103,9 @@ QList<Problem> auditFolder(const ContentFolders &folders)
     // Named like a picture, but left out of the game's list.
     const QFileInfoList named = QDir(folders.pictures)
                                     .entryInfoList({kPictureMask}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QSet<QString> listed(pictures.names().begin(), pictures.names().end());
     for (const QFileInfo &entry : named) {
-        if (pictures.names().contains(entry.fileName()))
+        if (listed.contains(entry.fileName()))
             continue;
         QString why;
         if (entry.isSymLink() && !entry.exists())
