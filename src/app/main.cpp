@@ -1,4 +1,6 @@
 #include "catalogue/AppPaths.h"
+#include "catalogue/PictureList.h"
+#include "catalogue/ResourceFolder.h"
 #include "qt/Fonts.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QScreen>
+
+#include <future>
 
 using namespace brelonka;
 
@@ -30,6 +34,11 @@ Homepage homepage()
 
 int main(int argc, char *argv[])
 {
+    // A school's folder of thousands of pictures is read and put in order on
+    // a second core while the toolkit starts, not before the first frame.
+    const std::shared_future<QStringList> pictures =
+        std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelonka"));
     installFontSubstitutions();
@@ -48,7 +57,10 @@ int main(int argc, char *argv[])
     if (!FOperacje.create(QGuiApplication::primaryScreen()->size()))
         return game.exitCode().value_or(0);
 
+    game.pictures().prefetch(kResourceFolder, pictures);
     SettingsWindow FParametry(game, dialogs, random, &FOperacje);
+    // From now on a folder change reads the folder as it is then.
+    game.pictures().dropPrefetched();
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 

@@ -45,14 +45,22 @@ QString pictureNameFault(const QString &fileName)
 
 FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list)
 {
+    // The same names get the same verdict: a big folder is checked once.
+    if (const auto &checked = list.checked()) {
+        list.select(checked->selected);
+        return checked->verdict;
+    }
+    FolderVerdict verdict;
     for (int i = 0; i < list.count(); ++i) {
         list.select(i);
         const QString name = list.selectedName();
-        const QString fault = pictureNameFault(name);
-        if (!fault.isEmpty())
-            return {false, name, fault};
+        if (const QString fault = pictureNameFault(name); !fault.isEmpty()) {
+            verdict = {false, name, fault};
+            break;
+        }
     }
-    return {};
+    list.setChecked({verdict, list.selectedIndex()});
+    return verdict;
 }
 
 } // namespace brelonka

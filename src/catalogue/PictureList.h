@@ -1,7 +1,12 @@
 #pragma once
 
+#include "catalogue/FolderCheck.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <future>
+#include <optional>
 
 namespace brelonka {
 
@@ -10,9 +15,19 @@ namespace brelonka {
 // selected entry is the picture on show.
 class PictureList {
 public:
-    // Points the list at a folder and reads it again. A missing or unreadable
-    // folder gives an empty list.
+    // A folder's picture names in the list's order; a missing or unreadable
+    // folder has none. Safe to call from any thread.
+    static QStringList readNames(const QString &folder);
+
+    // Points the list at a folder and reads it again, unless its names are
+    // being read already (prefetch).
     void setFolder(const QString &folder);
+    // The names of a folder that another thread reads while the program
+    // starts: setFolder takes them for that folder instead of reading it,
+    // until dropPrefetched(). Start-up points the list at the same folder
+    // twice, once by its relative and once by its full path.
+    void prefetch(const QString &folder, std::shared_future<QStringList> names);
+    void dropPrefetched() { m_prefetched.reset(); }
     // Points the list at a folder with names already read, kept in their order.
     void setNames(const QString &folder, QStringList names);
 
@@ -29,10 +44,26 @@ public:
     void select(int index) { m_selected = index; }
     QString selectedName() const { return m_names.value(m_selected); }
 
+    // The folder check's verdict on these names and the entry it left
+    // selected, kept until the names change: the check runs on every folder
+    // change and again when the game is shown.
+    struct Checked {
+        FolderVerdict verdict;
+        int selected;
+    };
+    const std::optional<Checked> &checked() const { return m_checked; }
+    void setChecked(Checked checked) { m_checked = std::move(checked); }
+
 private:
     QString m_folder;
     QStringList m_names;
     int m_selected = -1;
+    std::optional<Checked> m_checked;
+    struct Prefetched {
+        QString folder; // absolute
+        std::shared_future<QStringList> names;
+    };
+    std::optional<Prefetched> m_prefetched;
 };
 
 } // namespace brelonka

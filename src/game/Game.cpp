@@ -106,6 +106,7 @@ void Game::FormShow()
     fontChosen(fontNameOf(FontButton::RBArial));
     setRoundButtons(RoundStart::FirstWord);
     m_options.setWrongFile(wrongFilePath(QDir::currentPath()));
+    prepareSounds();
     m_board.CentreFrameAndButtons();
 }
 
@@ -119,7 +120,17 @@ bool Game::DrawNextPicture()
     m_pictures.select(*drawn);
     m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
     m_board.LayOutWord(m_pictures.selectedName());
+    prepareSounds();
     return true;
+}
+
+void Game::prepareSounds()
+{
+    QStringList captions;
+    for (const WordSyllable &syllable : m_board.word().syllables)
+        captions.append(syllable.Text);
+    const SoundFiles &files = m_options.soundFiles();
+    m_speech.prepareWord(captions, {files.WrongFile, files.ApplauseFile, files.ShoutFile});
 }
 
 // The buttons a round starts with. The three starts differ on purpose:

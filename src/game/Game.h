@@ -104,6 +104,7 @@ private:
     enum class RoundStart { FirstWord, NextWord, Shuffle };
 
     bool DrawNextPicture();
+    void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
     void Label1Click(int n);

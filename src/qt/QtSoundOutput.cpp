@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 #include <QSoundEffect>
 #include <QUrl>
@@ -50,23 +51,50 @@ QtSoundOutput::QtSoundOutput(const QString &beepFile)
 
 QtSoundOutput::~QtSoundOutput() = default;
 
+std::shared_ptr<QSoundEffect> QtSoundOutput::load(const QString &path)
+{
+    auto effect = std::make_shared<QSoundEffect>();
+    QSoundEffect *raw = effect.get();
+    // Only the sound the child asked for answers its failure with the beep;
+    // one loaded ahead fails quietly and is tried anew when it is played.
+    QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
+        if (raw->status() == QSoundEffect::Error && m_current.get() == raw)
+            beep();
+    });
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return effect;
+}
+
 bool QtSoundOutput::play(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable() || !soundDataFitsTheFile(path))
         return false;
 
-    // A fresh effect for every sound: destroying the old one stops it, so two
-    // sounds never mix, and a file that failed before is tried anew.
-    m_effect = std::make_unique<QSoundEffect>();
-    QSoundEffect *effect = m_effect.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-        if (effect->status() == QSoundEffect::Error)
-            beep();
-    });
-    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    // Two sounds never mix: the one playing stops first.
+    if (m_current)
+        m_current->stop();
+    std::shared_ptr<QSoundEffect> effect = m_loaded.value(file.absoluteFilePath());
+    if (!effect || effect->status() == QSoundEffect::Error)
+        effect = load(path);
+    m_current = effect;
     effect->play();
     return true;
+}
+
+void QtSoundOutput::preload(const QStringList &paths)
+{
+    QHash<QString, std::shared_ptr<QSoundEffect>> loaded;
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        const QString key = file.absoluteFilePath();
+        if (loaded.contains(key) || !file.isFile() || !file.isReadable() || !soundDataFitsTheFile(path))
+            continue;
+        std::shared_ptr<QSoundEffect> effect = m_loaded.value(key);
+        loaded.insert(key, effect && effect->status() != QSoundEffect::Error ? effect : load(path));
+    }
+    // A sound let go while it plays goes on: m_current keeps it.
+    m_loaded = std::move(loaded);
 }
 
 void QtSoundOutput::beep()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace brelonka {
 
@@ -15,6 +16,9 @@ public:
     virtual bool play(const QString &path) = 0;
     // A short beep; it sounds over a playing file and does not stop it.
     virtual void beep() = 0;
+    // Loads these files ahead, so that playing one of them starts at once;
+    // what an earlier call loaded and this one does not name may be let go.
+    virtual void preload(const QStringList &paths) { Q_UNUSED(paths) }
 };
 
 } // namespace brelonka

@@ -28,6 +28,17 @@ bool TMediaPlayerSki::play(const QString &path, bool delayed)
     return true;
 }
 
+void TMediaPlayerSki::preload(const QStringList &paths)
+{
+    QStringList existing;
+    for (const QString &path : paths) {
+        const QString spelt = existingSpelling(path);
+        if (QFileInfo::exists(spelt) && !existing.contains(spelt))
+            existing.append(spelt);
+    }
+    m_output.preload(existing);
+}
+
 void TMediaPlayerSki::PlayNow()
 {
     // The file is played under its own name: the sound service takes full

@@ -20,6 +20,8 @@ public:
     // Plays the file now, or at the delay timer's tick, if it is there; says
     // whether it was. A missing file is no error: it is simply not played.
     bool play(const QString &path, bool delayed = false);
+    // Has the output load the files that exist, under their spelling on disk.
+    void preload(const QStringList &paths);
 
 private:
     void PlayNow();

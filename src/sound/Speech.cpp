@@ -4,6 +4,8 @@
 #include "catalogue/ResourceFolder.h"
 #include "sound/MediaPlayer.h"
 
+#include <QStringList>
+
 namespace brelonka {
 
 Speech::Speech(const PictureList &pictures, TMediaPlayerSki &player)
@@ -30,6 +32,22 @@ bool Speech::saySyllable(const QString &caption, bool oneSyllable)
     if (oneSyllable)
         m_player.play(syllableFallbackPath(m_pictures.pictureFolder(), caption));
     return false;
+}
+
+void Speech::prepareWord(const QStringList &captions, const QStringList &others)
+{
+    const QString folder = m_pictures.pictureFolder();
+    const QString name = m_pictures.selectedName();
+    const bool oneSyllable = captions.size() == 1;
+    QStringList paths{wordSoundPath(folder, name), syllabifiedReadingPath(name)};
+    if (oneSyllable)
+        paths.append(syllabifiedFallbackPath(folder, name));
+    for (const QString &caption : captions) {
+        paths.append(syllableSoundPath(caption));
+        if (oneSyllable)
+            paths.append(syllableFallbackPath(folder, caption));
+    }
+    m_player.preload(paths + others);
 }
 
 } // namespace brelonka

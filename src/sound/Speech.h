@@ -20,6 +20,9 @@ public:
     // True when the syllable's own recording played; a one-syllable word
     // falls back to the word's recording, which does not count.
     bool saySyllable(const QString &caption, bool oneSyllable);
+    // Has every sound the word on show may need loaded ahead: a child who
+    // touches a syllable hears it at once. others: the round's other sounds.
+    void prepareWord(const QStringList &captions, const QStringList &others);
 
 private:
     const PictureList &m_pictures;

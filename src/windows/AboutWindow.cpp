@@ -78,14 +78,27 @@ QString AboutWindow::memoText(int pictureCount)
 AboutWindow::AboutWindow(int pictureCount, Homepage homepage, Browser &browser, Dialogs &dialogs,
                          QWidget *parent)
     : QDialog(parent)
+    , m_pictureCount(pictureCount)
     , m_homepage(std::move(homepage))
     , m_browser(browser)
     , m_dialogs(dialogs)
 {
     setWindowTitle(QStringLiteral("o programie..."));
     setFixedSize(810, 598);
+}
 
-    m_memo = new QPlainTextEdit(memoText(pictureCount), this);
+void AboutWindow::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+AboutWindow &AboutWindow::build()
+{
+    if (m_memo)
+        return *this;
+    m_memo = new QPlainTextEdit(memoText(m_pictureCount), this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
     QFont bold = QApplication::font();
@@ -129,6 +142,7 @@ AboutWindow::AboutWindow(int pictureCount, Homepage homepage, Browser &browser, 
     black.setColor(QPalette::ButtonText, Qt::black);
     m_close->setPalette(black);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    return *this;
 }
 
 void AboutWindow::Image1Click()

@@ -19,7 +19,8 @@ struct Homepage {
 };
 
 // The about window: who made the game, for whom, the pictures it was started
-// with, and whose rights to respect. Its picture opens the homepage.
+// with, and whose rights to respect. Its picture opens the homepage. Its
+// controls are made when it is first shown or asked for.
 class AboutWindow final : public QDialog {
     Q_OBJECT
 
@@ -32,17 +33,23 @@ public:
     // The text for a start with this many pictures.
     static QString memoText(int pictureCount);
 
-    QPlainTextEdit *memo() const { return m_memo; }
-    QLabel *picture() const { return m_picture; }
-    QLabel *link() const { return m_link; }
-    QPushButton *closeButton() const { return m_close; }
+    // Asking for a control makes the controls, as showing the window does.
+    QPlainTextEdit *memo() const { return built().m_memo; }
+    QLabel *picture() const { return built().m_picture; }
+    QLabel *link() const { return built().m_link; }
+    QPushButton *closeButton() const { return built().m_close; }
+
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    AboutWindow &build();
+    const AboutWindow &built() const { return const_cast<AboutWindow *>(this)->build(); }
     void Image1Click();
 
+    int m_pictureCount;
     Homepage m_homepage;
     Browser &m_browser;
     Dialogs &m_dialogs;

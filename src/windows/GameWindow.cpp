@@ -237,7 +237,10 @@ void GameWindow::render()
 
 void GameWindow::load(const QString &path)
 {
-    const QImage image = decodeForBox(path, m_game.view()[Image1].rect.size());
+    // Decoded at the screen's own pixels: on a 200 % screen a picture decoded
+    // at the box's size would be stretched twice over and look blurred.
+    const qreal ratio = devicePixelRatioF();
+    QImage image = decodeForBox(path, m_game.view()[Image1].rect.size() * ratio);
     // A picture that cannot be shown leaves the box empty: the last word's
     // picture beside the new word would mislead the child.
     if (image.isNull()) {
@@ -245,6 +248,7 @@ void GameWindow::load(const QString &path)
         m_shownPicture.clear();
         return;
     }
+    image.setDevicePixelRatio(ratio);
     picture()->setPixmap(QPixmap::fromImage(image));
     m_shownPicture = path;
 }

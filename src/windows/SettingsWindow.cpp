@@ -79,7 +79,6 @@ SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &rando
     font.setPixelSize(kSettingsFontPixels);
     setFont(font);
     setFixedSize(kSettingsClientSize);
-    build();
     connect(&m_form, &SettingsForm::changed, this, &SettingsWindow::showOptions);
     connect(&m_form, &SettingsForm::picturesChanged, this, &SettingsWindow::showPictures);
     m_form.FormCreate();
@@ -194,10 +193,27 @@ void SettingsWindow::bindRadio(QAbstractButton *radio, const SettingsRow &row)
     m_bound.push_back({&row, radio});
 }
 
+void SettingsWindow::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    build();
+    showOptions();
+    showPictures();
+}
+
+void SettingsWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
 void SettingsWindow::build()
 {
     for (const SettingsRow &row : kSettingsRows) {
-        QWidget *parent = row.parent.empty() ? this : control(toQString(row.parent));
+        QWidget *parent = row.parent.empty() ? this : findChild<QWidget *>(toQString(row.parent));
         QWidget *widget = make(row, parent);
         if (widget->objectName().isEmpty())
             widget->setObjectName(toQString(row.name));
@@ -219,7 +235,7 @@ void SettingsWindow::build()
         {"BMinus", [this] { m_form.BMinusClick(); }},
     }};
     for (const auto &[name, action] : actions)
-        connect(control<QPushButton>(QString::fromLatin1(name)), &QPushButton::clicked, this, action);
+        connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this, action);
 }
 
 void SettingsWindow::choose(RadioSet set, int value)
@@ -263,6 +279,8 @@ int SettingsWindow::chosenIn(RadioSet set) const
 
 void SettingsWindow::showOptions()
 {
+    if (!m_built)
+        return;
     const Options &options = m_form.options();
     for (const auto &[row, button] : m_bound) {
         if (row->kind == Check) {
@@ -291,6 +309,8 @@ void SettingsWindow::showOptions()
 
 void SettingsWindow::showPictures()
 {
+    if (!m_built)
+        return;
     m_count->setText(m_form.countText());
     m_count->adjustSize();
     m_list->clear();

@@ -18,7 +18,9 @@ class ColourList;
 
 // The settings window. Creating it applies the form's folder and then every
 // default, which already sets the game window's controls. Its controls show
-// the options and write every change back to them; only OK closes it.
+// the options and write every change back to them; only OK closes it. The
+// controls are made when the window is first shown or asked for: a game that
+// is only played never pays for them at start.
 class SettingsWindow final : public QDialog {
     Q_OBJECT
 
@@ -29,12 +31,16 @@ public:
     const SettingsForm &form() const { return m_form; }
 
     // A control by its name in the form ("CBPomin", "BOK", "DEKatalog"...).
+    // Asking for a control makes the controls, as showing the window does.
     template <typename T = QWidget>
     T *control(const QString &name) const
     {
+        built();
         return findChild<T *>(name);
     }
-    QLineEdit *folderEdit() const { return m_folder; }
+    QLineEdit *folderEdit() const { return built().m_folder; }
+
+    void setVisible(bool visible) override;
 
 public slots:
     // Escape and the window manager's close reach OK's checks, never past them.
@@ -45,6 +51,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void ensureBuilt();
+    // The controls are no part of the window's state: making them is allowed
+    // on a const window.
+    const SettingsWindow &built() const
+    {
+        const_cast<SettingsWindow *>(this)->ensureBuilt();
+        return *this;
+    }
     void build();
     QWidget *make(const SettingsRow &row, QWidget *parent);
     void bindRadio(QAbstractButton *radio, const SettingsRow &row);
@@ -70,6 +84,7 @@ private:
     QLabel *m_preview = nullptr;
     QListWidget *m_list = nullptr;
     ColourList *m_colours = nullptr;
+    bool m_built = false;
 };
 
 } // namespace brelonka

@@ -1,0 +1,113 @@
+// Measures a program's start-up from outside, as a user meets it: from the
+// moment the process is started to the first frame it paints on the X
+// server, and its resident memory five seconds later. Median of the runs.
+// Run under an X server with a black root window (Xvfb -br):
+//   brelonka-bench-startup RUNS WORKING_FOLDER PROGRAM [ARGUMENTS...]
+// Prints "first_paint_ms=<median> rss_mib=<median>".
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Every window the suite starts is placed at (10, 10); this corner of it
+// holds the menu bar and the first controls.
+constexpr QRect kWatched(10, 10, 400, 300);
+constexpr int kMemoryAfterMs = 5000;
+constexpr int kTimeoutMs = 30000;
+
+// A painted window shows more than one colour in the watched corner; the
+// black root window and a window the server has only mapped show one.
+bool painted(QScreen *screen)
+{
+    const QImage shot = screen->grabWindow(0, kWatched.x(), kWatched.y(), kWatched.width(), kWatched.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QRgb first = shot.pixel(0, 0);
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        if (std::any_of(line, line + shot.width(), [first](QRgb pixel) { return pixel != first; }))
+            return true;
+    }
+    return false;
+}
+
+double residentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS WORKING_FOLDER PROGRAM [ARGUMENTS...]\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    QStringList arguments;
+    for (int i = 4; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QScreen *screen = QGuiApplication::primaryScreen();
+
+    std::vector<double> paints;
+    std::vector<double> memory;
+    for (int run = 0; run < runs; ++run) {
+        // The last run's window must be gone before the next one is timed.
+        QElapsedTimer clear;
+        clear.start();
+        while (painted(screen) && clear.elapsed() < kTimeoutMs)
+            QThread::msleep(10);
+
+        QProcess program;
+        program.setWorkingDirectory(QString::fromLocal8Bit(argv[2]));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        program.start(QString::fromLocal8Bit(argv[3]), arguments);
+        if (!program.waitForStarted()) {
+            std::fprintf(stderr, "cannot start %s\n", argv[3]);
+            return 1;
+        }
+        while (!painted(screen) && clock.elapsed() < kTimeoutMs)
+            QThread::usleep(500);
+        const double paint = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (paint >= kTimeoutMs) {
+            std::fprintf(stderr, "%s painted nothing\n", argv[3]);
+            return 1;
+        }
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, kMemoryAfterMs - clock.elapsed())));
+        paints.push_back(paint);
+        memory.push_back(residentMiB(program.processId()));
+        program.kill();
+        program.waitForFinished();
+        std::fprintf(stderr, "  run %d: first paint %.1f ms, %.1f MiB\n", run + 1, paint, memory.back());
+    }
+    std::printf("first_paint_ms=%.1f rss_mib=%.1f\n", median(paints), median(memory));
+    return 0;
+}
