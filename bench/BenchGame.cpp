@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QThread>
@@ -132,6 +133,24 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButto
     QApplication::sendEvent(target, &event);
 }
 
+// The first label that holds a syllable of the word.
+QLabel *visibleLabel(const GameWindow &window)
+{
+    int n = 1;
+    while (n < kSyllableLabels && !window.syllableLabel(n)->isVisible())
+        ++n;
+    return window.syllableLabel(n);
+}
+
+int labelNumber(const GameWindow &window, const QLabel *label)
+{
+    for (int n = 1; n <= kSyllableLabels; ++n) {
+        if (window.syllableLabel(n) == label)
+            return n;
+    }
+    return 0;
+}
+
 int folderMode(const QString &folder)
 {
     constexpr int kRuns = 7;
@@ -219,8 +238,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            const QString name = watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
-                                                                 : watched->objectName();
+            const auto *widget = static_cast<QWidget *>(watched);
+            const QString name = (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                                  : widget->objectName())
+                + QStringLiteral(" (%1 x %2), the part repainted: %3 x %4")
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(static_cast<QPaintEvent *>(event)->region().boundingRect().width())
+                      .arg(static_cast<QPaintEvent *>(event)->region().boundingRect().height());
             ++painted[name];
         }
         return false;
@@ -231,9 +256,8 @@ int dragMode(int moves)
 {
     SilentSound sound;
     Session session(sound);
-    QLabel *label = session.window.syllableLabel(1);
-    for (int n = 1; n <= kSyllableLabels && !label->isVisible(); ++n)
-        label = session.window.syllableLabel(n);
+    session.window.board()->setObjectName(QStringLiteral("board"));
+    QLabel *label = visibleLabel(session.window);
     label->setObjectName(QStringLiteral("dragged label"));
     QPoint at = label->mapToGlobal(label->rect().center());
     sendMouse(label, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -302,7 +326,8 @@ public:
         while (wait.elapsed() < waitMs)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         for (qsizetype at = mark - (mark % 2); at + 1 < m_heard.size(); at += 2) {
-            if (std::abs(qFromLittleEndian<qint16>(m_heard.constData() + at)) > 1000)
+            // Well above the null sink's digital silence, well below a voice.
+            if (std::abs(qFromLittleEndian<qint16>(m_heard.constData() + at)) > 300)
                 return static_cast<double>(at - mark) / 2 / kRate * 1000;
         }
         return -1;
@@ -325,28 +350,47 @@ int soundMode(int trials)
         std::fprintf(stderr, "nothing heard from nullspk.monitor: is the null sink there?\n");
         return 1;
     }
-    // Let the first word's delayed sound come and go.
+    // A word of two syllables or more: each has its own recording.
+    session.repeatPictures();
+    while (game.word().count() < 2) {
+        game.BDalejClick();
+        session.window.render();
+        Session::settle();
+    }
+    // Let the word's delayed sound come and go.
     listener.onsetAfter(listener.mark(), 2500);
 
-    QLabel *label = session.window.syllableLabel(1);
-    int n = 1;
-    for (; n <= kSyllableLabels && !label->isVisible(); ++n)
-        label = session.window.syllableLabel(n);
+    QLabel *label = visibleLabel(session.window);
+    const int n = labelNumber(session.window, label);
     const QString syllable = existingSpelling(syllableSoundPath(game.view().label(n).caption));
+    if (!QFileInfo::exists(syllable) || !QFileInfo::exists(beepFilePath())) {
+        std::fprintf(stderr, "no recording of \"%s\" or no beep\n", qPrintable(game.view().label(n).caption));
+        return 1;
+    }
     constexpr int kQuietMs = 1200;
 
-    QSoundEffect loaded;
-    loaded.setSource(QUrl::fromLocalFile(QFileInfo(syllable).absoluteFilePath()));
-    QSoundEffect loadedBeep;
-    loadedBeep.setSource(QUrl::fromLocalFile(beepFilePath()));
-    while (loaded.status() != QSoundEffect::Ready || loadedBeep.status() != QSoundEffect::Ready)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The floor: an effect of the same file, loaded and never played.
+    const auto readyEffect = [](const QString &path) {
+        auto effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        QElapsedTimer loading;
+        loading.start();
+        while (effect->status() != QSoundEffect::Ready && effect->status() != QSoundEffect::Error
+               && loading.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return effect;
+    };
+    if (readyEffect(syllable)->status() != QSoundEffect::Ready || readyEffect(beepFilePath())->status() != QSoundEffect::Ready) {
+        std::fprintf(stderr, "the floor's sounds did not load\n");
+        return 1;
+    }
 
     std::map<std::string, std::vector<double>> heard;
     const QPoint centre = label->mapToGlobal(label->rect().center());
     for (int i = 0; i < trials; ++i) {
+        auto loaded = readyEffect(syllable);
         qsizetype mark = listener.mark();
-        loaded.play();
+        loaded->play();
         heard["floor_syllable"].push_back(listener.onsetAfter(mark, kQuietMs));
 
         mark = listener.mark();
@@ -354,37 +398,45 @@ int soundMode(int trials)
         sendMouse(label, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
         heard["click"].push_back(listener.onsetAfter(mark, kQuietMs));
 
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(label, &leave);
         mark = listener.mark();
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), centre);
         QApplication::sendEvent(label, &enter);
         heard["hover"].push_back(listener.onsetAfter(mark, kQuietMs));
+        QEvent leave(QEvent::Leave);
         QApplication::sendEvent(label, &leave);
-
-        mark = listener.mark();
-        loadedBeep.play();
+    }
+    // Each drop ends with the syllables laid out anew, on other labels.
+    for (int i = 0; i < trials; ++i) {
+        auto loadedBeep = readyEffect(beepFilePath());
+        qsizetype mark = listener.mark();
+        loadedBeep->play();
         heard["floor_beep"].push_back(listener.onsetAfter(mark, kQuietMs));
 
-        // A drop on the snap line, which answers with the beep.
         game.BMieszajClick();
         session.window.render();
         Session::settle();
-        const QRect line = game.view()[ControlId::ltrim].rect;
-        const QPoint target = session.window.board()->mapToGlobal(line.center());
-        const QPoint start = label->mapToGlobal(label->rect().center());
-        sendMouse(label, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(label, QEvent::MouseMove, (start + target) / 2, Qt::NoButton, Qt::LeftButton);
-        sendMouse(label, QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+        QLabel *dropped = visibleLabel(session.window);
+        // The middle of the frame, between its four lines.
+        const BoardView &view = game.view();
+        const QPoint middle((view[ControlId::ll].rect.left() + view[ControlId::lp].rect.right()) / 2,
+                            (view[ControlId::lg].rect.top() + view[ControlId::ld].rect.bottom()) / 2);
+        const QPoint target = session.window.board()->mapToGlobal(middle);
+        const QPoint start = dropped->mapToGlobal(dropped->rect().center());
+        sendMouse(dropped, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(dropped, QEvent::MouseMove, (start + target) / 2, Qt::NoButton, Qt::LeftButton);
+        sendMouse(dropped, QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
         mark = listener.mark();
-        sendMouse(label, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
+        sendMouse(dropped, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
         heard["drop_beep"].push_back(listener.onsetAfter(mark, kQuietMs));
-        game.BMieszajClick();
-        session.window.render();
-        Session::settle();
     }
-    for (const auto &[name, onsets] : heard)
+    // A trial in which nothing was heard is left out of the median and counted.
+    for (auto &[name, onsets] : heard) {
+        for (double onset : onsets)
+            std::fprintf(stderr, "%s: %.1f\n", name.c_str(), onset);
+        const auto missed = std::erase_if(onsets, [](double onset) { return onset < 0; });
         print((name + "_ms").c_str(), median(onsets));
+        print((name + "_missed").c_str(), static_cast<double>(missed));
+    }
     return 0;
 }
 

@@ -1,34 +1,15 @@
-// Measures what one round's picture costs: decoding a 12-megapixel camera
-// photo at the picture box's size, against decoding it whole and scaling.
-// Run: build/.../bin/brelonka-bench-pictures [runs]
+// Measures what one round's picture costs: decoding a camera photo at the
+// picture box's size, against decoding it whole and scaling.
+// Run: brelonka-bench-pictures PHOTO.jpg [RUNS]   (scripts/bench.sh makes the photos)
 #include "qt/PictureDecoding.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-// A photo-like picture: smooth gradients with grain, which JPEG cannot
-// squeeze to nothing the way it would a flat colour.
-QImage makePhoto(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator grain(42);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int noise = static_cast<int>(grain.bounded(6));
-            line[x] = qRgb((x * 255 / size.width() + noise) & 0xFF, (y * 255 / size.height() + noise) & 0xFF,
-                           ((x + y) / 16 + noise) & 0xFF);
-        }
-    }
-    return image;
-}
 
 template <typename Decode>
 void measure(const char *name, int runs, Decode decode)
@@ -47,15 +28,16 @@ void measure(const char *name, int runs, Decode decode)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zdjecie.jpg"));
-    if (!makePhoto({4000, 3000}).save(path, "JPG", 90)) {
-        std::fprintf(stderr, "cannot write the test photo\n");
-        return 1;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PHOTO.jpg [RUNS]\n", argv[0]);
+        return 2;
     }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
+    const QSize stored = QImageReader(path).size();
     const QSize box(385, 377);
-    std::printf("4000 x 3000 JPEG into the %d x %d picture box, %d runs\n", box.width(), box.height(), runs);
+    std::printf("%d x %d JPEG into the %d x %d picture box, %d runs\n", stored.width(), stored.height(), box.width(),
+                box.height(), runs);
     measure("decoded at the box's size", runs, [&] { return brelonka::decodeForBox(path, box); });
     measure("decoded whole, then scaled", runs, [&] {
         const QImage whole = QImageReader(path).read();

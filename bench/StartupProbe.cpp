@@ -3,7 +3,9 @@
 // server, and its resident memory five seconds later. Median of the runs.
 // Run under an X server with a black root window (Xvfb -br):
 //   brelonka-bench-startup RUNS WORKING_FOLDER PROGRAM [ARGUMENTS...]
-// Prints "first_paint_ms=<median> rss_mib=<median>".
+// One run more goes first and is not counted: it brings the program's files
+// into the page cache, as any start after the first finds them.
+// Prints "first_paint_ms=<median>" and "rss_mib=<median>".
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,7 +79,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> paints;
     std::vector<double> memory;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = -1; run < runs; ++run) {
         // The last run's window must be gone before the next one is timed.
         QElapsedTimer clear;
         clear.start();
@@ -102,12 +104,15 @@ int main(int argc, char *argv[])
             return 1;
         }
         QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, kMemoryAfterMs - clock.elapsed())));
-        paints.push_back(paint);
-        memory.push_back(residentMiB(program.processId()));
+        const double resident = residentMiB(program.processId());
         program.kill();
         program.waitForFinished();
-        std::fprintf(stderr, "  run %d: first paint %.1f ms, %.1f MiB\n", run + 1, paint, memory.back());
+        if (run < 0)
+            continue;
+        paints.push_back(paint);
+        memory.push_back(resident);
+        std::fprintf(stderr, "  run %d: first paint %.1f ms, %.1f MiB\n", run + 1, paint, resident);
     }
-    std::printf("first_paint_ms=%.1f rss_mib=%.1f\n", median(paints), median(memory));
+    std::printf("first_paint_ms=%.1f\nrss_mib=%.1f\n", median(paints), median(memory));
     return 0;
 }

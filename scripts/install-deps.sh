@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and with --test those its tests
-# need too (with --fuzz those of the fuzz targets). Packages already present
-# are left alone; sudo is used when not root.
+# need too (with --fuzz those of the fuzz targets, with --bench those of the
+# benchmarks). Packages already present are left alone; sudo is used when not
+# root.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,10 @@ packages=(
 if [ "${1:-}" = "--fuzz" ]; then
     # libFuzzer comes with clang.
     packages+=(clang libclang-rt-14-dev libgtest-dev)
+fi
+if [ "${1:-}" = "--bench" ]; then
+    # The benchmarks run the real program under a real X server and sound server.
+    packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
 fi
 if [ "${1:-}" = "--test" ]; then
     packages+=(

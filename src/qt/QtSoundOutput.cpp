@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QtEndian>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <map>
 
 namespace brelonka {
 
@@ -43,17 +44,17 @@ QtSoundOutput::QtSoundOutput(const QString &beepFile)
 {
     if (!QFileInfo(beepFile).isFile())
         return;
-    // Loaded once and kept apart from the word's effect: a beep sounds over
-    // a word that is playing instead of cutting it off.
-    m_beep = std::make_unique<QSoundEffect>();
-    m_beep->setSource(QUrl::fromLocalFile(QFileInfo(beepFile).absoluteFilePath()));
+    // Kept apart from the word's effect: a beep sounds over a word that is
+    // playing instead of cutting it off.
+    m_beepFile = QFileInfo(beepFile).absoluteFilePath();
+    m_beep = load(m_beepFile);
 }
 
 QtSoundOutput::~QtSoundOutput() = default;
 
-std::shared_ptr<QSoundEffect> QtSoundOutput::load(const QString &path)
+std::unique_ptr<QSoundEffect> QtSoundOutput::load(const QString &path)
 {
-    auto effect = std::make_shared<QSoundEffect>();
+    auto effect = std::make_unique<QSoundEffect>();
     QSoundEffect *raw = effect.get();
     // Only the sound the child asked for answers its failure with the beep;
     // one loaded ahead fails quietly and is tried anew when it is played.
@@ -71,39 +72,51 @@ bool QtSoundOutput::play(const QString &path)
     if (!file.isFile() || !file.isReadable() || !soundDataFitsTheFile(path))
         return false;
 
-    // Two sounds never mix: the one playing stops first.
-    if (m_current)
-        m_current->stop();
-    std::shared_ptr<QSoundEffect> effect = m_loaded.value(file.absoluteFilePath());
+    // Every sound plays on an effect of its own, which nothing played before:
+    // in the benchmark, effects of Qt 6.4 played a second time stayed silent
+    // at some touches. Destroying the one before stops it, so two sounds
+    // never mix, and a file that failed before is tried anew.
+    const QString key = file.absoluteFilePath();
+    std::unique_ptr<QSoundEffect> effect;
+    if (const auto ready = m_loaded.find(key); ready != m_loaded.end()) {
+        effect = std::move(ready->second);
+        // The same syllable touched again finds another one ready; its sound
+        // comes from the toolkit's sample cache, not from the disk.
+        ready->second = load(key);
+    }
     if (!effect || effect->status() == QSoundEffect::Error)
-        effect = load(path);
-    m_current = effect;
-    effect->play();
+        effect = load(key);
+    m_current = std::move(effect);
+    m_current->play();
     return true;
 }
 
 void QtSoundOutput::preload(const QStringList &paths)
 {
-    QHash<QString, std::shared_ptr<QSoundEffect>> loaded;
+    std::map<QString, std::unique_ptr<QSoundEffect>> loaded;
     for (const QString &path : paths) {
         const QFileInfo file(path);
         const QString key = file.absoluteFilePath();
         if (loaded.contains(key) || !file.isFile() || !file.isReadable() || !soundDataFitsTheFile(path))
             continue;
-        std::shared_ptr<QSoundEffect> effect = m_loaded.value(key);
-        loaded.insert(key, effect && effect->status() != QSoundEffect::Error ? effect : load(path));
+        const auto known = m_loaded.find(key);
+        const bool keep = known != m_loaded.end() && known->second->status() != QSoundEffect::Error;
+        loaded.emplace(key, keep ? std::move(known->second) : load(key));
     }
-    // A sound let go while it plays goes on: m_current keeps it.
+    // A sound that plays goes on: m_current is no loaded one.
     m_loaded = std::move(loaded);
 }
 
 void QtSoundOutput::beep()
 {
     // The X bell is silent on most desktops; it is only the last resort.
-    if (m_beep && m_beep->status() != QSoundEffect::Error)
-        m_beep->play();
-    else
+    if (!m_beep || m_beep->status() == QSoundEffect::Error) {
         QApplication::beep();
+        return;
+    }
+    m_beepPlaying = std::move(m_beep);
+    m_beepPlaying->play();
+    m_beep = load(m_beepFile);
 }
 
 } // namespace brelonka

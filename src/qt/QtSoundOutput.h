@@ -2,10 +2,10 @@
 
 #include "seams/SoundOutput.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class QSoundEffect;
@@ -25,13 +25,15 @@ public:
     void preload(const QStringList &paths) override;
 
 private:
-    std::shared_ptr<QSoundEffect> load(const QString &path);
+    std::unique_ptr<QSoundEffect> load(const QString &path);
 
-    // Keyed by absolute path.
-    QHash<QString, std::shared_ptr<QSoundEffect>> m_loaded;
+    // Ready to play, keyed by absolute path.
+    std::map<QString, std::unique_ptr<QSoundEffect>> m_loaded;
     // The sound asked for last, while it may be playing.
-    std::shared_ptr<QSoundEffect> m_current;
-    std::unique_ptr<QSoundEffect> m_beep;
+    std::unique_ptr<QSoundEffect> m_current;
+    QString m_beepFile;
+    std::unique_ptr<QSoundEffect> m_beep; // ready
+    std::unique_ptr<QSoundEffect> m_beepPlaying;
 };
 
 } // namespace brelonka

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 using namespace brelonka;
 using namespace brelonka::testing;
 
@@ -28,6 +34,57 @@ TEST(PictureList, HoldsTheJpegFilesOfItsFolderOnlyInPolishOrder)
 
     list.setFolder(dir.file(QStringLiteral("brak")));
     EXPECT_EQ(list.count(), 0);
+}
+
+// What a file manager shows as a picture, and nothing else.
+TEST(PictureList, ListsOnlyFilesAndLinksToFilesByTheirReadableNames)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("ko-za.jpg"));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("ko-za.jpg")), dir.file(QStringLiteral("link-do-ko-zy.jpg"))));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("nie-ma.jpg")), dir.file(QStringLiteral("zla-ma-ny.jpg"))));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.file(QStringLiteral("fol-der.jpg"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(QStringLiteral("ru-ra.jpg"))).constData(), 0600), 0);
+    // A name in Latin-2, as an old Windows stick may hold it: not UTF-8.
+    const QByteArray latin2 = QFile::encodeName(dir.path()) + "/\xbf\xf3\xb3w.jpg";
+    const int fd = ::open(latin2.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    PictureList list;
+    list.setFolder(dir.path());
+    EXPECT_EQ(list.names(), QStringList({"ko-za.jpg", "link-do-ko-zy.jpg"}));
+
+    // An empty path names the working folder.
+    dir.enter();
+    list.setFolder(QString());
+    EXPECT_EQ(list.names(), QStringList({"ko-za.jpg", "link-do-ko-zy.jpg"}));
+}
+
+// Start-up reads the folder beside the toolkit's start and points the list at
+// it twice, by its relative and its full path.
+TEST(PictureList, TakesNamesReadAheadForTheirFolderUntilTheyAreDropped)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("Zasoby/ko-za.jpg"));
+    dir.addFile(QStringLiteral("inne/bu-ty.jpg"));
+    dir.enter();
+    std::promise<QStringList> ahead;
+    ahead.set_value({QStringLiteral("ma-ma.jpg")});
+
+    PictureList list;
+    list.prefetch(QStringLiteral("Zasoby"), ahead.get_future().share());
+    list.setFolder(QStringLiteral("Zasoby"));
+    EXPECT_EQ(list.names(), QStringList({"ma-ma.jpg"}));
+    list.setFolder(dir.file(QStringLiteral("Zasoby/")));
+    EXPECT_EQ(list.names(), QStringList({"ma-ma.jpg"}));
+    EXPECT_EQ(list.folder(), dir.file(QStringLiteral("Zasoby")));
+    list.setFolder(QStringLiteral("inne"));
+    EXPECT_EQ(list.names(), QStringList({"bu-ty.jpg"}));
+
+    list.dropPrefetched();
+    list.setFolder(QStringLiteral("Zasoby"));
+    EXPECT_EQ(list.names(), QStringList({"ko-za.jpg"}));
 }
 
 struct CheckCase {
@@ -90,6 +147,23 @@ TEST(FolderCheck, NamesTheSyllableCountOfAnOverlongWord)
               QStringLiteral("Wykryto zbyt dużą liczbę sylab (11) w wyrazie : \na-b-c-d-e-f-g-h-i-j-k.jpg\n"
                              "Maksymalna liczba sylab to 10. Popraw i uruchom aplikację ponownie lub wybierz "
                              "inny katalog z obrazkami."));
+}
+
+// The check runs at every folder change and again when the game is shown; the
+// same names keep their verdict and new names get their own.
+TEST(FolderCheck, KeepsItsVerdictForTheSameNamesOnly)
+{
+    PictureList list;
+    list.setNames(QStringLiteral("Zasoby"), {QStringLiteral("ko-za.jpg"), QStringLiteral("a--ku.jpg"),
+                                             QStringLiteral("ma-ma.jpg")});
+    EXPECT_EQ(SprawdzPoprawnoscZasobow(list).badName, QStringLiteral("a--ku.jpg"));
+    list.select(2);
+    EXPECT_EQ(SprawdzPoprawnoscZasobow(list).badName, QStringLiteral("a--ku.jpg"));
+    EXPECT_EQ(list.selectedIndex(), 1);
+
+    list.setNames(QStringLiteral("Zasoby"), {QStringLiteral("ko-za.jpg"), QStringLiteral("ma-ma.jpg")});
+    EXPECT_TRUE(SprawdzPoprawnoscZasobow(list).ok);
+    EXPECT_EQ(list.selectedIndex(), 1);
 }
 
 TEST(FolderCheck, PassesAGoodFolderAndLeavesTheLastEntrySelected)

@@ -30,10 +30,12 @@ public:
         return true;
     }
     void beep() override { beeps.push_back(m_now()); }
+    void preload(const QStringList &paths) override { preloads.push_back(paths); }
 
     QSet<QString> unplayable;
     std::vector<Playback> playbacks;
     std::vector<long> beeps;
+    std::vector<QStringList> preloads;
 
 private:
     std::function<long()> m_now;

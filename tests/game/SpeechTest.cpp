@@ -1,6 +1,8 @@
 #include "fakes/GameFixture.h"
 #include "fakes/QtPrinters.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace brelonka;
@@ -117,6 +119,29 @@ TEST_F(SpeechTest, APressAndReleaseSaysTheSyllableButADragDoesNot)
     EXPECT_TRUE(f.played().isEmpty());
     f.click(3);
     EXPECT_EQ(f.played(), QStringList({QStringLiteral("Sylaby/bu.wav")}));
+}
+
+// A child who touches a syllable hears it at once: the round's sounds that
+// exist are loaded when the word is laid out.
+TEST_F(SpeechTest, TheWordsSoundsAreLoadedAheadWhenItIsLaidOut)
+{
+    f.dir.addFile(QStringLiteral("Zasoby/zle.wav"));
+    startButy();
+    ASSERT_FALSE(f.sound.preloads.empty());
+    const QString pictures = QDir::currentPath() + QStringLiteral("/Zasoby/");
+    EXPECT_EQ(f.sound.preloads.back(),
+              QStringList({pictures + QStringLiteral("buty.wav"), QStringLiteral("Sylaby/bu.wav"),
+                           QStringLiteral("Sylaby/ty.wav"), pictures + QStringLiteral("zle.wav")}));
+
+    f.sound.preloads.clear();
+    f.random.script = {5, 8};
+    f.game->BMieszajClick();
+    EXPECT_TRUE(f.sound.preloads.empty()) << "a shuffle keeps the word and its sounds";
+    f.options().setOn(CheckBox::CBNoRepeat, false);
+    f.random.script = {0, 4, 9};
+    f.game->BDalejClick();
+    ASSERT_EQ(f.sound.preloads.size(), 1u);
+    EXPECT_TRUE(f.sound.preloads.back().contains(QStringLiteral("Sylaby/bu.wav")));
 }
 
 TEST_F(SpeechTest, EnteringALabelColoursItAndSaysItOnlyWithTheOption)

@@ -40,6 +40,27 @@ int loudBlocks(const QByteArray &recording)
     return loud;
 }
 
+// The pitch of the last loud 50 ms, to the nearest 440 Hz step, from its
+// zero crossings; 0 when nothing was loud.
+int lastLoudPitch(const QByteArray &recording)
+{
+    constexpr qsizetype kSpan = kRate / 20 * 2;
+    qsizetype end = recording.size() - recording.size() % 2;
+    while (end >= kSpan && peak(recording.mid(end - kSpan, kSpan)) < 2000)
+        end -= kRate / 100 * 2;
+    if (end < kSpan)
+        return 0;
+    // Skip the tone's fading end.
+    const QByteArray span = recording.mid(end - 2 * kSpan, kSpan);
+    int crossings = 0;
+    for (qsizetype i = 2; i + 1 < span.size(); i += 2) {
+        const bool before = qFromLittleEndian<qint16>(span.constData() + i - 2) < 0;
+        crossings += before != (qFromLittleEndian<qint16>(span.constData() + i) < 0) ? 1 : 0;
+    }
+    const int hertz = crossings * 20 / 2;
+    return (hertz + 220) / 440 * 440;
+}
+
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
@@ -133,6 +154,55 @@ private slots:
             2000, over);
         qInfo("word with a beep: %d loud blocks of 10 ms", loudBlocks(over));
         QVERIFY2(loudBlocks(over) >= 100, "the word stopped at the beep");
+    }
+
+    // A child touches the same syllable again and again, and touches the next
+    // one before the last has ended: each touch is heard, and only the last.
+    void aSyllableLoadedAheadIsHeardAtEveryTouchAndAloneWhenCutShort()
+    {
+        QTemporaryDir dir;
+        const QString short1 = writeFile(dir, QStringLiteral("ba.wav"), toneWav(0.2));
+        const QString long1 = writeFile(dir, QStringLiteral("ża.wav"), toneWav(1.5));
+        QtSoundOutput output({});
+        output.preload({short1, long1});
+        QTest::qWait(500);
+
+        QByteArray touches;
+        record(
+            [&output, &short1] {
+                for (int i = 0; i < 4; ++i) {
+                    QVERIFY(output.play(short1));
+                    QTest::qWait(400);
+                }
+            },
+            600, touches);
+        // Bursts of sound: loud 10 ms blocks after quiet ones.
+        int bursts = 0;
+        constexpr qsizetype kBlock = kRate / 100 * 2;
+        bool loud = false;
+        for (qsizetype at = 0; at + kBlock <= touches.size(); at += kBlock) {
+            const bool now = peak(touches.mid(at, kBlock)) > 2000;
+            bursts += now && !loud ? 1 : 0;
+            loud = now;
+        }
+        QCOMPARE(bursts, 4);
+
+        // The long sound is low, the one that cuts it high: the last thing
+        // heard tells which one sounded last.
+        const QString high = writeFile(dir, QStringLiteral("ga.wav"), toneWav(0.2, 1320.0));
+        output.preload({long1, high});
+        QTest::qWait(500);
+        QByteArray cut;
+        record(
+            [&output, &long1, &high] {
+                QVERIFY(output.play(long1));
+                QTest::qWait(300);
+                QVERIFY(output.play(high));
+            },
+            1800, cut);
+        qInfo("a long sound cut short by a short one: %d loud blocks of 10 ms", loudBlocks(cut));
+        QVERIFY2(loudBlocks(cut) < 80, "the first sound went on under the second");
+        QCOMPARE(lastLoudPitch(cut), 1320);
     }
 
     // Broken recordings from a parent's folder reach the real sound stack:

@@ -230,6 +230,20 @@ private slots:
                     > measure.measure(QStringLiteral("-"), font).width());
         }
     }
+
+    // Measures are kept, each for its own caption in its own font.
+    void aKeptMeasureBelongsToItsFont()
+    {
+        QtTextMeasure measure;
+        const QString caption = QStringLiteral("dżdżownica");
+        const QSize small = measure.measure(caption, {QStringLiteral("Arial"), 12, 0, true});
+        QCOMPARE(measure.measure(caption, {QStringLiteral("Arial"), 12, 0, true}), small);
+        for (const LabelFont &other : {LabelFont{QStringLiteral("Arial"), 72, 0, true},
+                                       LabelFont{QStringLiteral("Arial"), 0, 72, true},
+                                       LabelFont{QStringLiteral("Arial"), 12, 0, false},
+                                       LabelFont{QStringLiteral("Arial Black"), 12, 0, true}})
+            QVERIFY2(measure.measure(caption, other) != small, qPrintable(other.family));
+    }
 };
 
 QTEST_MAIN(GameWindowTest)

@@ -83,6 +83,19 @@ class SettingsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A game that is only played never pays for the settings' controls at
+    // start; they are there, showing the options, once the window opens.
+    void theControlsAreMadeWhenTheWindowFirstOpens()
+    {
+        ButyOnScreen run({});
+        QVERIFY(run.settings.findChildren<QWidget *>().isEmpty());
+        run.settings.show();
+        auto *level = run.settings.findChild<QLineEdit *>(QStringLiteral("EPoziom"));
+        QVERIFY(level);
+        QCOMPARE(level->text(), QStringLiteral("4"));
+        QCOMPARE(run.settings.findChild<QLabel *>(QStringLiteral("LCount"))->text(), QStringLiteral("1"));
+    }
+
     void theWindowOpensFromTheMenuBesideTheGameWindowAndModal()
     {
         ButyOnScreen run({});

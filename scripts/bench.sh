@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds the game in Release and measures what a child and a parent wait for,
+# each cost beside its floor measured in the same run, under a real X server
+# (Xvfb, 1920 x 1080) and a real sound server (PulseAudio with a null sink).
+# Prints one table; docs/PERFORMANCE.md explains it. Takes about five minutes.
+# Usage: scripts/bench.sh [RUNS]   (start-up runs per program, 7 by default)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-7}
+
+"$root/scripts/install-deps.sh" --bench
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" >/dev/null
+bin="$build/bin"
+samples="$build/share/brelonka/samples"
+
+data="$root/build/bench-data"
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A black root window: a window counts as painted once it shows a second colour.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -br -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work"
+
+echo "Making the benchmark folders in $data ..."
+# A school's collection: the samples and 10,000 more well-named pictures.
+if [ ! -d "$data/big/Zasoby" ]; then
+    mkdir -p "$data/big"
+    cp -r "$samples/Zasoby" "$data/big/"
+    "$bin/brelonka-bench-game" make-folder "$data/big/Zasoby" 10000 "$samples/Zasoby/ba-nan.jpg"
+fi
+# A parent's phone photos: 4000 x 3000 JPEGs.
+"$bin/brelonka-bench-game" make-photos "$data/photos/Zasoby" 12
+
+results="$work/results"
+: >"$results"
+record() { # PREFIX, then key=value lines on stdin
+    sed -n "s/^\([a-z_0-9]*\)=/$1_\1=/p" >>"$results"
+}
+value() { sed -n "s/^$1=//p" "$results" | tail -n1; }
+
+# The game window's size on a 1920 x 1080 screen, which the floor copies.
+size=1630x894
+startup() { # NAME WORKING_FOLDER PROGRAM [ARGUMENTS...]
+    local name=$1
+    shift
+    echo "Start-up: $name ($runs runs) ..."
+    "$bin/brelonka-bench-startup" "$runs" "$@" 2>/dev/null | record "$name"
+}
+measured() { # the benchmarks that run in the sound server's company
+    startup floor "$samples" "$bin/brelonka-bench-bare-window" "$size" "$samples/Zasoby/ba-nan.jpg"
+    startup game "$samples" "$bin/brelonka"
+    startup big "$data/big" "$bin/brelonka"
+    echo "Sound: touch to the first sample heard ..."
+    (cd "$samples" && "$bin/brelonka-bench-game" sound 9 2>/dev/null) | record sound
+}
+export -f startup record
+export bin samples data runs size results
+"$root/tests/qt/with_null_sink.sh" bash -c "$(declare -f measured); measured"
+
+echo "Folder reads while starting with 10,000 pictures ..."
+(cd "$data/big" && timeout 3 strace -f -e trace=openat -o "$work/strace" "$bin/brelonka" >/dev/null 2>&1) || true
+echo "reads=$(grep -c 'Zasoby", O_RDONLY.*O_DIRECTORY' "$work/strace")" | record start_folder
+echo "Folders, pictures, rounds, dragging ..."
+(cd "$samples" && "$bin/brelonka-bench-game" folder "$data/big/Zasoby" 2>/dev/null) | record folder
+(cd "$data/photos" && "$bin/brelonka-bench-game" next 24 2>/dev/null) | record next
+(cd "$data/photos" && QT_SCALE_FACTOR=2 "$bin/brelonka-bench-game" next 4 2>/dev/null) | record hidpi
+(cd "$data/photos" && "$bin/brelonka-bench-game" rounds 500 2>/dev/null) | record rounds
+(cd "$samples" && "$bin/brelonka-bench-game" drag 200 2>/dev/null) >"$work/drag"
+record drag <"$work/drag"
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", a - b }'; }
+row() { printf "| %-44s | %14s | %14s | %11s | %-16s |\n" "$@"; }
+
+echo
+echo "Brelonka $(sed -n 's/^project(Brelonka VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"), $(nproc) cores, $(date -u +%F)"
+row "cost" "measured" "floor" "ratio" "goal"
+row "--------------------------------------------" "--------------" "--------------" "-----------" "----------------"
+row "start-up: first paint, 45 pictures" "$(value game_first_paint_ms) ms" "$(value floor_first_paint_ms) ms" \
+    "$(ratio "$(value game_first_paint_ms)" "$(value floor_first_paint_ms)")" "<= 1.25x"
+row "start-up: memory 5 s later" "$(value game_rss_mib) MiB" "$(value floor_rss_mib) MiB" \
+    "$(ratio "$(value game_rss_mib)" "$(value floor_rss_mib)")" "<= 1.2x"
+row "start-up: first paint, 10,000 pictures" "$(value big_first_paint_ms) ms" "$(value game_first_paint_ms) ms" \
+    "$(ratio "$(value big_first_paint_ms)" "$(value game_first_paint_ms)")" "<= 1.1x"
+row "start-up: folder reads, 10,000 pictures" "$(value start_folder_reads)" "1" "-" "1"
+row "10,000 pictures: list, order and check" "$(value folder_scan_and_check_ms) ms" "$(value folder_listing_ms) ms" \
+    "$(ratio "$(value folder_scan_and_check_ms)" "$(value folder_listing_ms)")" "<= 2x"
+row "10,000 pictures: folder change in settings" "$(value folder_folder_change_ms) ms" "$(value folder_listing_ms) ms" \
+    "$(ratio "$(value folder_folder_change_ms)" "$(value folder_listing_ms)")" "-"
+row "\">>>\" to the 12-Mpx photo painted" "$(value next_next_picture_ms) ms" "$(value next_decode_floor_ms) ms" \
+    "$(ratio "$(value next_next_picture_ms)" "$(value next_decode_floor_ms)")" "<= 1.2x"
+row "picture width at 200 %, box $(value hidpi_picture_box_wide | cut -d. -f1) px" \
+    "$(value hidpi_picture_pixels_wide | cut -d. -f1) px" "$(awk -v b="$(value hidpi_picture_box_wide)" 'BEGIN { print b * 2 }') px" \
+    "$(ratio "$(value hidpi_picture_pixels_wide)" "$(value hidpi_picture_box_wide)")" "2x (sharp)"
+row "click on a syllable to sound" "$(value sound_click_ms) ms" "$(value sound_floor_syllable_ms) ms" \
+    "$(diff_ms "$(value sound_click_ms)" "$(value sound_floor_syllable_ms)")" "<= floor + 10 ms"
+row "hover on a syllable to sound" "$(value sound_hover_ms) ms" "$(value sound_floor_syllable_ms) ms" \
+    "$(diff_ms "$(value sound_hover_ms)" "$(value sound_floor_syllable_ms)")" "<= floor + 10 ms"
+row "drop on the line to beep" "$(value sound_drop_beep_ms) ms" "$(value sound_floor_beep_ms) ms" \
+    "$(diff_ms "$(value sound_drop_beep_ms)" "$(value sound_floor_beep_ms)")" "<= floor + 10 ms"
+row "memory growth, rounds 50 to 500, 12-Mpx" "$(value rounds_growth_mib) MiB" "$(value rounds_rss_after_50_mib) MiB" "-" "< 1 MB"
+row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) ms" "-" "-" "< 1 ms"
+echo
+echo "Widgets repainted by one move of a dragged label:"
+sed -n 's/^painted: /  /p' "$work/drag"
+echo
+echo "A 12-megapixel photo into the picture box, decoded as the game does and the naive way:"
+QT_QPA_PLATFORM=offscreen "$bin/brelonka-bench-pictures" "$(ls "$data"/photos/Zasoby/*.jpg | head -n1)" 10 2>/dev/null |
+    sed 's/^/  /'
