@@ -35,6 +35,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,8 +82,11 @@ double timeMs(const std::function<void()> &work)
     return elapsedMs(timer);
 }
 
+// What the program holds: the allocator's free pages go back to the system
+// first, so that a picture freed last round is not counted as growth.
 double residentMiB()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;

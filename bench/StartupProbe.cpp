@@ -1,6 +1,7 @@
 // Measures a program's start-up from outside, as a user meets it: from the
 // moment the process is started to the first frame it paints on the X
-// server, and its resident memory five seconds later. Median of the runs.
+// server (median of the runs), and its resident memory five seconds later
+// (median of the first three).
 // Run under an X server with a black root window (Xvfb -br):
 //   brelonka-bench-startup RUNS WORKING_FOLDER PROGRAM [ARGUMENTS...]
 // One run more goes first and is not counted: it brings the program's files
@@ -26,6 +27,8 @@ namespace {
 // holds the menu bar and the first controls.
 constexpr QRect kWatched(10, 10, 400, 300);
 constexpr int kMemoryAfterMs = 5000;
+// Memory varies little from start to start; the first few runs wait for it.
+constexpr int kMemoryRuns = 3;
 constexpr int kTimeoutMs = 30000;
 
 // A painted window shows more than one colour in the watched corner; the
@@ -103,15 +106,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s painted nothing\n", argv[3]);
             return 1;
         }
-        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, kMemoryAfterMs - clock.elapsed())));
-        const double resident = residentMiB(program.processId());
+        const bool weighed = run >= 0 && run < kMemoryRuns;
+        if (weighed) {
+            QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, kMemoryAfterMs - clock.elapsed())));
+            memory.push_back(residentMiB(program.processId()));
+        }
         program.kill();
         program.waitForFinished();
         if (run < 0)
             continue;
         paints.push_back(paint);
-        memory.push_back(resident);
-        std::fprintf(stderr, "  run %d: first paint %.1f ms, %.1f MiB\n", run + 1, paint, resident);
+        std::fprintf(stderr, "  run %d: first paint %.1f ms%s\n", run + 1, paint,
+                     weighed ? qPrintable(QStringLiteral(", %1 MiB").arg(memory.back())) : "");
     }
     std::printf("first_paint_ms=%.1f\nrss_mib=%.1f\n", median(paints), median(memory));
     return 0;

@@ -3,10 +3,10 @@
 # each cost beside its floor measured in the same run, under a real X server
 # (Xvfb, 1920 x 1080) and a real sound server (PulseAudio with a null sink).
 # Prints one table; docs/PERFORMANCE.md explains it. Takes about five minutes.
-# Usage: scripts/bench.sh [RUNS]   (start-up runs per program, 7 by default)
+# Usage: scripts/bench.sh [RUNS]   (timed starts per program, 21 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
+runs=${1:-21}
 
 "$root/scripts/install-deps.sh" --bench
 build="$root/build/release"
