@@ -11,6 +11,7 @@
 //   brelonka-bench-game make-folder FOLDER COUNT PICTURE.jpg   COUNT well-named links to one picture
 //   brelonka-bench-game make-photos FOLDER COUNT               COUNT 12-megapixel camera-like photos
 // Each mode prints "name=value" lines; times are medians in milliseconds.
+#include "Measures.h"
 #include "catalogue/AppPaths.h"
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
@@ -46,6 +47,7 @@
 #include <vector>
 
 using namespace brelonka;
+using brelonka::bench::median;
 
 namespace {
 
@@ -62,12 +64,6 @@ public:
     bool play(const QString &) override { return true; }
     void beep() override {}
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
 
 double elapsedMs(const QElapsedTimer &timer)
 {
@@ -87,14 +83,7 @@ double timeMs(const std::function<void()> &work)
 double residentMiB()
 {
     malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return bench::residentMiB(QCoreApplication::applicationPid());
 }
 
 void print(const char *name, double value)

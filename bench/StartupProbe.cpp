@@ -7,9 +7,10 @@
 // One run more goes first and is not counted: it brings the program's files
 // into the page cache, as any start after the first finds them.
 // Prints "first_paint_ms=<median>" and "rss_mib=<median>".
+#include "Measures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -47,25 +48,10 @@ bool painted(QScreen *screen)
     return false;
 }
 
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
+
+using brelonka::bench::median;
+using brelonka::bench::residentMiB;
 
 int main(int argc, char *argv[])
 {
