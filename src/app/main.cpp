@@ -1,7 +1,6 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/ResourceFolder.h"
-#include "qt/Fonts.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtRandomSource.h"
@@ -41,7 +40,6 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelonka"));
-    installFontSubstitutions();
 
     QtDialogs dialogs;
     QtClock clock;

@@ -27,15 +27,6 @@ constexpr std::array<std::pair<const char *, const char *>, 6> kSubstitutes{{
 
 } // namespace
 
-QString substituteFor(const QString &family)
-{
-    for (const auto &[wanted, free] : kSubstitutes) {
-        if (family == QLatin1String(wanted))
-            return QString::fromLatin1(free);
-    }
-    return {};
-}
-
 void installFontSubstitutions()
 {
     for (const auto &[wanted, free] : kSubstitutes)

@@ -9,7 +9,4 @@ namespace brelonka {
 // are laid out alike on every machine; a real font of that name still wins.
 void installFontSubstitutions();
 
-// The free family that stands in for a board font, or an empty text.
-QString substituteFor(const QString &family);
-
 } // namespace brelonka

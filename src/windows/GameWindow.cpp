@@ -1,5 +1,6 @@
 #include "windows/GameWindow.h"
 
+#include "qt/Fonts.h"
 #include "qt/PictureDecoding.h"
 #include "qt/QtColour.h"
 #include "seams/Text.h"
@@ -106,6 +107,9 @@ GameWindow::GameWindow(const GameServices &services)
     : m_game({services.dialogs, services.clock, services.random, services.sound, m_measure, *this,
               services.shoutFile})
 {
+    // Before anything is measured: the board lays out its words in the
+    // fonts' free twins on every machine.
+    installFontSubstitutions();
     buildControls();
     connect(&m_game, &Game::changed, this, &GameWindow::render);
 }

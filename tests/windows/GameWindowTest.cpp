@@ -3,6 +3,7 @@
 #include "fakes/WindowFixture.h"
 #include "game/Game.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -110,6 +111,18 @@ private slots:
         QCOMPARE(game.syllableLabel(1)->font().family(), QStringLiteral("Arial"));
         QCOMPARE(game.game().options().soundFiles().WrongFile, dir.path() + QStringLiteral("/Zasoby/zle.wav"));
         QVERIFY(settings.isHidden());
+    }
+
+    // The game window sees to its fonts' free twins itself: a syllable in
+    // Century Gothic, which fontconfig maps to nothing of the kind, comes
+    // out in URW Gothic, drawn to its widths.
+    void theSyllablesShowInTheFontsFreeTwins()
+    {
+        ButyOnScreen run({});
+        run.window.game().options().choose(FontButton::RBCenturyGothic);
+        run.window.render();
+        const QFontInfo shown(run.window.syllableLabel(3)->font());
+        QCOMPARE(shown.family().section(QLatin1String(" ["), 0, 0), QStringLiteral("URW Gothic"));
     }
 
     void aWordIsSolvedByDraggingTheRealLabels()

@@ -23,7 +23,6 @@ echo "ok: the same word list gives byte-identical pictures and recordings"
 
 mkdir -p "$work/faulty/Zasoby"
 cp "$samples/Zasoby/bu-ty.jpg" "$work/faulty/Zasoby/bu--ty.jpg"
-cp "$samples/Zasoby/ko-"*.jpg "$work/faulty/Zasoby/" 2>/dev/null || true
 cp "$samples/Zasoby/ba-nan.jpg" "$work/faulty/Zasoby/"
 status=0
 out=$("$tool" check "$work/faulty" 2>&1) || status=$?
@@ -33,8 +32,16 @@ grep -q "Sylaby/nan.wav: brak nagrania" <<<"$out" || fail "a missing syllable is
 echo "ok: a faulty folder is reported with status 1"
 
 "$tool" fill "$work/faulty" >/dev/null 2>&1 || fail "fill failed"
-out=$("$tool" check "$work/faulty" 2>&1) || true
-grep -q "brak nagrania" <<<"$out" && fail "fill left recordings missing: $out"
+# The recordings are made; the bad name and the game's own sounds, which fill
+# does not make, remain, and nothing else.
+status=0
+out=$("$tool" check "$work/faulty" 2>/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "after fill the check gave status $status: $out"
+expected="$work/faulty/Zasoby/bu--ty.jpg: Wykryto błędną nzwę obrazka : bu--ty.jpg Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.
+$work/faulty/Zasoby/zle.wav: brak dźwięku gry
+$work/faulty/Zasoby/oklaski.wav: brak dźwięku gry
+Problemów: 3."
+[ "$out" = "$expected" ] || fail "after fill the check reported: $out"
 echo "ok: fill records what was missing"
 
 printf 'kot\t1F431\nbu ty\t1F45F\n' >"$work/slowa.tsv"
