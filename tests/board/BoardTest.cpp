@@ -164,6 +164,29 @@ TEST_F(BoardTest, ARightOrderShowsTheWholeWord700msLaterWithTheReward)
     EXPECT_EQ(f.sound.playbacks.size(), 1u) << "the timer fires once";
 }
 
+// "losowo", the default reward, draws between the two.
+TEST_F(BoardTest, TheRandomRewardIsWhatTheDrawSays)
+{
+    addSound(QStringLiteral("Zasoby/oklaski.wav"));
+    addSound(QStringLiteral("okrzyk.wav"));
+    const std::pair<int, QString> draws[] = {{0, QStringLiteral("Zasoby/oklaski.wav")},
+                                             {1, QStringLiteral("okrzyk.wav")}};
+    startButy();
+    ASSERT_EQ(f.options().reward(), RewardButton::RBPrzeplot);
+    for (const auto &[draw, heard] : draws) {
+        f.random.script = {3, 7};
+        f.game->BMieszajClick();
+        f.sound.playbacks.clear();
+        f.drop(3, {300, 450});
+        f.drop(7, {500, 450});
+        f.random.script = {draw};
+        f.clock.advance(700);
+        ASSERT_EQ(f.played().size(), 1) << "draw " << draw;
+        EXPECT_TRUE(f.played()[0].endsWith(QLatin1Char('/') + heard) || f.played()[0] == heard)
+            << "draw " << draw << " played " << f.played()[0].toStdString();
+    }
+}
+
 TEST_F(BoardTest, ASecondRightReleaseDoesNotPostponeTheCompletion)
 {
     addSound(QStringLiteral("Zasoby/oklaski.wav"));

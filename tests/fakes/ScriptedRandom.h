@@ -3,10 +3,13 @@
 #include "seams/RandomSource.h"
 
 #include <deque>
+#include <optional>
 
 namespace brelonka::testing {
 
-// Hands out scripted values (each taken modulo n), then zeros.
+// Hands out scripted values (each taken modulo n). Past the script it counts
+// up (0, 1, 2, ... modulo n), so that a loop drawing until it finds a free
+// label always ends, and a test that needs a value scripts it.
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
@@ -21,16 +24,22 @@ public:
         if (n <= 1)
             return 0;
         if (script.empty())
-            return 0;
+            return pastTheScript++ % n;
         const int value = script.front();
         script.pop_front();
         return value % n;
     }
-    void seed(std::uint32_t value) override { seeded = value; }
+    void seed(std::uint32_t value) override
+    {
+        seeded = value;
+        drawsWhenSeeded = draws;
+    }
 
     std::deque<int> script;
     int draws = 0;
-    std::uint32_t seeded = 0;
+    int pastTheScript = 0;
+    std::optional<std::uint32_t> seeded;
+    int drawsWhenSeeded = -1;
 };
 
 } // namespace brelonka::testing

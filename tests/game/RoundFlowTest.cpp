@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <set>
 
 using namespace brelonka;
@@ -49,6 +51,27 @@ TEST_F(RoundFlowTest, ShowingTheWindowStartsTheFirstRound)
     EXPECT_TRUE(f.played().isEmpty());
     f.clock.advance(1);
     EXPECT_EQ(f.played(), QStringList({f.dir.path() + QStringLiteral("/Zasoby/buty.wav")}));
+}
+
+// Every run shows the pictures in another order: the generator is seeded
+// from the clock when the window is shown, before the first picture is drawn.
+TEST_F(RoundFlowTest, ShowingTheWindowSeedsTheRandomDrawsFromTheClock)
+{
+    f.prepare({QStringLiteral("bu-ty.jpg"), QStringLiteral("ko-za.jpg")});
+    const int drawsBefore = f.random.draws;
+    const auto now = [] {
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+    };
+    const std::uint32_t before = now();
+    f.show({0, 3, 7});
+    const std::uint32_t after = now();
+    ASSERT_TRUE(f.random.seeded.has_value());
+    EXPECT_GE(*f.random.seeded, before);
+    EXPECT_LE(*f.random.seeded, after);
+    EXPECT_EQ(f.random.drawsWhenSeeded, drawsBefore);
+    EXPECT_GT(f.random.draws, drawsBefore);
 }
 
 TEST_F(RoundFlowTest, TheFrameAndTheButtonsAreCentred)
