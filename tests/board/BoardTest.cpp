@@ -352,16 +352,19 @@ TEST_F(BoardTest, TheSplitViewSpacesSyllablesByDashAndGap)
     f.clock.advance(700);
     f.options().choose(LetterSize::RBMedium);
 
+    // Screen and board places must not mix: the window stands elsewhere.
+    f.game->windowMoved({137, 61});
     f.game->BSplitterClick();
+    // By the fake measure, half as wide per letter as the font is large:
+    // "bu" and the dash "- " in medium letters (38 points) are 38 wide each,
+    // the unit " " at 8 px 4, and medium letters put 5 units between
+    // syllables. The row stays on the medium snap line, at 439.
     const TextLabel &first = f.label(1);
-    const int u = f.view().LMS.width();
-    const int dash = f.view().dash(1).width();
-    ASSERT_GT(u, 0);
     EXPECT_EQ(first.caption, QStringLiteral("bu"));
+    EXPECT_EQ(first.rect, QRect(300, 439, 38, 48));
     EXPECT_EQ(f.label(2).caption, QStringLiteral("ty"));
-    EXPECT_EQ(f.label(2).left(), first.left() + first.width() + dash + 5 * u);
-    EXPECT_EQ(f.label(2).top(), first.top());
-    EXPECT_EQ(f.view().dash(2).left(), first.left() + first.width() + u);
+    EXPECT_EQ(f.label(2).rect, QRect(300 + 38 + 38 + 5 * 4, 439, 38, 48));
+    EXPECT_EQ(f.view().dash(2).rect.topLeft(), QPoint(300 + 38 + 4, 439));
     EXPECT_TRUE(f.view().dash(2).visible);
     EXPECT_FALSE(f.view().dash(1).visible);
     EXPECT_EQ(f.label(2).mode, LabelMode::ClickOnly);
@@ -386,12 +389,15 @@ TEST_F(BoardTest, ARowWiderThanTheFrameIsPulledBackUntilLabel1StartsInside)
     f.clock.advance(700);
     ASSERT_EQ(f.label(1).caption, QStringLiteral("abcdefghij"));
 
+    f.game->windowMoved({137, 61});
     f.game->BSplitterClick();
-    EXPECT_EQ(f.label(1).left(), f.control(ll).left() + 10);
-    EXPECT_GT(f.label(10).left() + f.label(10).width(), f.control(lp).left()) << "its right end stays past the frame";
-    const int step = f.label(1).width() + f.view().dash(1).width() + 12 * f.view().LMS.width();
-    EXPECT_EQ(f.label(10).left() - f.label(1).left(), 9 * step);
-    EXPECT_EQ(f.view().dash(2).left() - f.label(1).left(), f.label(1).width() + f.view().LMS.width());
+    // One letter at 72 points is 36 wide by the fake measure, the dash "- "
+    // 72 and the unit 4; huge letters put 12 units between syllables: a step
+    // of 36 + 72 + 48 = 156, and the row starts 10 inside the frame's left line.
+    EXPECT_EQ(f.label(1).left(), 15);
+    EXPECT_EQ(f.label(10).left(), 15 + 9 * 156);
+    EXPECT_GT(f.label(10).left() + 36, 1185) << "its right end stays past the frame";
+    EXPECT_EQ(f.view().dash(2).left(), 15 + 36 + 4);
 }
 
 struct FrameCase {
@@ -460,10 +466,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, AWideSyllableOnLabel5OrLabel10IsKeptInsideTheWindow)
 {
+    // 24 letters at 72 points are 864 wide by the fake measure; the window,
+    // 1191 wide at (10, 10), keeps the syllable's right end 20 short of
+    // 10 + 1191 = 1201.
     f.start({QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwww-a.jpg")}, {5, 10});
-    const TextLabel &wide = f.label(5);
-    EXPECT_EQ(wide.left() + wide.width(), f.window().pos.x() + f.window().size.width() - 20);
+    ASSERT_EQ(f.label(5).width(), 864);
+    EXPECT_EQ(f.label(5).left(), 1181 - 864);
     EXPECT_EQ(f.label(10).left(), 985) << "a narrow syllable keeps its home";
+
+    // The edge is the window's on the screen: moved to x = 137, the word laid
+    // out again ends 20 short of 137 + 1191.
+    f.game->windowMoved({137, 61});
+    f.random.script = {5, 10};
+    f.game->BMieszajClick();
+    EXPECT_EQ(f.label(5).left(), 1308 - 864);
 }
 
 TEST_F(BoardTest, ASmallerLetterSizeLowersTheFrameAndResnapsTheSyllablesInIt)
