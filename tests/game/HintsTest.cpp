@@ -148,6 +148,23 @@ TEST_F(HintsTest, ANewTargetEndsTheOldBlinkWithItsLabelShown)
     EXPECT_TRUE(f.label(7).visible);
 }
 
+// Taken over while it shows in red, the old label gets back the colour it
+// had before its blink, at once.
+TEST_F(HintsTest, ANewTargetGivesTheOldLabelItsColourBack)
+{
+    start();
+    const Colour before = f.label(3).colour;
+    hint();
+    f.clock.advance(300); // hidden at 150, shown in red at 300
+    ASSERT_TRUE(f.label(3).visible);
+    ASSERT_EQ(f.label(3).colour, kRed);
+    putOnLine(3, 300);
+    hint();
+    ASSERT_EQ(hints().blinkingLabel(), 7);
+    EXPECT_TRUE(f.label(3).visible);
+    EXPECT_EQ(f.label(3).colour, before);
+}
+
 TEST_F(HintsTest, TheNextWordStopsABlink)
 {
     f.start({QStringLiteral("bu-ty.jpg"), QStringLiteral("ko-za.jpg")}, {0, 3, 7});

@@ -221,13 +221,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QLabel *label = window.syllableLabel(3);
         window.game().BTipForNextLabelClick();
-        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        const QPoint grip(10, 10);
+        QTest::mousePress(label, Qt::LeftButton, {}, grip);
         run.fakes.clock.advance(150); // the blink hides "bu" in the state
 
         QVERIFY(!window.game().view().label(3).visible);
         QVERIFY(label->isVisible()); // the pressed widget keeps the mouse
         QCOMPARE(label->palette().color(QPalette::WindowText).alpha(), 0);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+
+        // Dragged while hidden, into the frame: it follows the mouse and
+        // snaps to the line as any syllable does.
+        const BoardView &s = window.game().view();
+        const QPoint start = label->pos() + grip;
+        const QPoint target(s[ll].left() + 60, s[lg].top() + 20);
+        const QPoint end = target + grip;
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(label, start + (end - start) * step / 5 - label->pos());
+        QCOMPARE(label->pos(), target);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, end - label->pos());
+        QCOMPARE(label->pos(), QPoint(target.x(), s[ltrim].top()));
+        QCOMPARE(run.fakes.sound.beeps.size(), std::size_t(1)); // the snap's beep
+
         run.fakes.clock.advance(150);
         QVERIFY(label->isVisible());
         QVERIFY(label->palette().color(QPalette::WindowText).alpha() > 0);
