@@ -11,8 +11,12 @@
 #include "windows/SettingsWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 
+#include <cstdio>
 #include <future>
 
 using namespace brelonka;
@@ -29,17 +33,88 @@ Homepage homepage()
     return {QUrl::fromLocalFile(parentsGuidePath()), QStringLiteral("Poradnik dla rodziców")};
 }
 
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Brelonka – gra w układanie wyrazów z sylab."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
+                                 QStringLiteral("Katalog gry: ten, w którym leżą katalogi Zasoby, Sylaby i "
+                                                "Sylabizacja. Bez niego gra zaczyna w bieżącym katalogu."),
+                                 QStringLiteral("[KATALOG_GRY]"));
+}
+
+void tell(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A wrong command line, help or the version; the last two end the program.
+int answerOnTerminal(QCommandLineParser &parser, bool parsed, const QStringList &folders)
+{
+    if (!parsed) {
+        tell(parser.errorText() + QStringLiteral("\nPomoc: brelonka --help"));
+        return 2;
+    }
+    if (folders.size() > 1) {
+        tell(QStringLiteral("Podaj najwyżej jeden katalog gry.\nPomoc: brelonka --help"));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    parser.showVersion();
+}
+
+// Answers a command line the game does not start from: help, the version,
+// or what is wrong with it. Returns the exit code. Only a missing game folder
+// needs the window system; the rest is answered on a terminal without one.
+int answer(int &argc, char *argv[], QCommandLineParser &parser, bool parsed, const QStringList &folders)
+{
+    const bool folderMissing = parsed && !parser.isSet(QStringLiteral("help"))
+        && !parser.isSet(QStringLiteral("version")) && folders.size() == 1;
+    if (!folderMissing) {
+        const QCoreApplication core(argc, argv);
+        return answerOnTerminal(parser, parsed, folders);
+    }
+    const QApplication app(argc, argv);
+    // Started from a menu or a shortcut, nobody reads the terminal: the
+    // message is shown as well.
+    const QString folder = QDir::toNativeSeparators(folders.first());
+    const QString text = QFileInfo(folder).isDir()
+        ? QStringLiteral("Nie można otworzyć katalogu gry:\n%1").arg(folder)
+        : QStringLiteral("Nie ma katalogu gry:\n%1\nPodaj katalog, w którym leży katalog Zasoby.").arg(folder);
+    tell(text);
+    QtDialogs().message(MessageIcon::Error, text);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QApplication::setApplicationName(QStringLiteral("Brelonka"));
+    QApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
+    QCommandLineParser parser;
+    describe(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const bool parsed = parser.parse(arguments);
+    const QStringList folders = parser.positionalArguments();
+    // A game folder named on the command line becomes the working folder
+    // before anything looks for "Zasoby" in it.
+    const bool starts = parsed && !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))
+        && folders.size() <= 1 && (folders.isEmpty() || QDir::setCurrent(folders.first()));
+
     // A school's folder of thousands of pictures is read and put in order on
     // a second core while the toolkit starts, not before the first frame.
-    const std::shared_future<QStringList> pictures =
-        std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
+    std::shared_future<QStringList> pictures;
+    if (starts)
+        pictures = std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
 
+    if (!starts)
+        return answer(argc, argv, parser, parsed, folders);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brelonka"));
 
     QtDialogs dialogs;
     QtClock clock;

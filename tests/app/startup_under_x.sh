@@ -72,3 +72,37 @@ wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
 echo "ok: without Zasoby only the warning is shown, and the program ends with code 0"
+
+# The command line: help and the version without a window, a game folder
+# named from anywhere, and a missing one refused with a message and code 2.
+out=$(DISPLAY= "$program" --help) || fail "--help ended with an error"
+grep -q "KATALOG_GRY" <<<"$out" || fail "--help does not name the game folder: $out"
+out=$(DISPLAY= "$program" --version) || fail "--version ended with an error"
+grep -qE "^Brelonka [0-9]+\.[0-9]+\.[0-9]+$" <<<"$out" || fail "--version printed: $out"
+status=0
+DISPLAY= "$program" "$work/game" "$work/empty" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "two game folders gave code $status"
+echo "ok: --help and --version answer without a display; two folders are refused"
+
+(cd "$work/empty" && QT_QPA_PLATFORM=xcb exec "$program" "$work/game") >/dev/null 2>&1 &
+app_pid=$!
+ids=$(wait_window)
+sleep 0.5
+id=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
+[ "$(xdotool getwindowname "$id")" = "Liczba obrazkow : 1" ] || fail "the named game folder was not played"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+echo "ok: a game folder named on the command line is played from anywhere"
+
+(cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program" "$work/nie-ma") 2>"$work/stderr" &
+app_pid=$!
+ids=$(wait_window)
+sleep 0.5
+ids=$(xdotool search --onlyvisible --pid "$app_pid")
+[ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "no message for a missing game folder"
+xdotool windowfocus --sync "$ids" key Return
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 2 ] || fail "a missing game folder ended with code $status"
+grep -q "Nie ma katalogu gry" "$work/stderr" || fail "the terminal was not told: $(cat "$work/stderr")"
+echo "ok: a missing game folder is shown, told on the terminal, and ends with code 2"
