@@ -38,6 +38,8 @@ void describe(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral("Brelonka – gra w układanie wyrazów z sylab."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("fullscreen"),
+                      QStringLiteral("Gra na całym ekranie (F11 przełącza między ekranem a oknem).")});
     parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
                                  QStringLiteral("Katalog gry: ten, w którym leżą katalogi Zasoby, Sylaby i "
                                                 "Sylabizacja. Bez niego gra zaczyna w bieżącym katalogu."),
@@ -137,7 +139,7 @@ int main(int argc, char *argv[])
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 
-    FOperacje.start();
+    FOperacje.start(parser.isSet(QStringLiteral("fullscreen")));
     if (const std::optional<int> code = game.exitCode())
         return *code;
     return app.exec();

@@ -12,7 +12,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 namespace brelonka {
@@ -45,6 +48,20 @@ constexpr std::array<MenuItem, 2> kMenuItems{{
 constexpr int kWindowFontPixels = 11;
 // Between the two items; it does nothing.
 constexpr int kMenuSpacerBlanks = 23;
+
+// Keeps its one child, the board, in its middle.
+class CentringStage final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->move(std::max(0, (width() - child->width()) / 2), std::max(0, (height() - child->height()) / 2));
+    }
+};
 
 void (Game::*actionOf(ControlId id))()
 {
@@ -124,19 +141,39 @@ bool GameWindow::create(QSize screen)
     m_created = m_game.FormCreate(screen);
     if (m_created) {
         resize(m_game.window().size);
+        m_board->resize(m_game.window().size - QSize(0, kMenuBarHeight));
         render();
     }
     return m_created;
 }
 
-void GameWindow::start()
+void GameWindow::start(bool fullScreen)
 {
     m_game.FormShow();
     if (m_game.exitCode())
         return;
     move(m_game.window().startPosition);
     render();
-    show();
+    if (fullScreen)
+        toggleFullScreen();
+    else
+        show();
+}
+
+void GameWindow::toggleFullScreen()
+{
+    // The geometry is set as well: without a window manager (a kiosk, a
+    // bare X server) nobody else would change it.
+    if (m_fullScreen) {
+        showNormal();
+        setGeometry(m_windowGeometry);
+        m_fullScreen = false;
+        return;
+    }
+    m_fullScreen = true;
+    m_windowGeometry = geometry();
+    showFullScreen();
+    setGeometry(screen()->geometry());
 }
 
 QWidget *GameWindow::makeControl(const ControlDesign &row)
@@ -185,9 +222,13 @@ void GameWindow::buildControls()
         m_menuItems[i] = menu->addAction(toQString(kMenuItems[i].caption));
     }
 
-    m_board = new QWidget(this);
+    m_stage = new CentringStage(this);
+    m_stage->setAutoFillBackground(true);
+    setCentralWidget(m_stage);
+    m_board = new QWidget(m_stage);
     m_board->setAutoFillBackground(true);
-    setCentralWidget(m_board);
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            &GameWindow::toggleFullScreen);
 
     // Created in stacking order: the picture and the frame, the labels over
     // them, the buttons on top.
@@ -229,6 +270,7 @@ void GameWindow::render()
     QPalette background = m_board->palette();
     background.setColor(QPalette::Window, shownColour(window.background, QPalette::Window));
     m_board->setPalette(background);
+    m_stage->setPalette(background);
 
     for (const ControlDesign &row : kControls)
         showControl(control(row.id), view[row.id]);
@@ -334,16 +376,20 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+// The rules place the board by the window they know; the whole screen around
+// the board in full screen is no window of theirs.
 void GameWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    m_game.windowMoved(pos());
+    if (!m_fullScreen)
+        m_game.windowMoved(pos());
 }
 
 void GameWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    m_game.windowResized(size());
+    if (!m_fullScreen)
+        m_game.windowResized(size());
 }
 
 } // namespace brelonka

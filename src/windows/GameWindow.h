@@ -43,8 +43,12 @@ public:
     // folder they only show the warning and end the program (false).
     bool create(QSize screen);
     bool created() const { return m_created; }
-    // Starts the first round and shows the window, unless the folder check ends the program.
-    void start();
+    // Starts the first round and shows the window, unless the folder check
+    // ends the program; on the whole screen when asked.
+    void start(bool fullScreen = false);
+    // F11: the whole screen, with the board in its middle and the rest in
+    // the board's colour; F11 again brings the window back.
+    void toggleFullScreen();
     // Shows the game's present state; it changes nothing of it.
     void render();
 
@@ -79,6 +83,11 @@ private:
     int m_pressedLabel = 0;
     QString m_shownPicture;
 
+    // Holds the board; as large as the board in a window, the whole screen
+    // around it in full screen.
+    QWidget *m_stage = nullptr;
+    bool m_fullScreen = false;
+    QRect m_windowGeometry; // the window's, while the game fills the screen
     QWidget *m_board = nullptr;
     std::array<QWidget *, kControlCount> m_controls{};
     std::array<QLabel *, kSyllableLabels> m_labels{};

@@ -106,3 +106,17 @@ app_pid=
 [ "$status" -eq 2 ] || fail "a missing game folder ended with code $status"
 grep -q "Nie ma katalogu gry" "$work/stderr" || fail "the terminal was not told: $(cat "$work/stderr")"
 echo "ok: a missing game folder is shown, told on the terminal, and ends with code 2"
+
+(cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program" --fullscreen) >/dev/null 2>&1 &
+app_pid=$!
+ids=$(wait_window)
+sleep 0.5
+id=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
+size=$(window_size "$id")
+[ "$size" = "1920x1080" ] || fail "--fullscreen showed a window of $size"
+xdotool windowfocus --sync "$id" key F11
+sleep 0.5
+size=$(window_size "$id")
+[ "$size" = "1630x894" ] || fail "F11 brought back a window of $size, not 1630x894"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+echo "ok: --fullscreen fills the screen, and F11 brings back the fitted window"

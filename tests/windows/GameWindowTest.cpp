@@ -72,11 +72,37 @@ private slots:
         QCOMPARE(game.size(), window);
         QCOMPARE(game.menuBar()->height(), 25);
         // Board coordinates start below the menu.
-        QCOMPARE(game.board()->geometry(), QRect(0, 25, window.width(), window.height() - 25));
+        QCOMPARE(QRect(game.board()->mapTo(&game, QPoint(0, 0)), game.board()->size()),
+                 QRect(0, 25, window.width(), window.height() - 25));
         QCOMPARE(game.syllableLabel(2)->pos(), label2);
         QCOMPARE(game.picture()->geometry(), QRect(8, 26, 385, 377));
         QCOMPARE(game.game().view()[lg].width(), window.width() - 516); // the frame's base width
         QVERIFY(fakes.dialogs.messages.empty());
+    }
+
+    // F11: the whole screen, the board in its middle and the rest in its
+    // colour, the rules still knowing the window they placed the board by;
+    // F11 again: the window as it was.
+    void f11ShowsTheBoardInTheMiddleOfTheWholeScreen()
+    {
+        ButyOnScreen run({});
+        GameWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect normal = window.geometry();
+        QTest::keyClick(&window, Qt::Key_F11);
+        QTRY_VERIFY(window.isFullScreen());
+        QTRY_COMPARE(window.size(), QSize(1920, 1080));
+        // The fitted board, 1630 x 869, in the middle of what lies below the menu.
+        QCOMPARE(window.board()->size(), QSize(1630, 869));
+        QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), QPoint((1920 - 1630) / 2, 25 + (1055 - 869) / 2));
+        QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(window.game().window().size, QSize(1630, 894));
+        QCOMPARE(window.game().window().pos, normal.topLeft());
+
+        QTest::keyClick(&window, Qt::Key_F11);
+        QTRY_VERIFY(!window.isFullScreen());
+        QTRY_COMPARE(window.geometry(), normal);
+        QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), QPoint(0, 25));
     }
 
     void theWordIsSaidThroughTheDelayTimer()
