@@ -100,6 +100,7 @@ AboutWindow &AboutWindow::build()
         return *this;
     m_memo = new QPlainTextEdit(memoText(m_pictureCount), this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setAccessibleName(QStringLiteral("O programie"));
     m_memo->setReadOnly(true);
     QFont bold = QApplication::font();
     bold.setBold(true);
@@ -114,6 +115,7 @@ AboutWindow &AboutWindow::build()
     m_picture->setPixmap(iconPixmap(m_picture->size()));
     m_picture->setCursor(Qt::PointingHandCursor);
     m_picture->setToolTip(m_homepage.address.toString());
+    m_picture->setAccessibleName(QStringLiteral("Otwórz: ") + m_homepage.name);
     m_picture->installEventFilter(this);
 
     m_link = new QLabel(m_homepage.name, this);

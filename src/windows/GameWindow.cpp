@@ -182,6 +182,7 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     case ControlKind::Picture: {
         auto *picture = new QLabel(m_board);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setAccessibleName(toQString(row.spoken));
         return picture;
     }
     case ControlKind::Line:
@@ -195,6 +196,7 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     font.setBold(true);
     button->setFont(font);
     button->setToolTip(toQString(row.toolTip));
+    button->setAccessibleName(toQString(row.spoken));
     // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
     button->setFocusPolicy(Qt::NoFocus);
     if (const auto action = actionOf(row.id)) {

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <array>
+#include <utility>
 #include <string_view>
 
 namespace brelonka {
@@ -150,5 +151,20 @@ inline constexpr std::array kRows{
 } // namespace settings_rows
 
 inline constexpr const auto &kSettingsRows = settings_rows::kRows;
+
+// What a screen reader says of the controls whose own caption does not say
+// it (the others are read by their captions).
+inline constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 9> kSpokenNames{{
+    {u"CBPomin", u"Zezwalaj na pominięcie obrazka bez układania wyrazu, jeżeli liczba sylab w wyrazie jest "
+                 u"większa lub równa poziomowi"},
+    {u"EPoziom", u"Poziom: najmniejsza liczba sylab, przy której można pominąć obrazek"},
+    {u"BPlus", u"Podnieś poziom"},
+    {u"BMinus", u"Obniż poziom"},
+    {u"ListBox1", u"Obrazki w wybranym katalogu"},
+    {u"DEKatalog", u"Katalog z obrazkami i dźwiękami"},
+    {u"DEKatalogButton", u"Wybierz katalog z obrazkami"},
+    {u"LLitera", u"Podgląd wielkości i kroju liter"},
+    {u"ComboBox1", u"Kolor tła"},
+}};
 
 } // namespace brelonka

@@ -236,6 +236,11 @@ void SettingsWindow::build()
     }};
     for (const auto &[name, action] : actions)
         connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this, action);
+    // The folder's holder and its text share a name; both are named.
+    for (const auto &[name, spoken] : kSpokenNames) {
+        for (QWidget *widget : findChildren<QWidget *>(toQString(name)))
+            widget->setAccessibleName(toQString(spoken));
+    }
 }
 
 void SettingsWindow::choose(RadioSet set, int value)

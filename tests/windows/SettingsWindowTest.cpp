@@ -5,6 +5,7 @@
 #include "windows/AboutWindow.h"
 #include "windows/ColourList.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
+
+#include <set>
 
 using namespace brelonka;
 using namespace brelonka::testing;
@@ -94,6 +97,45 @@ private slots:
         QVERIFY(level);
         QCOMPARE(level->text(), QStringLiteral("4"));
         QCOMPARE(run.settings.findChild<QLabel *>(QStringLiteral("LCount"))->text(), QStringLiteral("1"));
+    }
+
+    // A screen reader says something of every control of the three windows,
+    // in Polish; a syllable reads as itself and the picture does not give
+    // the word away.
+    void everyControlHasANameForScreenReaders()
+    {
+        ButyOnScreen run({});
+        FakeBrowser browser;
+        AboutWindow about(1, {QUrl(QStringLiteral("https://example.org/")), QStringLiteral("example.org")}, browser,
+                          run.fakes.dialogs);
+        run.settings.show();
+        about.show();
+        const std::set<QAccessible::Role> named{QAccessible::PushButton, QAccessible::CheckBox,
+                                                 QAccessible::RadioButton, QAccessible::EditableText,
+                                                 QAccessible::List, QAccessible::ComboBox, QAccessible::Graphic};
+        int checked = 0;
+        for (QWidget *root : std::initializer_list<QWidget *>{&run.window, &run.settings, &about}) {
+            for (QWidget *widget : root->findChildren<QWidget *>()) {
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+                if (!face || !widget->isVisibleTo(root) || !named.contains(face->role()))
+                    continue;
+                ++checked;
+                QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
+            }
+        }
+        QVERIFY2(checked >= 45, qPrintable(QString::number(checked))); // the loop read the windows, 48 controls
+
+        const auto nameOf = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(run.window.button(BDalej)), QStringLiteral("Następny wyraz"));
+        QCOMPARE(nameOf(run.window.syllableLabel(3)), QStringLiteral("bu"));
+        QCOMPARE(nameOf(run.window.picture()), QStringLiteral("Obrazek"));
+        QVERIFY(QAccessible::queryAccessibleInterface(run.window.picture())->text(QAccessible::Description).isEmpty());
+        QCOMPARE(nameOf(run.settings.control(QStringLiteral("BPlus"))), QStringLiteral("Podnieś poziom"));
+        QCOMPARE(nameOf(run.settings.folderEdit()), QStringLiteral("Katalog z obrazkami i dźwiękami"));
+        QCOMPARE(nameOf(about.picture()), QStringLiteral("Otwórz: example.org"));
     }
 
     void theWindowOpensFromTheMenuBesideTheGameWindowAndModal()
