@@ -19,7 +19,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_x() { # WIDTHxHEIGHT
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: an X server resets when its last client leaves and refuses
+    # connections meanwhile; a program started just after another ended
+    # would find no display.
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
