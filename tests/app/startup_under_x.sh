@@ -44,6 +44,21 @@ wait_window() {
 
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
+# The program shows one message box and nothing else; it is closed with
+# Enter, and the program's exit code is left in $status.
+close_the_only_message() { # WHAT (for the failure's text)
+    local ids
+    ids=$(wait_window)
+    sleep 0.5
+    ids=$(xdotool search --onlyvisible --pid "$app_pid")
+    [ "$(echo "$ids" | wc -l)" -eq 1 ] || fail "more than one window is shown $1"
+    [ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "the message $1 is not captioned Brelonka"
+    xdotool windowfocus --sync "$ids" key Return
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+}
+
 mkdir -p "$work/game/Zasoby" "$work/empty"
 : >"$work/game/Zasoby/bu-ty.jpg"
 
@@ -64,15 +79,7 @@ done
 start_x 1920x1080
 (cd "$work/empty" && QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
 app_pid=$!
-ids=$(wait_window)
-sleep 0.5
-ids=$(xdotool search --onlyvisible --pid "$app_pid")
-[ "$(echo "$ids" | wc -l)" -eq 1 ] || fail "more than one window is shown without Zasoby"
-[ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "the warning's caption is not Brelonka"
-xdotool windowfocus --sync "$ids" key Return
-status=0
-wait "$app_pid" || status=$?
-app_pid=
+close_the_only_message "without Zasoby"
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
 echo "ok: without Zasoby only the warning is shown, and the program ends with code 0"
 
@@ -98,14 +105,7 @@ echo "ok: a game folder named on the command line is played from anywhere"
 
 (cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program" "$work/nie-ma") 2>"$work/stderr" &
 app_pid=$!
-ids=$(wait_window)
-sleep 0.5
-ids=$(xdotool search --onlyvisible --pid "$app_pid")
-[ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "no message for a missing game folder"
-xdotool windowfocus --sync "$ids" key Return
-status=0
-wait "$app_pid" || status=$?
-app_pid=
+close_the_only_message "for a missing game folder"
 [ "$status" -eq 2 ] || fail "a missing game folder ended with code $status"
 grep -q "Nie ma katalogu gry" "$work/stderr" || fail "the terminal was not told: $(cat "$work/stderr")"
 echo "ok: a missing game folder is shown, told on the terminal, and ends with code 2"
