@@ -51,6 +51,8 @@ void tell(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+int answerMissingFolder(const QString &named);
+
 // A wrong command line, help or the version; the last two end the program.
 int answerOnTerminal(QCommandLineParser &parser, bool parsed, const QStringList &folders)
 {
@@ -79,9 +81,14 @@ int answer(int &argc, char *argv[], QCommandLineParser &parser, bool parsed, con
         return answerOnTerminal(parser, parsed, folders);
     }
     const QApplication app(argc, argv);
-    // Started from a menu or a shortcut, nobody reads the terminal: the
-    // message is shown as well.
-    const QString folder = QDir::toNativeSeparators(folders.first());
+    return answerMissingFolder(folders.first());
+}
+
+// Started from a menu or a shortcut, nobody reads the terminal: the message
+// is shown as well.
+int answerMissingFolder(const QString &named)
+{
+    const QString folder = QDir::toNativeSeparators(named);
     const QString text = QFileInfo(folder).isDir()
         ? QStringLiteral("Nie można otworzyć katalogu gry:\n%1").arg(folder)
         : QStringLiteral("Nie ma katalogu gry:\n%1\nPodaj katalog, w którym leży katalog Zasoby.").arg(folder);
@@ -101,12 +108,17 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The toolkit's own options (-platform, -style ...) are known only to the
+    // application object, which takes them out of the arguments: a command
+    // line this parser does not understand is read again once it exists.
     const bool parsed = parser.parse(arguments);
     const QStringList folders = parser.positionalArguments();
     // A game folder named on the command line becomes the working folder
     // before anything looks for "Zasoby" in it.
     const bool starts = parsed && !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))
         && folders.size() <= 1 && (folders.isEmpty() || QDir::setCurrent(folders.first()));
+    if (parsed && !starts)
+        return answer(argc, argv, parser, parsed, folders);
 
     // A school's folder of thousands of pictures is read and put in order on
     // a second core while the toolkit starts, not before the first frame.
@@ -114,9 +126,19 @@ int main(int argc, char *argv[])
     if (starts)
         pictures = std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
 
-    if (!starts)
-        return answer(argc, argv, parser, parsed, folders);
     QApplication app(argc, argv);
+    if (!parsed) {
+        QCommandLineParser again;
+        describe(again);
+        const bool understood = again.parse(QApplication::arguments());
+        const QStringList named = again.positionalArguments();
+        if (!understood || again.isSet(QStringLiteral("help")) || again.isSet(QStringLiteral("version"))
+            || named.size() > 1)
+            return answerOnTerminal(again, understood, named);
+        if (!named.isEmpty() && !QDir::setCurrent(named.first()))
+            return answerMissingFolder(named.first());
+        parser.parse(QApplication::arguments());
+    }
 
     QtDialogs dialogs;
     QtClock clock;

@@ -76,6 +76,9 @@ void PictureList::setFolder(const QString &folder)
 
 void PictureList::prefetch(const QString &folder, std::shared_future<QStringList> names)
 {
+    // Nothing being read: the folder is read when it is set.
+    if (!names.valid())
+        return;
     m_prefetched = Prefetched{absoluteFolder(folder), std::move(names)};
 }
 

@@ -94,7 +94,8 @@ DISPLAY= "$program" "$work/game" "$work/empty" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "two game folders gave code $status"
 echo "ok: --help and --version answer without a display; two folders are refused"
 
-(cd "$work/empty" && QT_QPA_PLATFORM=xcb exec "$program" "$work/game") >/dev/null 2>&1 &
+# The toolkit's own options still reach it.
+(cd "$work/empty" && exec "$program" -platform xcb "$work/game") >/dev/null 2>&1 &
 app_pid=$!
 ids=$(wait_window)
 sleep 0.5

@@ -85,6 +85,11 @@ TEST(PictureList, TakesNamesReadAheadForTheirFolderUntilTheyAreDropped)
     list.dropPrefetched();
     list.setFolder(QStringLiteral("Zasoby"));
     EXPECT_EQ(list.names(), QStringList({"ko-za.jpg"}));
+
+    // Nothing read ahead (the program read its command line only later).
+    list.prefetch(QStringLiteral("Zasoby"), {});
+    list.setFolder(QStringLiteral("Zasoby"));
+    EXPECT_EQ(list.names(), QStringList({"ko-za.jpg"}));
 }
 
 struct CheckCase {
