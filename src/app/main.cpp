@@ -51,16 +51,33 @@ void tell(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int answerMissingFolder(const QString &named);
+// What a command line asks for.
+enum class Request {
+    Play,          // the game, from the working folder it has made current
+    Terminal,      // help, the version, or an answer to a wrong command line
+    MissingFolder, // a game folder that cannot be entered
+};
+
+// A named game folder becomes the working folder before anything looks for
+// "Zasoby" in it.
+Request requestOf(const QCommandLineParser &parser)
+{
+    const QStringList folders = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) || folders.size() > 1)
+        return Request::Terminal;
+    if (!folders.isEmpty() && !QDir::setCurrent(folders.first()))
+        return Request::MissingFolder;
+    return Request::Play;
+}
 
 // A wrong command line, help or the version; the last two end the program.
-int answerOnTerminal(QCommandLineParser &parser, bool parsed, const QStringList &folders)
+int answerOnTerminal(QCommandLineParser &parser, bool parsed)
 {
     if (!parsed) {
         tell(parser.errorText() + QStringLiteral("\nPomoc: brelonka --help"));
         return 2;
     }
-    if (folders.size() > 1) {
+    if (parser.positionalArguments().size() > 1) {
         tell(QStringLiteral("Podaj najwyżej jeden katalog gry.\nPomoc: brelonka --help"));
         return 2;
     }
@@ -69,26 +86,11 @@ int answerOnTerminal(QCommandLineParser &parser, bool parsed, const QStringList 
     parser.showVersion();
 }
 
-// Answers a command line the game does not start from: help, the version,
-// or what is wrong with it. Returns the exit code. Only a missing game folder
-// needs the window system; the rest is answered on a terminal without one.
-int answer(int &argc, char *argv[], QCommandLineParser &parser, bool parsed, const QStringList &folders)
-{
-    const bool folderMissing = parsed && !parser.isSet(QStringLiteral("help"))
-        && !parser.isSet(QStringLiteral("version")) && folders.size() == 1;
-    if (!folderMissing) {
-        const QCoreApplication core(argc, argv);
-        return answerOnTerminal(parser, parsed, folders);
-    }
-    const QApplication app(argc, argv);
-    return answerMissingFolder(folders.first());
-}
-
 // Started from a menu or a shortcut, nobody reads the terminal: the message
 // is shown as well.
-int answerMissingFolder(const QString &named)
+int answerMissingFolder(const QCommandLineParser &parser)
 {
-    const QString folder = QDir::toNativeSeparators(named);
+    const QString folder = QDir::toNativeSeparators(parser.positionalArguments().constFirst());
     const QString text = QFileInfo(folder).isDir()
         ? QStringLiteral("Nie można otworzyć katalogu gry:\n%1").arg(folder)
         : QStringLiteral("Nie ma katalogu gry:\n%1\nPodaj katalog, w którym leży katalog Zasoby.").arg(folder);
@@ -111,34 +113,31 @@ int main(int argc, char *argv[])
     // The toolkit's own options (-platform, -style ...) are known only to the
     // application object, which takes them out of the arguments: a command
     // line this parser does not understand is read again once it exists.
+    // Help and the version are answered without the window system, on a
+    // terminal that may have none.
     const bool parsed = parser.parse(arguments);
-    const QStringList folders = parser.positionalArguments();
-    // A game folder named on the command line becomes the working folder
-    // before anything looks for "Zasoby" in it.
-    const bool starts = parsed && !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))
-        && folders.size() <= 1 && (folders.isEmpty() || QDir::setCurrent(folders.first()));
-    if (parsed && !starts)
-        return answer(argc, argv, parser, parsed, folders);
+    Request request = parsed ? requestOf(parser) : Request::Play;
+    if (request == Request::Terminal) {
+        const QCoreApplication core(argc, argv);
+        return answerOnTerminal(parser, parsed);
+    }
 
     // A school's folder of thousands of pictures is read and put in order on
     // a second core while the toolkit starts, not before the first frame.
     std::shared_future<QStringList> pictures;
-    if (starts)
+    if (parsed && request == Request::Play)
         pictures = std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
 
     QApplication app(argc, argv);
     if (!parsed) {
-        QCommandLineParser again;
-        describe(again);
-        const bool understood = again.parse(QApplication::arguments());
-        const QStringList named = again.positionalArguments();
-        if (!understood || again.isSet(QStringLiteral("help")) || again.isSet(QStringLiteral("version"))
-            || named.size() > 1)
-            return answerOnTerminal(again, understood, named);
-        if (!named.isEmpty() && !QDir::setCurrent(named.first()))
-            return answerMissingFolder(named.first());
-        parser.parse(QApplication::arguments());
+        if (!parser.parse(QApplication::arguments()))
+            return answerOnTerminal(parser, false);
+        request = requestOf(parser);
+        if (request == Request::Terminal)
+            return answerOnTerminal(parser, true);
     }
+    if (request == Request::MissingFolder)
+        return answerMissingFolder(parser);
 
     QtDialogs dialogs;
     QtClock clock;

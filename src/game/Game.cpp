@@ -120,7 +120,6 @@ bool Game::DrawNextPicture()
     m_pictures.select(*drawn);
     m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
     m_board.LayOutWord(m_pictures.selectedName());
-    prepareSounds();
     return true;
 }
 
@@ -190,6 +189,7 @@ void Game::BDalejClick()
     m_window.title.clear();
     if (!DrawNextPicture())
         return;
+    prepareSounds();
     m_board.FitFrameToWord(m_board.word().count());
     m_board.forgetSolved();
     if (!m_options.isOn(CheckBox::CBNoGlos))
