@@ -9,6 +9,8 @@
 #include "seams/Timer.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace brelonka {
 
@@ -107,6 +109,8 @@ void Board::ResetBoard()
         m_view.dash(n).visible = false;
         label.rect.moveTopLeft(m_homes[static_cast<std::size_t>(n - 1)]);
     }
+    m_word.Placements.clear();
+    m_word.Highlighted = 0;
     attachLabelHandlers();
 }
 
@@ -171,8 +175,13 @@ int Board::letterSizeDrop() const
 
 bool Board::IsLabelInFrame(const TextLabel &label) const
 {
-    const int x = label.left() + 10;
-    const int y = label.top() + letterSizeDrop() + 10;
+    return isInFrame(label.rect.topLeft());
+}
+
+bool Board::isInFrame(QPoint topLeft) const
+{
+    const int x = topLeft.x() + 10;
+    const int y = topLeft.y() + letterSizeDrop() + 10;
     return at(ll).left() <= x && x <= at(lp).left() && at(lg).top() <= y && y <= at(ld).top();
 }
 
@@ -183,9 +192,10 @@ bool Board::AreAllSyllablesInFrame() const
     });
 }
 
-void Board::pressLabel(QPoint cursor)
+void Board::pressLabel(int n, QPoint cursor)
 {
     m_word.LastCursorPos = cursor;
+    m_word.PressedFrom = m_view.label(n).rect.topLeft();
 }
 
 void Board::dragLabel(int n, QPoint cursor, bool leftButtonHeld)
@@ -220,12 +230,20 @@ void Board::rememberSpokenSyllable(int n)
 
 DropOutcome Board::dropLabel(int n)
 {
+    const DropOutcome outcome = settle(n, m_view.label(n).top() != at(ltrim).top());
+    notePlacement(n, m_word.PressedFrom);
+    return outcome;
+}
+
+// arriving: the label was not on the snap line before this drop.
+DropOutcome Board::settle(int n, bool arriving)
+{
     TextLabel &label = m_view.label(n);
     const bool allIn = AreAllSyllablesInFrame();
     if (m_services.settings.snapsToLine() && IsLabelInFrame(label)) {
         // The beep marks a syllable put on the line while others are still
         // out; the drop that completes the word is answered by the check.
-        if (!allIn && m_services.settings.beepsOnSnap() && label.top() != at(ltrim).top())
+        if (!allIn && m_services.settings.beepsOnSnap() && arriving)
             m_services.sound.beep();
         label.moveTop(at(ltrim).top());
     }
@@ -234,6 +252,110 @@ DropOutcome Board::dropLabel(int n)
     at(BDalej).enabled = m_word.Solved;
     m_word.Dragging = false;
     return DropOutcome::Nothing;
+}
+
+void Board::notePlacement(int n, QPoint from)
+{
+    std::erase_if(m_word.Placements, [n](const Placement &placement) { return placement.LabelNo == n; });
+    if (IsLabelInFrame(m_view.label(n)) && !isInFrame(from))
+        m_word.Placements.push_back({n, from});
+}
+
+std::vector<int> Board::syllablesToPlace() const
+{
+    std::vector<int> labels;
+    if (m_word.Solved)
+        return labels;
+    for (const WordSyllable &syllable : m_word.syllables) {
+        const TextLabel &label = m_view.label(syllable.LabelNo);
+        if (label.mode == LabelMode::Full && !IsLabelInFrame(label))
+            labels.push_back(syllable.LabelNo);
+    }
+    std::sort(labels.begin(), labels.end(), [this](int a, int b) {
+        const QPoint pa = m_view.label(a).rect.topLeft();
+        const QPoint pb = m_view.label(b).rect.topLeft();
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    return labels;
+}
+
+int Board::highlighted() const
+{
+    const std::vector<int> labels = syllablesToPlace();
+    return std::ranges::find(labels, m_word.Highlighted) != labels.end() ? m_word.Highlighted : 0;
+}
+
+void Board::moveHighlight(int step)
+{
+    const std::vector<int> labels = syllablesToPlace();
+    if (labels.empty()) {
+        m_word.Highlighted = 0;
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(labels.size());
+    const auto current = std::ranges::find(labels, m_word.Highlighted);
+    if (current == labels.end()) {
+        m_word.Highlighted = step > 0 ? labels.front() : labels.back();
+        return;
+    }
+    const std::ptrdiff_t next = ((current - labels.begin()) + step % count + count) % count;
+    m_word.Highlighted = labels[static_cast<std::size_t>(next)];
+}
+
+QPoint Board::nextFreePlace(int n) const
+{
+    // A narrow gap keeps the syllables apart while they still read as a word.
+    const int gap = std::max(1, m_view.label(n).height() / 8);
+    int left = at(ll).left() + 10;
+    int lastLeft = std::numeric_limits<int>::min();
+    for (const WordSyllable &syllable : m_word.syllables) {
+        const TextLabel &label = m_view.label(syllable.LabelNo);
+        if (syllable.LabelNo == n || !IsLabelInFrame(label))
+            continue;
+        left = std::max(left, label.left() + label.width() + gap);
+        lastLeft = std::max(lastLeft, label.left());
+    }
+    // A word wider than its frame still lands inside it, overlapping, and
+    // still to the right of the syllables before it.
+    left = std::min(left, at(lp).left() - 10);
+    if (left <= lastLeft)
+        left = lastLeft + 1;
+    return {left, at(ltrim).top()};
+}
+
+DropOutcome Board::placeHighlighted()
+{
+    const std::vector<int> labels = syllablesToPlace();
+    const int n = highlighted();
+    if (n == 0)
+        return DropOutcome::Nothing;
+    const auto index = static_cast<std::size_t>(std::ranges::find(labels, n) - labels.begin());
+    m_word.Highlighted = labels.size() > 1 ? labels[(index + 1) % labels.size()] : 0;
+
+    TextLabel &label = m_view.label(n);
+    const QPoint from = label.rect.topLeft();
+    label.rect.moveTopLeft(nextFreePlace(n));
+    const DropOutcome outcome = settle(n, true);
+    notePlacement(n, from);
+    return outcome;
+}
+
+bool Board::takeBackLast()
+{
+    if (m_word.Solved)
+        return false;
+    while (!m_word.Placements.empty()) {
+        const Placement last = m_word.Placements.back();
+        m_word.Placements.pop_back();
+        TextLabel &label = m_view.label(last.LabelNo);
+        // The mouse may have taken it out since.
+        if (label.mode != LabelMode::Full || !IsLabelInFrame(label))
+            continue;
+        label.rect.moveTopLeft(last.from);
+        m_word.Highlighted = last.LabelNo;
+        return true;
+    }
+    return false;
 }
 
 QString Board::expectedWord() const

@@ -63,9 +63,24 @@ public:
 
     // Dragging and snapping; positions are the cursor's on the screen.
     bool IsLabelInFrame(const TextLabel &label) const;
-    void pressLabel(QPoint cursor);
+    void pressLabel(int n, QPoint cursor);
     void dragLabel(int n, QPoint cursor, bool leftButtonHeld);
     DropOutcome dropLabel(int n);
+
+    // The keyboard. The syllables still to be put into the frame, in reading
+    // order: top to bottom, then left to right.
+    std::vector<int> syllablesToPlace() const;
+    // The highlighted syllable while it is still to be placed, else 0.
+    int highlighted() const;
+    // step 1 or -1 through syllablesToPlace(), round the end; from none to
+    // the first or the last.
+    void moveHighlight(int step);
+    // Puts the highlighted syllable at the next free place on the snap line,
+    // answered as a drop there; the highlight moves on to the next syllable.
+    DropOutcome placeHighlighted();
+    // Takes the last syllable put into the frame back to where it stood, and
+    // highlights it; false when there is none or the word is solved.
+    bool takeBackLast();
     void leaveLabel(int n);
     // The colour part of entering a label; false when the label takes none.
     bool colourOnEnter(int n);
@@ -100,7 +115,11 @@ private:
     void setFont(TextLabel &label, const LabelFont &font);
     void attachLabelHandlers();
     void attachClickHandlers();
+    DropOutcome settle(int n, bool arriving);
     DropOutcome orderCheck(int n);
+    bool isInFrame(QPoint topLeft) const;
+    QPoint nextFreePlace(int n) const;
+    void notePlacement(int n, QPoint from);
     void ShowSolvedWord(const QString &word);
     void FreezeLabels();
     void FitLabelsIntoFrame();

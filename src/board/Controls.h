@@ -47,6 +47,8 @@ struct ControlDesign {
     std::u16string_view toolTip;
     // What a screen reader says of it; the picture's name never gives the word away.
     std::u16string_view spoken = u"";
+    // Its key, as QKeySequence reads it; ">>>" answers Space and Enter instead.
+    std::u16string_view key = u"";
 };
 
 inline constexpr std::array<ControlDesign, 14> kControls{{
@@ -58,17 +60,17 @@ inline constexpr std::array<ControlDesign, 14> kControls{{
     {ControlId::ltrim, "ltrim", ControlKind::Line, {4, 503, 550, 1}, true, u"", 0, u""},
     {ControlId::BDalej, "BDalej", ControlKind::Button, {666, 600, 165, 64}, true, u">>>", 27, u"", u"Następny wyraz"},
     {ControlId::BMieszaj, "BMieszaj", ControlKind::Button, {846, 600, 63, 46}, true, u"@", 18,
-     u"Mieszaj raz jeszcze", u"Wymieszaj sylaby"},
-    {ControlId::BGraj, "BGraj", ControlKind::Button, {40, 593, 105, 39}, true, u"SŁOWO", 11, u"Powiedz wyraz", u"Powiedz wyraz"},
+     u"Mieszaj raz jeszcze", u"Wymieszaj sylaby", u"M"},
+    {ControlId::BGraj, "BGraj", ControlKind::Button, {40, 593, 105, 39}, true, u"SŁOWO", 11, u"Powiedz wyraz", u"Powiedz wyraz", u"W"},
     {ControlId::BSylabizuj, "BSylabizuj", ControlKind::Button, {156, 593, 105, 39}, true, u"SY-LA-BY", 11,
-     u"Przesylabizuj", u"Przesylabizuj wyraz"},
+     u"Przesylabizuj", u"Przesylabizuj wyraz", u"S"},
     {ControlId::BTipForNextLabel, "BTipForNextLabel", ControlKind::Button, {40, 640, 62, 39}, true, u"?", 17,
-     u"podpowiedz sylabę", u"Podpowiedz następną sylabę"},
+     u"podpowiedz sylabę", u"Podpowiedz następną sylabę", u"P"},
     {ControlId::BPodpowiedz, "BPodpowiedz", ControlKind::Button, {120, 640, 48, 39}, true, u"...", 18,
-     u"Wyświetl wyraz na belce okna", u"Pokaż wyraz na belce okna"},
-    {ControlId::BPomin, "BPomin", ControlKind::Button, {187, 640, 44, 39}, true, u"X", 18, u"", u"Pomiń ten obrazek"},
+     u"Wyświetl wyraz na belce okna", u"Pokaż wyraz na belce okna", u"B"},
+    {ControlId::BPomin, "BPomin", ControlKind::Button, {187, 640, 44, 39}, true, u"X", 18, u"", u"Pomiń ten obrazek", u"X"},
     // The splitter is placed under the solved word, never by the fitting.
-    {ControlId::BSplitter, "BSplitter", ControlKind::Button, {0, 0, 90, 42}, false, u"---", 23, u"", u"Pokaż wyraz podzielony na sylaby"},
+    {ControlId::BSplitter, "BSplitter", ControlKind::Button, {0, 0, 90, 42}, false, u"---", 23, u"", u"Pokaż wyraz podzielony na sylaby", u"-"},
 }};
 
 inline constexpr int kControlCount = static_cast<int>(kControls.size());

@@ -13,6 +13,12 @@ struct WordSyllable {
     QString Text;
 };
 
+// A syllable put into the frame, and where it stood before.
+struct Placement {
+    int LabelNo = 0;
+    QPoint from;
+};
+
 // The round's own state: the word on the board and what the child is doing with it.
 struct Word {
     std::vector<WordSyllable> syllables; // in reading order
@@ -24,6 +30,13 @@ struct Word {
     bool ClickedInFrame = false;
     int ClickedLabel = 0;
     QPoint LastCursorPos;
+    // Where the held label stood when it was pressed.
+    QPoint PressedFrom;
+    // The syllables put into the frame, the last one last: Backspace takes
+    // that one back.
+    std::vector<Placement> Placements;
+    // The keyboard's syllable; 0 until a key asks for one.
+    int Highlighted = 0;
 
     int count() const { return static_cast<int>(syllables.size()); }
 };

@@ -279,7 +279,7 @@ void Game::Label1Click(int n)
 void Game::labelPressed(int n, QPoint cursor)
 {
     if (m_board.view().label(n).mode == LabelMode::Full)
-        m_board.pressLabel(cursor);
+        m_board.pressLabel(n, cursor);
 }
 
 void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
@@ -296,10 +296,55 @@ void Game::labelClicked(int n)
 
 void Game::labelReleased(int n)
 {
-    if (m_board.view().label(n).mode != LabelMode::Full)
-        return;
-    if (m_board.dropLabel(n) == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
+    if (m_board.view().label(n).mode == LabelMode::Full)
+        answerDrop(m_board.dropLabel(n));
+}
+
+void Game::answerDrop(DropOutcome outcome)
+{
+    if (outcome == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
         m_board.setEnabled(BDalej, false);
+}
+
+void Game::highlightNext()
+{
+    m_board.moveHighlight(1);
+    highlightMoved();
+}
+
+void Game::highlightPrevious()
+{
+    m_board.moveHighlight(-1);
+    highlightMoved();
+}
+
+// The keyboard's pointer: reaching a syllable says it as the mouse's does
+// when the option asks for that.
+void Game::highlightMoved()
+{
+    const int n = m_board.highlighted();
+    if (n != 0 && m_options.isOn(CheckBox::CBPlayOnMouseEnter))
+        m_speech.saySyllable(m_board.view().label(n).caption, m_board.word().count() == 1);
+}
+
+void Game::confirmKey()
+{
+    if (m_board.highlighted() != 0) {
+        answerDrop(m_board.placeHighlighted());
+        return;
+    }
+    if (!m_board.syllablesToPlace().empty()) {
+        highlightNext();
+        return;
+    }
+    const Control &next = m_board.view()[BDalej];
+    if (next.visible && next.enabled)
+        BDalejClick();
+}
+
+void Game::takeBackKey()
+{
+    m_board.takeBackLast();
 }
 
 void Game::labelEntered(int n)

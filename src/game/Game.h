@@ -80,6 +80,15 @@ public:
     void labelEntered(int n);
     void labelLeft(int n);
 
+    // The keyboard: the arrows and Tab move the highlight through the
+    // syllables still to be placed; Space and Enter place the highlighted
+    // one, or press ">>>" once nothing is left to place and it is enabled;
+    // Backspace takes the last placed syllable back.
+    void highlightNext();
+    void highlightPrevious();
+    void confirmKey();
+    void takeBackKey();
+
     // The window reports where the user put it.
     void windowMoved(QPoint pos) { m_window.pos = pos; }
     void windowResized(QSize size) { m_window.size = size; }
@@ -108,6 +117,8 @@ private:
     void setRoundButtons(RoundStart start);
     void leaveWord();
     void Label1Click(int n);
+    void answerDrop(DropOutcome outcome);
+    void highlightMoved();
     void playReward();
     void endProgram(MessageIcon icon, const QString &text);
 

@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -46,6 +48,31 @@ constexpr std::array<MenuItem, 2> kMenuItems{{
     {u"o programie", {10, 10}},
 }};
 constexpr int kWindowFontPixels = 11;
+
+// The keys that play the board. Keys that act once do not repeat while held:
+// a held Space must not run through the words.
+struct PlayKey {
+    Qt::Key key;
+    void (Game::*action)();
+    bool repeats;
+};
+constexpr std::array<PlayKey, 10> kPlayKeys{{
+    {Qt::Key_Right, &Game::highlightNext, true},
+    {Qt::Key_Down, &Game::highlightNext, true},
+    {Qt::Key_Tab, &Game::highlightNext, true},
+    {Qt::Key_Left, &Game::highlightPrevious, true},
+    {Qt::Key_Up, &Game::highlightPrevious, true},
+    {Qt::Key_Backtab, &Game::highlightPrevious, true},
+    {Qt::Key_Space, &Game::confirmKey, false},
+    {Qt::Key_Return, &Game::confirmKey, false},
+    {Qt::Key_Enter, &Game::confirmKey, false},
+    {Qt::Key_Backspace, &Game::takeBackKey, false},
+}};
+// ">>>" is pressed by the keys that place the syllables, once none is left.
+constexpr char16_t kNextKeys[] = u"spacja lub Enter";
+// Around the highlighted syllable, outside its letters.
+constexpr int kHighlightMargin = 6;
+constexpr int kHighlightPen = 5;
 // Between the two items; it does nothing.
 constexpr int kMenuSpacerBlanks = 23;
 
@@ -62,6 +89,44 @@ protected:
             child->move(std::max(0, (width() - child->width()) / 2), std::max(0, (height() - child->height()) / 2));
     }
 };
+
+// The keyboard's highlight: a thick ring in two colours, seen on any background.
+class HighlightRing final : public QWidget {
+public:
+    explicit HighlightRing(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF outer = QRectF(rect()).adjusted(kHighlightPen / 2.0, kHighlightPen / 2.0, -kHighlightPen / 2.0,
+                                                     -kHighlightPen / 2.0);
+        painter.setPen(QPen(QColor(0xff, 0x8c, 0x00), kHighlightPen));
+        painter.drawRoundedRect(outer, 10, 10);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRoundedRect(outer.adjusted(kHighlightPen / 2.0 + 1, kHighlightPen / 2.0 + 1,
+                                               -kHighlightPen / 2.0 - 1, -kHighlightPen / 2.0 - 1),
+                                8, 8);
+    }
+};
+
+QString keyText(std::u16string_view key)
+{
+    return QKeySequence(toQString(key)).toString(QKeySequence::NativeText);
+}
+
+// The tooltip with the key that presses the button.
+QString toolTipWithKey(const QString &toolTip, const QString &key)
+{
+    const QString hint = QStringLiteral("klawisz: ") + key;
+    return toolTip.isEmpty() ? hint.left(1).toUpper() + hint.mid(1) : toolTip + QStringLiteral(" (") + hint + u')';
+}
 
 void (Game::*actionOf(ControlId id))()
 {
@@ -195,15 +260,30 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     font.setPixelSize(row.fontPixels);
     font.setBold(true);
     button->setFont(font);
-    button->setToolTip(toQString(row.toolTip));
+    const QString key = row.id == BDalej ? toQString(kNextKeys) : keyText(row.key);
+    button->setToolTip(toolTipWithKey(toQString(row.toolTip), key));
     button->setAccessibleName(toQString(row.spoken));
-    // Buttons are for the mouse; the keyboard must not press ">>>" by accident.
+    button->setAccessibleDescription(toolTipWithKey({}, key));
+    // The keyboard reaches the buttons by their keys; taking the focus they
+    // would take Space and Enter from the syllables.
     button->setFocusPolicy(Qt::NoFocus);
     if (const auto action = actionOf(row.id)) {
         connect(button, &QPushButton::clicked, this, [this, action] {
             (m_game.*action)();
             render();
         });
+        if (!row.key.empty()) {
+            // Only a button the child could press: shown and enabled.
+            auto *shortcut = new QShortcut(QKeySequence(toQString(row.key)), this);
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, this, [this, id = row.id, action] {
+                const Control &state = m_game.view()[id];
+                if (!state.visible || !state.enabled)
+                    return;
+                (m_game.*action)();
+                render();
+            });
+        }
     }
     return button;
 }
@@ -231,6 +311,10 @@ void GameWindow::buildControls()
     m_board->setAutoFillBackground(true);
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             &GameWindow::toggleFullScreen);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (m_fullScreen)
+            toggleFullScreen();
+    });
 
     // Created in stacking order: the picture and the frame, the labels over
     // them, the buttons on top.
@@ -241,7 +325,12 @@ void GameWindow::buildControls()
     m_LMS = new QLabel(m_board);
     for (QLabel *&dash : m_dashes)
         dash = new QLabel(m_board);
+    m_highlight = new HighlightRing(m_board);
     // Child widgets, not top-level ones: only these size freely to their text.
+    // The keyboard's highlight gives a syllable the focus, so a screen reader
+    // says it. They keep the policy of no focus: no click takes it, the
+    // window's Tab does not reach them, and a focus policy would make a
+    // label taller than its measured size.
     for (QLabel *&label : m_labels) {
         label = new QLabel(m_board);
         label->installEventFilter(this);
@@ -277,9 +366,24 @@ void GameWindow::render()
     for (const ControlDesign &row : kControls)
         showControl(control(row.id), view[row.id]);
     showLabel(m_LMS, view.LMS);
+    // The focus moves before any label hides: a hidden focused label would
+    // hand it to another syllable, and a screen reader would say that one.
+    const int highlighted = m_game.board().highlighted();
+    if (highlighted != 0)
+        syllableLabel(highlighted)->setFocus(Qt::TabFocusReason);
+    else if (labelNumber(focusWidget()) != 0)
+        m_board->setFocus(Qt::OtherFocusReason);
     for (int n = 1; n <= kSyllableLabels; ++n) {
         showLabel(dashLabel(n), view.dash(n));
-        showLabel(syllableLabel(n), view.label(n), n == m_pressedLabel);
+        showLabel(syllableLabel(n), view.label(n), n == m_pressedLabel || n == highlighted);
+    }
+    if (highlighted != 0) {
+        const QRect around = view.label(highlighted).rect.adjusted(-kHighlightMargin, -kHighlightMargin,
+                                                                   kHighlightMargin, kHighlightMargin);
+        m_highlight->setGeometry(around);
+        m_highlight->show();
+    } else {
+        m_highlight->hide();
     }
 }
 
@@ -334,11 +438,38 @@ int GameWindow::labelNumber(QObject *object) const
     return 0;
 }
 
+bool GameWindow::playKey(QKeyEvent *event)
+{
+    // Shift comes with Backtab, the keypad's flag with its arrows and Enter.
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    for (const PlayKey &key : kPlayKeys) {
+        if (key.key != event->key())
+            continue;
+        if (key.repeats || !event->isAutoRepeat()) {
+            (m_game.*key.action)();
+            render();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool GameWindow::event(QEvent *event)
+{
+    // Before the window's own Tab handling, which would only move the focus.
+    if (event->type() == QEvent::KeyPress && playKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QMainWindow::event(event);
+}
+
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const int n = labelNumber(watched);
     if (n == 0 || (m_rendering && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)))
         return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
+        return playKey(static_cast<QKeyEvent *>(event));
 
     // Qt keeps sending the pressed label its moves and its release; labels
     // have no click, so one is made here, between the moves and the release.

@@ -9,6 +9,7 @@
 #include <array>
 
 class QDialog;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -67,6 +68,7 @@ public:
     void setMenuWindows(QDialog *settings, QDialog *about);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -75,6 +77,8 @@ private:
     void buildControls();
     QWidget *makeControl(const ControlDesign &row);
     int labelNumber(QObject *object) const;
+    // A key of the board's play; false for any other key.
+    bool playKey(QKeyEvent *event);
 
     QtTextMeasure m_measure;
     Game m_game;
@@ -93,6 +97,7 @@ private:
     std::array<QLabel *, kSyllableLabels> m_labels{};
     std::array<QLabel *, kSyllableLabels> m_dashes{};
     QLabel *m_LMS = nullptr;
+    QWidget *m_highlight = nullptr;
     std::array<QAction *, 2> m_menuItems{};
 };
 
