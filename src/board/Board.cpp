@@ -315,11 +315,12 @@ QPoint Board::nextFreePlace(int n) const
         left = std::max(left, label.left() + label.width() + gap);
         lastLeft = std::max(lastLeft, label.left());
     }
-    // A word wider than its frame still lands inside it, overlapping, and
-    // still to the right of the syllables before it.
-    left = std::min(left, at(lp).left() - 10);
-    if (left <= lastLeft)
-        left = lastLeft + 1;
+    // A word wider than its frame still lands inside it, to the right of the
+    // syllables before it: each further one overlaps the last by half of the
+    // room that is left.
+    const int rightmost = at(lp).left() - 10;
+    if (left > rightmost)
+        left = lastLeft < rightmost ? lastLeft + std::max(1, (rightmost - lastLeft) / 2) : rightmost;
     return {left, at(ltrim).top()};
 }
 
