@@ -276,8 +276,9 @@ void Game::Label1Click(int n)
         m_board.rememberSpokenSyllable(n);
 }
 
-void Game::labelPressed(int n, QPoint cursor)
+void Game::labelPressed(int n, QPoint cursor, bool touch)
 {
+    m_pressedByTouch = touch;
     if (m_board.view().label(n).mode == LabelMode::Full)
         m_board.pressLabel(n, cursor);
 }
@@ -290,7 +291,9 @@ void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
 
 void Game::labelClicked(int n)
 {
-    if (m_board.view().label(n).mode != LabelMode::Frozen)
+    const bool saidByTheTap = m_pressedByTouch && m_saidOnEnter == n;
+    m_saidOnEnter = 0;
+    if (m_board.view().label(n).mode != LabelMode::Frozen && !saidByTheTap)
         Label1Click(n);
 }
 
@@ -351,12 +354,15 @@ void Game::labelEntered(int n)
 {
     if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
         return;
-    if (m_options.isOn(CheckBox::CBPlayOnMouseEnter))
+    if (m_options.isOn(CheckBox::CBPlayOnMouseEnter)) {
         Label1Click(n);
+        m_saidOnEnter = n;
+    }
 }
 
 void Game::labelLeft(int n)
 {
+    m_saidOnEnter = 0;
     if (m_board.view().label(n).mode != LabelMode::Frozen)
         m_board.leaveLabel(n);
 }

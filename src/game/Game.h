@@ -72,8 +72,9 @@ public:
     void BPodpowiedzClick();
 
     // A syllable label's mouse events; each reaches the rules only in the
-    // label's present mode.
-    void labelPressed(int n, QPoint cursor);
+    // label's present mode. touch: the press is a finger's, made a mouse's
+    // by the toolkit.
+    void labelPressed(int n, QPoint cursor, bool touch = false);
     void labelMoved(int n, QPoint cursor, bool leftButtonHeld);
     void labelClicked(int n);
     void labelReleased(int n);
@@ -135,6 +136,10 @@ private:
     Speech m_speech;
     Hints m_hints;
     std::optional<int> m_exitCode;
+    // A finger's tap enters the label and clicks it at once: the syllable the
+    // enter has just said is not said again by the click.
+    int m_saidOnEnter = 0;
+    bool m_pressedByTouch = false;
 };
 
 } // namespace brelonka

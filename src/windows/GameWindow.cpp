@@ -478,7 +478,8 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick: { // the second press of a double click
         const auto *mouse = static_cast<QMouseEvent *>(event);
         m_pressedLabel = n;
-        m_game.labelPressed(n, mouse->globalPosition().toPoint());
+        m_game.labelPressed(n, mouse->globalPosition().toPoint(),
+                            mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen);
         break;
     }
     case QEvent::MouseMove: {

@@ -158,6 +158,32 @@ TEST_F(SpeechTest, EnteringALabelColoursItAndSaysItOnlyWithTheOption)
     EXPECT_EQ(f.played(), QStringList({QStringLiteral("Sylaby/ty.wav")}));
 }
 
+// A finger's tap enters a label and clicks it at once; the mouse enters,
+// and clicks when the child chooses to.
+TEST_F(SpeechTest, ATapSaysTheSyllableOnceAndTheMouseOnEnterAndOnClick)
+{
+    startButy(true);
+    const auto enterAndClick = [this](int n, bool touch) {
+        f.game->labelEntered(n);
+        f.game->labelPressed(n, f.label(n).rect.topLeft(), touch);
+        f.game->labelClicked(n);
+        f.game->labelReleased(n);
+    };
+    const QStringList bu{QStringLiteral("Sylaby/bu.wav")};
+    enterAndClick(3, true);
+    EXPECT_EQ(f.played(), bu);
+    // A second tap on it finds the toolkit's pointer there already: no enter.
+    f.game->labelPressed(3, f.label(3).rect.topLeft(), true);
+    f.game->labelClicked(3);
+    f.game->labelReleased(3);
+    EXPECT_EQ(f.played(), bu + bu);
+
+    f.game->labelLeft(3);
+    f.sound.playbacks.clear();
+    enterAndClick(3, false);
+    EXPECT_EQ(f.played(), bu + bu);
+}
+
 TEST_F(SpeechTest, HoveringALabelInTheFrameMarksItLikeAClick)
 {
     startButy(true);
