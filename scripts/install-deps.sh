@@ -28,6 +28,8 @@ if [ "${1:-}" = "--test" ]; then
         libgtest-dev
         # The real program under a real X server.
         xvfb xdotool x11-utils
+        # ... read through the accessibility bus, as a screen reader reads it.
+        at-spi2-core dbus-daemon python3-pyatspi
         # Real sound into a null sink, recorded back.
         pulseaudio pulseaudio-utils
         # Validating the desktop file and the AppStream metainfo.

@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+# What a screen reader finds in the running game, through AT-SPI: every
+# control named in Polish, the syllables as their own text, no word given away
+# by the picture, and the syllable the keyboard highlights holding the focus.
+# Usage: read_the_screen.py PID WORD SYLLABLE...
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+pid = int(sys.argv[1])
+word = sys.argv[2]
+syllables = set(sys.argv[3:])
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for application in desktop:
+            try:
+                if application is not None and application.get_process_id() == pid:
+                    return application
+            except Exception:
+                pass
+        time.sleep(0.1)
+    fail("the game never appeared on the accessibility bus")
+
+
+def showing(node):
+    """Every object a screen reader can reach: shown, with its parents."""
+    found = []
+    for child in node:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            found.append(child)
+            found.extend(showing(child))
+    return found
+
+
+application = find_application()
+objects = showing(application)
+if not objects:
+    fail("nothing of the game is shown to the accessibility bus")
+
+buttons = [o for o in objects if o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+if not buttons:
+    fail("no button reached the accessibility bus")
+for button in buttons:
+    if not button.name.strip():
+        fail("a button has no name")
+    if not button.description.startswith("Klawisz"):
+        fail(f"the button {button.name!r} does not say its key")
+    print(f"ok: button {button.name!r}, {button.description!r}")
+
+labels = {o.name for o in objects if o.getRole() == pyatspi.ROLE_LABEL}
+if not syllables <= labels:
+    fail(f"the syllables {sorted(syllables - labels)} are not read as labels")
+print(f"ok: the syllables read as {sorted(syllables)}")
+
+images = [o for o in objects if o.getRole() == pyatspi.ROLE_IMAGE]
+if [image.name for image in images] != ["Obrazek"]:
+    fail(f"the picture reads as {[image.name for image in images]}, not 'Obrazek'")
+for o in objects:
+    if word in o.name.lower() or word in o.description.lower():
+        fail(f"{o.getRoleName()} {o.name!r} gives the word away")
+print("ok: the picture reads as 'Obrazek', and nothing says the word")
+
+subprocess.run(["xdotool", "key", "Right"], check=True)
+for _ in range(50):
+    focused = [o for o in showing(application) if o.getState().contains(pyatspi.STATE_FOCUSED)]
+    if focused and focused[-1].getRole() == pyatspi.ROLE_LABEL and focused[-1].name in syllables:
+        print(f"ok: after the arrow key the syllable {focused[-1].name!r} holds the focus")
+        sys.exit(0)
+    time.sleep(0.1)
+fail(f"after the arrow key the focus is on {[(o.getRoleName(), o.name) for o in focused]}")
