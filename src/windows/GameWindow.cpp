@@ -71,7 +71,7 @@ constexpr std::array<PlayKey, 10> kPlayKeys{{
 // ">>>" is pressed by the keys that place the syllables, once none is left.
 constexpr char16_t kNextKeys[] = u"spacja lub Enter";
 // Around the highlighted syllable, outside its letters.
-constexpr int kHighlightMargin = 6;
+constexpr int kHighlightMargin = 10;
 constexpr int kHighlightPen = 5;
 // Between the two items; it does nothing.
 constexpr int kMenuSpacerBlanks = 23;

@@ -103,6 +103,15 @@ private slots:
         QTRY_VERIFY(!window.isFullScreen());
         QTRY_COMPARE(window.geometry(), normal);
         QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), QPoint(0, 25));
+
+        // Esc leaves the whole screen too, and does nothing in the window.
+        QTest::keyClick(&window, Qt::Key_F11);
+        QTRY_VERIFY(window.isFullScreen());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isFullScreen());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isFullScreen());
+        QTRY_COMPARE(window.geometry(), normal);
     }
 
     void theWordIsSaidThroughTheDelayTimer()
