@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brelonka {
+
+// Splits a Polish word into its syllables as a first-year school does:
+// - the nuclei are the vowels; an "i" after a consonant and before a vowel
+//   only softens that consonant (pies, wie-wiór-ka);
+// - "au" and "eu" at the start of a word are one nucleus (au-to);
+// - ch, cz, dz, dź, dż, rz and sz are one consonant and never split;
+// - one consonant between two vowels starts the next syllable (ma-ma);
+// - of two or more, the last starts the next syllable (kacz-ka, jabł-ko),
+//   and the last two together when they are a stop or a fricative before r,
+//   l or ł (bie-dron-ka, sios-tra), or a sibilant before m, n or ń
+//   (o-śmior-ni-ca).
+// Where schools accept more than one split of a cluster, these rules always
+// pick the same one. Letters keep their case; a word without a vowel is one
+// syllable. Hyphens already in the word are kept as syllable boundaries.
+QStringList splitSyllables(const QString &word);
+
+} // namespace brelonka
