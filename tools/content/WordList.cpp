@@ -3,6 +3,7 @@
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
+#include "catalogue/Syllables.h"
 
 #include <QFile>
 
@@ -65,7 +66,7 @@ WordListResult readWordList(const QString &path)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList columns = line.split(QLatin1Char('\t'));
-        const QString word = columns.value(0).trimmed();
+        QString word = columns.value(0).trimmed();
         const auto fail = [&](const QString &why) {
             result.error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(why);
             result.words.clear();
@@ -75,6 +76,9 @@ WordListResult readWordList(const QString &path)
             return fail(QStringLiteral("za dużo kolumn: wiersz to słowo, tabulator i kody znaków obrazka"));
         if (!isWord(word))
             return fail(QStringLiteral("„%1” może zawierać tylko litery i łączniki").arg(word));
+        // A word given whole is split as a school splits it.
+        if (!word.contains(QLatin1Char('-')))
+            word = splitSyllables(word).join(QLatin1Char('-'));
         if (word.endsWith(QLatin1Char('-')) || word.contains(QLatin1String("--")))
             return fail(QStringLiteral("„%1” nie może być nazwą obrazka: łącznik na początku, na końcu lub dwa "
                                        "obok siebie")

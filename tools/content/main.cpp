@@ -1,6 +1,7 @@
 // brelonka-content: checks a game folder, fills its missing recordings with
-// the Polish voice, and builds a whole set of pictures and recordings from a
-// word list.
+// the Polish voice, builds a whole set of pictures and recordings from a word
+// list, and splits words into syllables.
+#include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
 #include "content/SetBuilder.h"
@@ -22,7 +23,11 @@ const char kUsage[] = "Użycie:\n"
                       "  brelonka-content fill [--pictures KATALOG_OBRAZKÓW] KATALOG_GRY\n"
                       "      nagrywa polskim głosem nagrania, których brakuje\n"
                       "  brelonka-content build LISTA_SŁÓW KATALOG_GRY\n"
-                      "      tworzy obrazki i nagrania ze słów z listy\n"
+                      "      tworzy obrazki i nagrania ze słów z listy; słowo bez łączników\n"
+                      "      dzieli na sylaby jak split\n"
+                      "  brelonka-content split SŁOWO...\n"
+                      "      dzieli słowa na sylaby: każde w osobnym wierszu, sylaby połączone\n"
+                      "      łącznikami\n"
                       "KATALOG_GRY zawiera katalogi Zasoby, Sylaby i Sylabizacja.\n"
                       "--pictures wskazuje katalog z obrazkami inny niż KATALOG_GRY/Zasoby.\n";
 
@@ -107,6 +112,13 @@ int main(int argc, char *argv[])
         return usage();
     const QString command = args.takeFirst();
 
+    if (command == QLatin1String("split")) {
+        if (args.isEmpty())
+            return usage();
+        for (const QString &word : args)
+            out(splitSyllables(word.normalized(QString::NormalizationForm_C)).join(QLatin1Char('-')));
+        return 0;
+    }
     if (command == QLatin1String("build"))
         return args.size() == 2 ? build(args[0], args[1]) : usage();
 

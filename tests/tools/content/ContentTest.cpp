@@ -102,7 +102,8 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
         EXPECT_TRUE(result.words.isEmpty());
     } else {
         EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-        ASSERT_EQ(result.words.size(), 3);
+        ASSERT_EQ(result.words.size(), 4);
+        EXPECT_EQ(result.words[3].word, QStringLiteral("bu-tel-ka")) << "a whole word is split";
         EXPECT_EQ(result.words[2].word, QStringLiteral("miś")) << "decomposed letters are composed";
         EXPECT_EQ(result.words[1].word, QStringLiteral("bu-ty"));
         EXPECT_EQ(result.words[1].emoji, QString::fromUcs4(U"\U0001F45F", 1));
@@ -113,7 +114,7 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordLists,
-    ::testing::Values(ListCase{"good", "\xEF\xBB\xBF# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmis\xCC\x81\n", ""},
+    ::testing::Values(ListCase{"good", "\xEF\xBB\xBF# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmis\xCC\x81\nbutelka\n", ""},
                       ListCase{"space", "kot\t1F431\nbu ty\t1F45F\n", ":2: „bu ty” może zawierać tylko litery"},
                       ListCase{"doubleHyphen", "bu--ty\t1F45F\n", ":1: „bu--ty” nie może być nazwą obrazka"},
                       ListCase{"trailingHyphen", "bu-ty-\n", ":1: „bu-ty-” nie może być nazwą obrazka"},

@@ -10,6 +10,13 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+out=$("$tool" split kaczka Biedronka "dżdżownica" auto)
+[ "$out" = "$(printf 'kacz-ka\nBie-dron-ka\ndżdżow-ni-ca\nau-to')" ] || fail "split printed: $out"
+status=0
+"$tool" split >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "split without a word gave status $status"
+echo "ok: split prints each word's syllables on a line"
+
 out=$("$tool" check "$samples" 2>/dev/null) || fail "the sample set does not check clean: $out"
 [ "$out" = "Wszystko w porządku." ] || fail "unexpected report on the sample set: $out"
 echo "ok: the sample set checks clean"
