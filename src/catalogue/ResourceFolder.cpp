@@ -46,6 +46,18 @@ QString syllableFallbackPath(const QString &pictureFolder, const QString &captio
     return pictureFolder + withoutHyphens(caption + kWav);
 }
 
+QString recordingBesidePictures(const QString &pictureFolder, const QString &relativePath)
+{
+    QDir gameFolder(pictureFolder);
+    if (!gameFolder.cdUp())
+        return relativePath;
+    const QString game = gameFolder.canonicalPath();
+    if (game.isEmpty() || game == QDir::current().canonicalPath())
+        return relativePath;
+    const QString own = existingSpelling(game + kSeparator + relativePath);
+    return QFileInfo(own).isFile() ? own : relativePath;
+}
+
 QString resourceSoundPath(const QString &workingFolder, const QString &fileName)
 {
     return workingFolder + kSeparator + kResourceFolder + kSeparator + fileName;

@@ -23,6 +23,11 @@ QString syllabifiedReadingPath(const QString &fileName);
 QString syllabifiedFallbackPath(const QString &pictureFolder, const QString &fileName);
 QString syllableSoundPath(const QString &caption);
 QString syllableFallbackPath(const QString &pictureFolder, const QString &caption);
+// A game folder of its own keeps its recordings beside its pictures: the
+// path of relativePath (a syllable's or a syllabified reading's) in the folder
+// that holds pictureFolder, when that folder is not the working folder and the
+// recording is there; relativePath otherwise.
+QString recordingBesidePictures(const QString &pictureFolder, const QString &relativePath);
 // A sound the game keeps beside its pictures in the working folder's "Zasoby"
 // (the wrong-order sound and the applause).
 QString resourceSoundPath(const QString &workingFolder, const QString &fileName);

@@ -14,6 +14,11 @@ Speech::Speech(const PictureList &pictures, TMediaPlayerSki &player)
 {
 }
 
+QString Speech::ownRecording(const QString &relativePath) const
+{
+    return recordingBesidePictures(m_pictures.pictureFolder(), relativePath);
+}
+
 void Speech::sayWord(bool delayed)
 {
     m_player.play(wordSoundPath(m_pictures.pictureFolder(), m_pictures.selectedName()), delayed);
@@ -21,13 +26,13 @@ void Speech::sayWord(bool delayed)
 
 void Speech::saySyllabified(bool oneSyllable)
 {
-    if (!m_player.play(syllabifiedReadingPath(m_pictures.selectedName())) && oneSyllable)
+    if (!m_player.play(ownRecording(syllabifiedReadingPath(m_pictures.selectedName()))) && oneSyllable)
         m_player.play(syllabifiedFallbackPath(m_pictures.pictureFolder(), m_pictures.selectedName()));
 }
 
 bool Speech::saySyllable(const QString &caption, bool oneSyllable)
 {
-    if (m_player.play(syllableSoundPath(caption)))
+    if (m_player.play(ownRecording(syllableSoundPath(caption))))
         return true;
     if (oneSyllable)
         m_player.play(syllableFallbackPath(m_pictures.pictureFolder(), caption));
@@ -39,11 +44,11 @@ void Speech::prepareWord(const QStringList &captions, const QStringList &others)
     const QString folder = m_pictures.pictureFolder();
     const QString name = m_pictures.selectedName();
     const bool oneSyllable = captions.size() == 1;
-    QStringList paths{wordSoundPath(folder, name), syllabifiedReadingPath(name)};
+    QStringList paths{wordSoundPath(folder, name), ownRecording(syllabifiedReadingPath(name))};
     if (oneSyllable)
         paths.append(syllabifiedFallbackPath(folder, name));
     for (const QString &caption : captions) {
-        paths.append(syllableSoundPath(caption));
+        paths.append(ownRecording(syllableSoundPath(caption)));
         if (oneSyllable)
             paths.append(syllableFallbackPath(folder, caption));
     }

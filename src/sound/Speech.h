@@ -25,6 +25,9 @@ public:
     void prepareWord(const QStringList &captions, const QStringList &others);
 
 private:
+    // The recording in the picture folder's own game folder, when it has one.
+    QString ownRecording(const QString &relativePath) const;
+
     const PictureList &m_pictures;
     TMediaPlayerSki &m_player;
 };

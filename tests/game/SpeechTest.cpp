@@ -85,7 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::ClickSyllable1, "Zasoby/miś.wav"},
         SoundCase{"oneSyllableWithItsOwnSyllable", "miś.jpg", "Zasoby", {"Sylaby/miś.wav", "Zasoby/miś.wav"},
                   Action::ClickSyllable1, "Sylaby/miś.wav"},
-        SoundCase{"oneSyllableClickWithoutRecordings", "miś.jpg", "Zasoby", {}, Action::ClickSyllable1, ""}),
+        SoundCase{"oneSyllableClickWithoutRecordings", "miś.jpg", "Zasoby", {}, Action::ClickSyllable1, ""},
+        // A game folder of its own plays the recordings beside its pictures.
+        SoundCase{"ownFoldersSyllable", "bu-ty.jpg", "moja-gra/Zasoby", {"moja-gra/Sylaby/bu.wav", "Sylaby/bu.wav"},
+                  Action::ClickSyllable1, "moja-gra/Sylaby/bu.wav"},
+        SoundCase{"ownFolderWithoutThatSyllable", "bu-ty.jpg", "moja-gra/Zasoby",
+                  {"moja-gra/Sylaby/ty.wav", "Sylaby/bu.wav"}, Action::ClickSyllable1, "Sylaby/bu.wav"},
+        SoundCase{"ownFoldersSyllabifiedReading", "bu-ty.jpg", "moja-gra/Zasoby",
+                  {"moja-gra/Sylabizacja/bu-ty.wav", "Sylabizacja/bu-ty.wav"}, Action::Syllabified,
+                  "moja-gra/Sylabizacja/bu-ty.wav"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 class SpeechTest : public ::testing::Test {
