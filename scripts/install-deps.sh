@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
-# benchmarks). Packages already present are left alone; sudo is used when not
-# root.
+# benchmarks, with --syllables those of the syllable splitter's measure).
+# Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
 packages=(
@@ -22,6 +22,10 @@ fi
 if [ "${1:-}" = "--bench" ]; then
     # The benchmarks run the real program under a real X server and sound server.
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
+fi
+if [ "${1:-}" = "--syllables" ]; then
+    # Polish hyphenation patterns, to measure the syllable splitter against.
+    packages+=(libhyphen-dev hyphen-pl)
 fi
 if [ "${1:-}" = "--test" ]; then
     packages+=(

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Measures the game's syllable splitter, and Debian's Polish hyphenation
+# patterns (hyphen-pl, through libhyphen), against the reference list of
+# school splits in content/syllables/reference.tsv. Prints a Markdown table
+# and every miss; docs/SYLLABLES.md keeps the figures.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/install-deps.sh" --syllables
+build="$root/build/syllables"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUILD_TESTS=OFF \
+    -DBRELONKA_CONTENT=OFF >/dev/null
+cmake --build "$build" --target brelonka-compare-splitters >/dev/null
+"$build/bin/brelonka-compare-splitters" "$root/content/syllables/reference.tsv" /usr/share/hyphen/hyph_pl_PL.dic
