@@ -13,6 +13,7 @@ rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
     [content]="seams catalogue"
+    [syllables]="seams catalogue"
     [bench]="seams catalogue board sound game qt"
 )
 
