@@ -160,7 +160,10 @@ int main(int argc, char *argv[])
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 
-    FOperacje.start(parser.isSet(QStringLiteral("fullscreen")));
+    // The options a parent asked to keep come back before the window shows;
+    // a folder named on the command line wins over the kept one.
+    const bool folderNamed = !parser.positionalArguments().isEmpty();
+    FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.restoreKept(!folderNamed); });
     if (const std::optional<int> code = game.exitCode())
         return *code;
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace brelonka {
 
@@ -28,6 +29,12 @@ QString parentsGuidePath()
 QString gameSamplesFolder()
 {
     return dataFolder() + QStringLiteral("/samples");
+}
+
+QString keptSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/brelonka/ustawienia.ini");
 }
 
 } // namespace brelonka

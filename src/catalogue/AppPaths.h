@@ -20,4 +20,8 @@ QString parentsGuidePath();
 // The game's own sample set: pictures, recordings and the game's sounds.
 QString gameSamplesFolder();
 
+// Where the options and the folder are kept for the next start, when a parent
+// asks for that: the user's configuration folder, never a picture folder.
+QString keptSettingsPath();
+
 } // namespace brelonka

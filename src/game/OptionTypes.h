@@ -22,8 +22,11 @@ enum class CheckBox {
     CBGrid,
     CBBeep,
     CBPlayOnMouseEnter,
+    // The options and the folder are kept for the next start (off: every
+    // start begins from the defaults).
+    CBRemember,
 };
-inline constexpr int kCheckBoxCount = 11;
+inline constexpr int kCheckBoxCount = 12;
 
 enum class DragColourButton { RBBlack, RBBlue, RBMaroon, RBGreen, RBRed, RBPink };
 enum class RewardButton { RBOkrzyk, RBOklaski, RBPrzeplot, RBNoAward };

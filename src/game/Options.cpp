@@ -21,7 +21,7 @@ constexpr std::array<const char *, 6> kFontNames{
 
 // The form's design values, indexed by CheckBox; they differ from the defaults in places.
 constexpr std::array<bool, kCheckBoxCount> kDesignChecks{
-    false, false, true, true, true, true, true, true, true, true, true,
+    false, false, true, true, true, true, true, true, true, true, true, false,
 };
 
 } // namespace
@@ -123,6 +123,7 @@ void Options::ApplyDefaults()
     setBackgroundIndex(kBackgroundDefaultIndex);
     emit backgroundApplied();
     setOn(CheckBox::CBPlayOnMouseEnter, true);
+    setOn(CheckBox::CBRemember, false);
 }
 
 } // namespace brelonka

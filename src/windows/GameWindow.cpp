@@ -212,11 +212,13 @@ bool GameWindow::create(QSize screen)
     return m_created;
 }
 
-void GameWindow::start(bool fullScreen)
+void GameWindow::start(bool fullScreen, const std::function<void()> &beforeShow)
 {
     m_game.FormShow();
     if (m_game.exitCode())
         return;
+    if (beforeShow)
+        beforeShow();
     move(m_game.window().startPosition);
     render();
     if (fullScreen)

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QDialog;
 class QKeyEvent;
@@ -45,8 +46,9 @@ public:
     bool create(QSize screen);
     bool created() const { return m_created; }
     // Starts the first round and shows the window, unless the folder check
-    // ends the program; on the whole screen when asked.
-    void start(bool fullScreen = false);
+    // ends the program; on the whole screen when asked. beforeShow runs
+    // between the two.
+    void start(bool fullScreen = false, const std::function<void()> &beforeShow = {});
     // F11: the whole screen, with the board in its middle and the rest in
     // the board's colour; F11 again brings the window back.
     void toggleFullScreen();

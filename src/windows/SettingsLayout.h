@@ -146,6 +146,8 @@ inline constexpr std::array kRows{
     SettingsRow{u"ComboBox1", u"", Colours, {792, 385, 120, 19}, u"kolor Tła ..."},
     SettingsRow{u"CBPlayOnMouseEnter", u"", Check, {872, 16, 176, 23}, u"Odtwarzaj sylabę po najechaniu", false, 0,
                 RadioSet::None, box(CBPlayOnMouseEnter)},
+    SettingsRow{u"CBRemember", u"", Check, {872, 45, 240, 23}, u"Zapamiętaj ustawienia na następny raz", false, 0,
+                RadioSet::None, box(CBRemember)},
 };
 
 } // namespace settings_rows

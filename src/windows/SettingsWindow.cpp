@@ -1,5 +1,8 @@
 #include "windows/SettingsWindow.h"
 
+#include "catalogue/AppPaths.h"
+#include "catalogue/FolderCheck.h"
+#include "catalogue/PictureList.h"
 #include "qt/QtColour.h"
 #include "qt/QtTextMeasure.h"
 #include "seams/Dialogs.h"
@@ -8,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,10 +115,7 @@ QWidget *SettingsWindow::make(const SettingsRow &row, QWidget *parent)
     }
     case Radio: {
         auto *radio = new MouseUpRadio(caption, parent);
-        if (row.set == RadioSet::Reward && row.value == static_cast<int>(RewardButton::RBOkrzyk))
-            radio->onMouseUp = [this] { m_form.RBOkrzykMouseUp(); };
-        else if (row.set == RadioSet::Reward && row.value != static_cast<int>(RewardButton::RBNoAward))
-            radio->onMouseUp = [this] { m_form.RBOklaskiMouseUp(); };
+        radio->onMouseUp = [this, &row] { runMouseUp(row); };
         bindRadio(radio, row);
         return radio;
     }
@@ -338,10 +341,114 @@ void SettingsWindow::browseFolder()
     commitFolder();
 }
 
+void SettingsWindow::runMouseUp(const SettingsRow &row)
+{
+    if (row.set == RadioSet::Reward && row.value == static_cast<int>(RewardButton::RBOkrzyk))
+        m_form.RBOkrzykMouseUp();
+    else if (row.set == RadioSet::Reward && row.value != static_cast<int>(RewardButton::RBNoAward))
+        m_form.RBOklaskiMouseUp();
+}
+
 void SettingsWindow::closeWithOk()
 {
-    if (m_form.BOKClick())
-        accept();
+    if (!m_form.BOKClick())
+        return;
+    keep();
+    accept();
+}
+
+// Each control is kept under its name in the form; a radio group under its
+// frame's name, with the name of its chosen button.
+void SettingsWindow::keep() const
+{
+    const QString path = keptSettingsPath();
+    const Options &options = m_form.options();
+    if (!options.isOn(CheckBox::CBRemember)) {
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QSettings kept(path, QSettings::IniFormat);
+    kept.clear();
+    for (const SettingsRow &row : kSettingsRows) {
+        const QString name = toQString(row.name);
+        switch (row.kind) {
+        case SettingsKind::Check:
+            kept.setValue(name, options.isOn(static_cast<CheckBox>(row.value)));
+            break;
+        case SettingsKind::Radio:
+            if (chosenIn(row.set) == row.value)
+                kept.setValue(toQString(row.parent), name);
+            break;
+        case SettingsKind::Level:
+            kept.setValue(name, options.level());
+            break;
+        case SettingsKind::Colours:
+            kept.setValue(name, options.backgroundIndex());
+            break;
+        case SettingsKind::Folder:
+            kept.setValue(name, options.folderText());
+            break;
+        default:
+            break;
+        }
+    }
+    kept.sync();
+    if (kept.status() != QSettings::NoError)
+        qWarning("The settings could not be kept in %s", qPrintable(path));
+}
+
+void SettingsWindow::restoreKept(bool withFolder)
+{
+    const QSettings kept(keptSettingsPath(), QSettings::IniFormat);
+    if (!kept.value(QStringLiteral("CBRemember")).toBool())
+        return;
+    Options &options = m_form.options();
+    for (const SettingsRow &row : kSettingsRows) {
+        const QString name = toQString(row.name);
+        switch (row.kind) {
+        case SettingsKind::Check:
+            if (kept.contains(name))
+                options.setOn(static_cast<CheckBox>(row.value), kept.value(name).toBool());
+            break;
+        case SettingsKind::Radio:
+            if (kept.value(toQString(row.parent)).toString() == name && chosenIn(row.set) != row.value) {
+                choose(row.set, row.value);
+                runMouseUp(row);
+            }
+            break;
+        case SettingsKind::Level: {
+            const int level = kept.value(name, options.level()).toInt();
+            while (options.level() < level && options.level() < Options::kMaxLevel)
+                m_form.BPlusClick();
+            while (options.level() > level && options.level() > Options::kMinLevel)
+                m_form.BMinusClick();
+            break;
+        }
+        case SettingsKind::Colours: {
+            bool ok = false;
+            const int index = kept.value(name).toInt(&ok);
+            if (ok && index >= 0 && index < static_cast<int>(kBackgrounds.size()))
+                m_form.chooseBackground(index);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!withFolder)
+        return;
+    const QString folder = kept.value(QStringLiteral("DEKatalog")).toString();
+    if (folder.isEmpty() || folder == options.folderText())
+        return;
+    // A stick taken out, a folder emptied or spoilt since: the game stays
+    // where it is, without a message box at start.
+    PictureList probe;
+    probe.setFolder(folder);
+    if (probe.count() <= 0 || !SprawdzPoprawnoscZasobow(probe).ok)
+        return;
+    options.setFolderText(folder);
+    m_form.BOKClick();
 }
 
 void SettingsWindow::reject()

@@ -40,6 +40,12 @@ public:
     }
     QLineEdit *folderEdit() const { return built().m_folder; }
 
+    // The options and the folder kept when the window last closed with
+    // "remember" on, applied as a parent's clicks would apply them; nothing
+    // when none were kept. withFolder: the folder too, unless the command line
+    // named one. A kept folder that no longer holds good pictures is left out.
+    void restoreKept(bool withFolder);
+
     void setVisible(bool visible) override;
 
 public slots:
@@ -69,6 +75,9 @@ private:
     void commitFolder();
     void browseFolder();
     void closeWithOk();
+    // Writes the options for the next start, or forgets them when "remember" is off.
+    void keep() const;
+    void runMouseUp(const SettingsRow &row);
 
     SettingsForm m_form;
     Dialogs &m_dialogs;

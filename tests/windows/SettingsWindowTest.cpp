@@ -1,5 +1,6 @@
 #include "windows/SettingsWindow.h"
 
+#include "catalogue/AppPaths.h"
 #include "fakes/WindowFixture.h"
 #include "seams/Browser.h"
 #include "windows/AboutWindow.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
@@ -265,6 +267,93 @@ private slots:
         }
         captions.sort();
         QCOMPARE(captions, QStringList({QStringLiteral("ko"), QStringLiteral("za")}));
+    }
+
+    // Kept only when a parent asks; back at the next start, before the first
+    // window shows; forgotten once the parent no longer asks.
+    void theSettingsAreKeptOnlyWhenAskedAndComeBackAtTheNextStart()
+    {
+        const QString kept = keptSettingsPath();
+        QVERIFY2(kept.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")), "a test never touches the user's own");
+        QFile::remove(kept);
+        TempFolder own;
+        own.addPicture(QStringLiteral("Zasoby/ko-za.jpg"));
+        const QString ownPictures = own.file(QStringLiteral("Zasoby"));
+        {
+            SettingsOpen run;
+            run.click("RBSmall");
+            run.click("CBBeep");
+            run.click("BPlus");
+            run.click("BPlus");
+            run.type(ownPictures);
+            QTest::keyClick(run.settings.folderEdit(), Qt::Key_Return);
+            run.click("BOK");
+            QVERIFY2(!QFile::exists(kept), "nothing is kept unless asked");
+            run.settings.show();
+            run.click("CBRemember");
+            run.click("BOK");
+            QVERIFY(QFile::exists(kept));
+        }
+        {
+            SettingsOpen next;
+            const Options &options = next.window.game().options();
+            QCOMPARE(options.letterSize(), LetterSize::RBHuge);
+            next.settings.restoreKept(true);
+            QCOMPARE(options.letterSize(), LetterSize::RBSmall);
+            QVERIFY(!options.isOn(CheckBox::CBBeep));
+            QCOMPARE(options.level(), 6);
+            QVERIFY(options.isOn(CheckBox::CBRemember));
+            QCOMPARE(options.folderText(), ownPictures);
+            QCOMPARE(next.window.shownPicture(), ownPictures + QStringLiteral("/ko-za.jpg"));
+            QCOMPARE(next.window.syllableLabel(1)->font().pointSize(), 30); // the small letters on the board
+            QVERIFY(next.fakes.dialogs.messages.empty());
+
+            next.click("CBRemember");
+            next.click("BOK");
+            QVERIFY(!QFile::exists(kept));
+        }
+        SettingsOpen third;
+        third.settings.restoreKept(true);
+        QCOMPARE(third.window.game().options().letterSize(), LetterSize::RBHuge);
+    }
+
+    // A stick taken out since: the game stays in its folder, silently; and a
+    // folder named on the command line wins over the kept one.
+    void aKeptFolderIsLeftOutWhenItIsGoneOrAnotherIsNamed()
+    {
+        const QString kept = keptSettingsPath();
+        const auto keepFolder = [&](const QString &folder) {
+            QDir().mkpath(QFileInfo(kept).path());
+            QSettings settings(kept, QSettings::IniFormat);
+            settings.clear();
+            settings.setValue(QStringLiteral("CBRemember"), true);
+            settings.setValue(QStringLiteral("RadioGroup1"), QStringLiteral("RBBig"));
+            settings.setValue(QStringLiteral("DEKatalog"), folder);
+        };
+        {
+            SettingsOpen run;
+            const QString before = run.window.game().options().folderText();
+            keepFolder(run.dir.file(QStringLiteral("usuniety")));
+            run.settings.restoreKept(true);
+            QCOMPARE(run.window.game().options().letterSize(), LetterSize::RBBig);
+            QCOMPARE(run.window.game().options().folderText(), before);
+            QVERIFY(run.fakes.dialogs.messages.empty());
+            QVERIFY(run.fakes.dialogs.errors.isEmpty());
+        }
+        SettingsOpen named;
+        const QString before = named.window.game().options().folderText();
+        keepFolder(named.folder("inne"));
+        named.settings.restoreKept(false);
+        QCOMPARE(named.window.game().options().letterSize(), LetterSize::RBBig);
+        QCOMPARE(named.window.game().options().folderText(), before);
+
+        // A file that says not to remember is not read.
+        SettingsOpen unasked;
+        keepFolder(unasked.folder("inne"));
+        QSettings(kept, QSettings::IniFormat).setValue(QStringLiteral("CBRemember"), false);
+        unasked.settings.restoreKept(true);
+        QCOMPARE(unasked.window.game().options().letterSize(), LetterSize::RBHuge);
+        QFile::remove(kept);
     }
 
     void aFolderWithoutPicturesIsRefusedUntilTheDefaultsRescueIt()
