@@ -12,8 +12,9 @@ packages=(
     qt6-svg-dev
     # The board's fonts: metric twins or closest free faces of the fonts it names.
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
-    # The sample set, made at build time: emoji pictures, the Polish voice, sox.
-    fonts-noto-color-emoji libespeak-ng-dev espeak-ng-data libsndfile1-dev sox
+    # The sample set, made at build time: the Polish voice, sox. Its pictures
+    # are drawn from the SVGs in content/noto.
+    libespeak-ng-dev espeak-ng-data libsndfile1-dev sox
 )
 if [ "${1:-}" = "--fuzz" ]; then
     # libFuzzer comes with clang.

@@ -5,10 +5,9 @@
 
 namespace brelonka {
 
-// A 400 x 400 picture: the emoji drawn large and centred on white, or the
-// word itself when there is no emoji. Gives a null image, and says why in
-// fault, when the emoji font or one of its characters is missing: another
-// font's drawing would make a different picture on every machine.
-QImage drawPicture(const QString &emoji, const QString &word, QString *fault = nullptr);
+// A 640 x 640 picture: the SVG drawing rendered large and centred on white, at
+// the pixels it is shown at, or the word itself when there is no drawing.
+// Gives a null image, and says why in fault, when the drawing cannot be read.
+QImage drawPicture(const QString &drawing, const QString &word, QString *fault = nullptr);
 
 } // namespace brelonka

@@ -48,7 +48,7 @@ BuildResult buildSet(const QString &wordList, const QString &folder, Voice &voic
         if (QFileInfo::exists(path))
             continue;
         QString fault;
-        const QImage picture = drawPicture(entry.emoji, entry.word, &fault);
+        const QImage picture = drawPicture(entry.drawing, entry.word, &fault);
         if (picture.isNull()) {
             result.error = QStringLiteral("%1:%2: %3").arg(wordList).arg(entry.line).arg(fault);
             return result;

@@ -6,6 +6,7 @@
 #include "catalogue/Syllables.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace brelonka {
 
@@ -30,20 +31,17 @@ QString gameSoundNamedBy(const QString &word)
     return sound == kWrongFileName || sound == kApplauseFileName ? sound : QString();
 }
 
-QString emojiOf(const QString &codes, QString &error)
+// Lower-case letters, digits and hyphens: a drawing's name names a file in
+// the list's own folder, and nothing else.
+bool isDrawingName(const QString &name)
 {
-    QString text;
-    for (const QString &code : codes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const uint value = code.toUInt(&ok, 16);
-        if (!ok || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-            error = QStringLiteral("„%1” nie jest kodem znaku (szesnastkowo, np. 1F431)").arg(code);
-            return {};
-        }
-        const char32_t character = value;
-        text += QString::fromUcs4(&character, 1);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('-')))
+        return false;
+    for (const QChar c : name) {
+        if (!(c >= u'a' && c <= u'z') && !(c >= u'0' && c <= u'9') && c != u'-')
+            return false;
     }
-    return text;
+    return true;
 }
 
 } // namespace
@@ -73,7 +71,7 @@ WordListResult readWordList(const QString &path)
             return result;
         };
         if (columns.size() > 2)
-            return fail(QStringLiteral("za dużo kolumn: wiersz to słowo, tabulator i kody znaków obrazka"));
+            return fail(QStringLiteral("za dużo kolumn: wiersz to słowo, tabulator i nazwa rysunku"));
         if (!isWord(word))
             return fail(QStringLiteral("„%1” może zawierać tylko litery i łączniki").arg(word));
         // A word given whole is split as a school splits it.
@@ -90,15 +88,22 @@ WordListResult readWordList(const QString &path)
                             .arg(MaxSyllables));
         if (const QString sound = gameSoundNamedBy(word); !sound.isEmpty())
             return fail(QStringLiteral("nagranie słowa „%1” miałoby tę samą nazwę co dźwięk gry %2").arg(word, sound));
-        QString error;
-        const QString emoji = emojiOf(columns.value(1), error);
-        if (!error.isEmpty())
-            return fail(error);
+        const QString name = columns.value(1).trimmed();
+        QString drawing;
+        if (!name.isEmpty()) {
+            if (!isDrawingName(name))
+                return fail(QStringLiteral("„%1” nie jest nazwą rysunku (małe litery, cyfry i łączniki, np. "
+                                           "cat-face)")
+                                .arg(name));
+            drawing = QFileInfo(path).absolutePath() + QStringLiteral("/noto/") + name + QStringLiteral(".svg");
+            if (!QFileInfo(drawing).isFile())
+                return fail(QStringLiteral("nie ma rysunku %1").arg(drawing));
+        }
         for (const WordEntry &earlier : result.words) {
             if (earlier.word == word)
                 return fail(QStringLiteral("„%1” występuje już w wierszu %2").arg(word).arg(earlier.line));
         }
-        result.words.append({word, emoji, lineNumber});
+        result.words.append({word, drawing, lineNumber});
     }
     if (result.words.isEmpty())
         result.error = QStringLiteral("%1: lista nie zawiera żadnego słowa").arg(path);

@@ -6,8 +6,8 @@
 namespace brelonka {
 
 struct WordEntry {
-    QString word;  // syllables joined by "-"
-    QString emoji; // the picture's characters; empty: the word is drawn instead
+    QString word;    // syllables joined by "-"
+    QString drawing; // the picture's SVG file; empty: the word is drawn instead
     int line = 0;
 };
 
@@ -16,9 +16,10 @@ struct WordListResult {
     QString error; // "file:line: what is wrong", or empty
 };
 
-// Reads a word list: one word a line with its syllables joined by "-", a tab,
-// and the emoji's code points in hexadecimal; "#" starts a comment line.
-// Every word must make a picture name the game accepts.
+// Reads a word list: one word a line with its syllables joined by "-" (or
+// whole, to be split by the school's rules), a tab, and the name of its
+// drawing, an SVG file in the folder "noto" beside the list; "#" starts a
+// comment line. Every word must make a picture name the game accepts.
 WordListResult readWordList(const QString &path);
 
 } // namespace brelonka

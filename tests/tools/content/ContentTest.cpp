@@ -1,3 +1,5 @@
+#include "catalogue/PictureName.h"
+#include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
 #include "content/Pictures.h"
@@ -81,6 +83,10 @@ TEST(Recordings, TheSyllabifiedReadingPausesBetweenEscapedSyllables)
               QStringLiteral("<speak>a&amp;b<break time=\"400ms\"/>c</speak>"));
 }
 
+// A red square filling its view box.
+const QByteArray kSquareSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">)"
+                              R"(<rect width="16" height="16" fill="#ff0000"/></svg>)";
+
 struct ListCase {
     const char *name;
     QByteArray text;
@@ -95,6 +101,8 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
 {
     TempFolder dir;
     dir.addFile(QStringLiteral("slowa.tsv"), GetParam().text);
+    dir.addFile(QStringLiteral("noto/cat-face.svg"), kSquareSvg);
+    dir.addFile(QStringLiteral("noto/running-shoe.svg"), kSquareSvg);
     const WordListResult result = readWordList(dir.file(QStringLiteral("slowa.tsv")));
     if (*GetParam().error) {
         const QString expected = dir.file(QStringLiteral("slowa.tsv")) + QString::fromUtf8(GetParam().error);
@@ -106,23 +114,24 @@ TEST_P(WordLists, NameTheFileAndLineOfABadWord)
         EXPECT_EQ(result.words[3].word, QStringLiteral("bu-tel-ka")) << "a whole word is split";
         EXPECT_EQ(result.words[2].word, QStringLiteral("miś")) << "decomposed letters are composed";
         EXPECT_EQ(result.words[1].word, QStringLiteral("bu-ty"));
-        EXPECT_EQ(result.words[1].emoji, QString::fromUcs4(U"\U0001F45F", 1));
+        EXPECT_EQ(result.words[1].drawing, dir.file(QStringLiteral("noto/running-shoe.svg")));
         EXPECT_EQ(result.words[1].line, 4);
-        EXPECT_TRUE(result.words[2].emoji.isEmpty());
+        EXPECT_TRUE(result.words[2].drawing.isEmpty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordLists,
-    ::testing::Values(ListCase{"good", "\xEF\xBB\xBF# komentarz\nkot\t1F431\n\nbu-ty\t1F45F\nmis\xCC\x81\nbutelka\n", ""},
-                      ListCase{"space", "kot\t1F431\nbu ty\t1F45F\n", ":2: „bu ty” może zawierać tylko litery"},
-                      ListCase{"doubleHyphen", "bu--ty\t1F45F\n", ":1: „bu--ty” nie może być nazwą obrazka"},
+    ::testing::Values(ListCase{"good", "\xEF\xBB\xBF# komentarz\nkot\tcat-face\n\nbu-ty\trunning-shoe\nmis\xCC\x81\nbutelka\n",
+                               ""},
+                      ListCase{"space", "kot\tcat-face\nbu ty\trunning-shoe\n", ":2: „bu ty” może zawierać tylko litery"},
+                      ListCase{"doubleHyphen", "bu--ty\trunning-shoe\n", ":1: „bu--ty” nie może być nazwą obrazka"},
                       ListCase{"trailingHyphen", "bu-ty-\n", ":1: „bu-ty-” nie może być nazwą obrazka"},
                       ListCase{"tooManySyllables", "a-b-c-d-e-f-g-h-i-j-k\n", ":1: „a-b-c-d-e-f-g-h-i-j-k” ma za dużo"},
-                      ListCase{"slash", "../kot\t1F431\n", ":1: "},
-                      ListCase{"badCode", "kot\t1G431\n", ":1: „1G431”"},
-                      ListCase{"surrogate", "kot\tD800\n", ":1: "},
-                      ListCase{"extraColumn", "kot\t1F431\tkot\n", ":1: za dużo kolumn"},
+                      ListCase{"slash", "../kot\tcat-face\n", ":1: "},
+                      ListCase{"drawingOutsideItsFolder", "kot\t../cat-face\n", ":1: „../cat-face” nie jest nazwą rysunku"},
+                      ListCase{"missingDrawing", "kot\tdog-face\n", ":1: nie ma rysunku "},
+                      ListCase{"extraColumn", "kot\tcat-face\tkot\n", ":1: za dużo kolumn"},
                       ListCase{"twice", "kot\nkot\n", ":2: „kot” występuje już w wierszu 1"},
                       ListCase{"gameSound", "o-kla-ski\n", ":1: nagranie słowa „o-kla-ski”"},
                       ListCase{"empty", "# tylko komentarz\n", ": lista nie zawiera"}),
@@ -138,7 +147,12 @@ TEST(WordLists, TheShippedListIsGood)
 {
     const WordListResult result = readWordList(QStringLiteral(BRELONKA_WORDS_TSV));
     EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    EXPECT_GE(result.words.size(), 45);
+    EXPECT_GE(result.words.size(), 150);
+    // Every word split as the splitter splits it, and every one drawn.
+    for (const WordEntry &entry : result.words) {
+        EXPECT_EQ(splitSyllables(spokenNameOf(entry.word)).join(QLatin1Char('-')), entry.word);
+        EXPECT_FALSE(entry.drawing.isEmpty()) << entry.word.toStdString();
+    }
 }
 
 QByteArray jpegBytes()
@@ -264,7 +278,9 @@ TEST(Filler, AFolderItCannotWriteIsNamedAndNothingIsLost)
 TEST(SetBuilder, LeavesWhatIsAlreadyThereAsItIs)
 {
     TempFolder dir;
-    dir.addFile(QStringLiteral("slowa.tsv"), "bu-ty\t1F45F\nkot\t1F431\n");
+    dir.addFile(QStringLiteral("slowa.tsv"), "bu-ty\trunning-shoe\nkot\tcat-face\n");
+    dir.addFile(QStringLiteral("noto/running-shoe.svg"), kSquareSvg);
+    dir.addFile(QStringLiteral("noto/cat-face.svg"), kSquareSvg);
     dir.addFile(QStringLiteral("gra/Zasoby/bu-ty.jpg"), "a parent's own photo");
     addWav(dir, QStringLiteral("gra/Zasoby/buty.wav"));
     const std::map<QString, QByteArray> before = filesUnder(dir.file(QStringLiteral("gra")));
@@ -305,13 +321,33 @@ TEST(Voice, ThePolishVoiceSpeaks)
     EXPECT_GT(syllabified.size(), word.size() + kVoiceRate / 4);
 }
 
-TEST(Pictures, TheEmojiFillsTheMiddleOfAWhitePicture)
+TEST(Pictures, TheDrawingFillsTheMiddleOfAWhitePictureWithSharpEdges)
 {
-    const QImage picture = drawPicture(QString::fromUcs4(U"\U0001F438", 1), QStringLiteral("ża-ba"));
-    EXPECT_EQ(picture.size(), QSize(400, 400));
+    TempFolder dir;
+    dir.addFile(QStringLiteral("kwadrat.svg"), kSquareSvg);
+    const QString drawing = dir.file(QStringLiteral("kwadrat.svg"));
+    const QImage picture = drawPicture(drawing, QStringLiteral("kwa-drat"));
+    EXPECT_EQ(picture.size(), QSize(640, 640));
     EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
-    EXPECT_NE(picture.pixelColor(200, 200), QColor(Qt::white));
-    EXPECT_EQ(picture, drawPicture(QString::fromUcs4(U"\U0001F438", 1), QStringLiteral("ża-ba")));
+    // The red square, 512 pixels wide in the middle, from its vectors: full
+    // red right inside its edge, white right outside.
+    EXPECT_EQ(picture.pixelColor(320, 320), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(65, 320), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(62, 320), QColor(Qt::white));
+    EXPECT_EQ(picture, drawPicture(drawing, QStringLiteral("kwa-drat")));
+
+    // A line an eighth of a unit thin comes out four pixels of full red: a
+    // drawing rendered small and scaled up would smear it pink.
+    dir.addFile(QStringLiteral("kreska.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">)"
+                                              R"(<rect x="8" width="0.125" height="16" fill="#ff0000"/></svg>)");
+    const QImage line = drawPicture(dir.file(QStringLiteral("kreska.svg")), QStringLiteral("kre-ska"));
+    EXPECT_EQ(line.pixelColor(322, 320), QColor(Qt::red));
+    EXPECT_EQ(line.pixelColor(318, 320), QColor(Qt::white));
+
+    QString fault;
+    dir.addFile(QStringLiteral("zly.svg"), "<svg");
+    EXPECT_TRUE(drawPicture(dir.file(QStringLiteral("zly.svg")), QStringLiteral("kot"), &fault).isNull());
+    EXPECT_TRUE(fault.contains(QStringLiteral("zly.svg"))) << fault.toStdString();
 }
 
 TEST(Pictures, AWordWithoutEmojiIsWritten)

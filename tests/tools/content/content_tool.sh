@@ -51,7 +51,7 @@ Problemów: 3."
 [ "$out" = "$expected" ] || fail "after fill the check reported: $out"
 echo "ok: fill records what was missing"
 
-printf 'kot\t1F431\nbu ty\t1F45F\n' >"$work/slowa.tsv"
+printf 'kot\nbu ty\n' >"$work/slowa.tsv"
 status=0
 out=$("$tool" build "$work/slowa.tsv" "$work/none" 2>&1) || status=$?
 [ "$status" -eq 2 ] || fail "a bad word list gave status $status"
