@@ -14,6 +14,7 @@ rules=(seams catalogue board sound game)
 declare -A tool_uses=(
     [content]="seams catalogue"
     [syllables]="seams catalogue"
+    [editor]="seams catalogue qt content"
     [bench]="seams catalogue board sound game qt"
 )
 

@@ -1,0 +1,302 @@
+#include "editor/EditorWindow.h"
+
+#include "content/Voice.h"
+#include "content/Wav.h"
+#include "editor/EditorDialogs.h"
+#include "fakes/FakeSoundOutput.h"
+#include "fakes/TempFolder.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <deque>
+#include <map>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+class ScriptedDialogs final : public EditorDialogs {
+public:
+    QString chooseFolder(const QString &) override { return take(folders); }
+    QString chooseImage(const QString &) override { return take(images); }
+    std::optional<QString> askText(const QString &, const QString &, const QString &text) override
+    {
+        offered.append(text);
+        if (texts.empty())
+            return std::nullopt;
+        std::optional<QString> answer = texts.front();
+        texts.pop_front();
+        // An empty answer in the script means "keep what is offered".
+        return answer && answer->isEmpty() ? std::optional<QString>(text) : answer;
+    }
+    bool confirm(const QString &question) override
+    {
+        asked.append(question);
+        return !confirms.empty() && takeBool();
+    }
+    void tell(const QString &text) override { told.append(text); }
+
+    std::deque<QString> folders;
+    std::deque<QString> images;
+    std::deque<std::optional<QString>> texts;
+    std::deque<bool> confirms;
+    QStringList offered;
+    QStringList asked;
+    QStringList told;
+
+private:
+    static QString take(std::deque<QString> &queue)
+    {
+        if (queue.empty())
+            return {};
+        QString value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    bool takeBool()
+    {
+        const bool value = confirms.front();
+        confirms.pop_front();
+        return value;
+    }
+};
+
+class HummingVoice final : public Voice {
+public:
+    std::vector<short> speak(const QString &text, bool ssml) override
+    {
+        spoken.append(ssml ? QStringLiteral("ssml:") + text : text);
+        std::vector<short> samples(kVoiceRate / 4);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) / 8));
+        return samples;
+    }
+    QStringList spoken;
+};
+
+std::map<QString, QByteArray> filesUnder(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[path.mid(folder.size() + 1)] = file.readAll();
+    }
+    return files;
+}
+
+// A parent's game folder: "bu-ty" with its word recorded, the syllable "bu"
+// broken, "ty" and the syllabified reading missing; and a badly named picture.
+struct EditorOnFolder {
+    EditorOnFolder()
+    {
+        dir.addPicture(QStringLiteral("gra/Zasoby/bu-ty.jpg"));
+        dir.addPicture(QStringLiteral("gra/Zasoby/bu--ty.jpg"));
+        writeWav(dir.file(QStringLiteral("gra/Zasoby/buty.wav")), std::vector<short>(4410, 3000));
+        dir.addFile(QStringLiteral("gra/Sylaby/bu.wav"), "RIFF, but nothing more");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("dane"))));
+        QVERIFY(window.openFolder(dir.file(QStringLiteral("gra"))));
+    }
+    QString game(const QString &relative = {}) const
+    {
+        return relative.isEmpty() ? dir.file(QStringLiteral("gra")) : dir.file(QStringLiteral("gra/") + relative);
+    }
+    void click(const char *button) { QTest::mouseClick(window.button(QString::fromLatin1(button)), Qt::LeftButton); }
+    QStringList rows() const
+    {
+        QStringList lines;
+        QTreeWidget *list = window.list();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = list->topLevelItem(i);
+            lines.append(item->text(0) + QStringLiteral(" | ") + item->text(1));
+            for (int c = 0; c < item->childCount(); ++c)
+                lines.append(QStringLiteral("  ") + item->child(c)->text(0) + QStringLiteral(" | ")
+                             + item->child(c)->text(1));
+        }
+        return lines;
+    }
+
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    HummingVoice voice;
+    FakeSoundOutput sound;
+    EditorWindow window{dialogs, voice, sound};
+};
+
+} // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsEveryPictureWithTheStateOfEachRecordingAndTheFoldersProblems()
+    {
+        EditorOnFolder run;
+        QCOMPARE(run.rows(), QStringList({
+                                 QStringLiteral("buty (bu-ty) | brakuje nagrań: 3"),
+                                 QStringLiteral("  słowo: Zasoby/buty.wav | jest"),
+                                 QStringLiteral("  sylaba: Sylaby/bu.wav | uszkodzone"),
+                                 QStringLiteral("  sylaba: Sylaby/ty.wav | brak"),
+                                 QStringLiteral("  sylabizacja: Sylabizacja/bu-ty.wav | brak"),
+                             }));
+        const QListWidget *problems = run.window.problemList();
+        QStringList lines;
+        for (int i = 0; i < problems->count(); ++i)
+            lines.append(problems->item(i)->text());
+        QVERIFY2(lines.filter(QStringLiteral("bu--ty.jpg: Wykryto błędną nzwę obrazka")).size() == 1,
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY(lines.filter(QStringLiteral("Sylaby/bu.wav")).size() == 1);
+
+        // A present recording plays; a missing one cannot be played but can be made.
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg"), 0));
+        QVERIFY(run.window.button(QStringLiteral("play"))->isEnabled());
+        run.click("play");
+        QCOMPARE(run.sound.playbacks.size(), std::size_t(1));
+        QCOMPARE(run.sound.playbacks[0].path, run.game(QStringLiteral("Zasoby/buty.wav")));
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg"), 2));
+        QVERIFY(!run.window.button(QStringLiteral("play"))->isEnabled());
+        QVERIFY(run.window.button(QStringLiteral("fill"))->isEnabled());
+        // The picture as the game shows it: fitted whole into its box.
+        QVERIFY(!run.window.preview()->pixmap().isNull());
+    }
+
+    void aWordIsAddedFromAPngTurnedAndFittedWithTheSyllablesSuggested()
+    {
+        EditorOnFolder run;
+        QImage portrait(300, 600, QImage::Format_ARGB32);
+        portrait.fill(Qt::transparent);
+        portrait.setPixelColor(150, 300, Qt::red);
+        const QString png = run.dir.file(QStringLiteral("kaczka.png"));
+        QVERIFY(portrait.save(png, "PNG"));
+        run.dialogs.images = {png};
+        run.dialogs.texts = {QStringLiteral("kaczka"), QString()};
+        run.dialogs.confirms = {false};
+        run.click("add");
+
+        QCOMPARE(run.dialogs.offered.value(1), QStringLiteral("kacz-ka"));
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        QImageReader written(run.game(QStringLiteral("Zasoby/kacz-ka.jpg")));
+        QCOMPARE(written.format(), QByteArray("jpeg"));
+        const QImage picture = written.read();
+        QCOMPARE(picture.size(), QSize(300, 600));
+        QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::white)); // see-through shows white
+        QVERIFY(run.rows().contains(QStringLiteral("kaczka (kacz-ka) | brakuje nagrań: 4")));
+        QVERIFY2(run.voice.spoken.isEmpty(), "the parent said no to the voice");
+    }
+
+    void aRenamedWordTakesItsOwnRecordingsAlong()
+    {
+        EditorOnFolder run;
+        run.dir.makeFolder(QStringLiteral("gra/Sylabizacja"));
+        writeWav(run.game(QStringLiteral("Sylabizacja/bu-ty.wav")), std::vector<short>(4410, 3000));
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.texts = {QStringLiteral("kozy"), QString()};
+        run.click("rename");
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))));
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/kozy.wav"))));
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Sylabizacja/ko-zy.wav"))));
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/bu-ty.jpg"))));
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/buty.wav"))));
+        // The syllables' recordings belong to any word that has them.
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Sylaby/bu.wav"))));
+    }
+
+    void aRemovedWordGoesToTheTrashWithItsOwnRecordings()
+    {
+        EditorOnFolder run;
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.confirms = {true};
+        run.click("remove");
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/bu-ty.jpg"))));
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/buty.wav"))));
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Sylaby/bu.wav"))));
+        const std::map<QString, QByteArray> trash = filesUnder(run.dir.file(QStringLiteral("dane/Trash/files")));
+        QVERIFY(trash.count(QStringLiteral("bu-ty.jpg")));
+        QVERIFY(trash.count(QStringLiteral("buty.wav")));
+        QVERIFY(!run.rows().join(u'\n').contains(QStringLiteral("buty")));
+    }
+
+    void oneMissingRecordingIsMadeWithTheVoiceAndNothingElse()
+    {
+        EditorOnFolder run;
+        const std::map<QString, QByteArray> before = filesUnder(run.game());
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg"), 2));
+        run.click("fill");
+        QCOMPARE(run.voice.spoken, QStringList{QStringLiteral("ty")});
+        QCOMPARE(wavFault(run.game(QStringLiteral("Sylaby/ty.wav"))), QString());
+        std::map<QString, QByteArray> after = filesUnder(run.game());
+        after.erase(QStringLiteral("Sylaby/ty.wav"));
+        QVERIFY(after == before);
+        QVERIFY(run.rows().contains(QStringLiteral("  sylaba: Sylaby/ty.wav | jest")));
+    }
+
+    void aBadOrTakenNameIsRefusedWithNothingWritten_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("syllables");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a slash") << QStringLiteral("ko/ty") << QString() << QStringLiteral("tylko litery");
+        QTest::newRow("a doubled hyphen") << QStringLiteral("kozy") << QStringLiteral("ko--zy")
+                                          << QStringLiteral("Gra nie przyjmie obrazka o nazwie ko--zy.jpg");
+        QTest::newRow("the word is there") << QStringLiteral("buty") << QString()
+                                           << QStringLiteral("Słowo „buty” już jest w tym katalogu");
+        QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString()
+                                      << QStringLiteral("nazwę dźwięku gry");
+    }
+
+    void aBadOrTakenNameIsRefusedWithNothingWritten()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, syllables);
+        QFETCH(QString, told);
+        EditorOnFolder run;
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        const QString jpeg = run.dir.file(QStringLiteral("zdjecie.jpg"));
+        QVERIFY(photo.save(jpeg, "JPG"));
+        const std::map<QString, QByteArray> before = filesUnder(run.game());
+        run.dialogs.images = {jpeg};
+        run.dialogs.texts = {word, syllables};
+        run.click("add");
+        QCOMPARE(run.dialogs.told.size(), 1);
+        QVERIFY2(run.dialogs.told[0].contains(told), qPrintable(run.dialogs.told[0]));
+        QVERIFY(filesUnder(run.game()) == before);
+    }
+
+    void aFileThatIsNoPictureIsNamed()
+    {
+        EditorOnFolder run;
+        run.dir.addFile(QStringLiteral("notatka.png"), "not a picture at all");
+        run.dialogs.images = {run.dir.file(QStringLiteral("notatka.png"))};
+        run.click("add");
+        QCOMPARE(run.dialogs.told.size(), 1);
+        QVERIFY(run.dialogs.told[0].startsWith(QStringLiteral("Nie mogę odczytać obrazka")));
+        QVERIFY2(run.dialogs.offered.isEmpty(), "no word is asked for a picture that cannot be read");
+    }
+
+    void aFolderWithoutZasobyIsRefusedAndTheLastOneIsRemembered()
+    {
+        EditorOnFolder run;
+        QCOMPARE(EditorWindow::lastFolder(), run.game());
+        run.dialogs.folders = {run.dir.path()};
+        run.click("open");
+        QCOMPARE(run.dialogs.told.size(), 1);
+        QVERIFY(run.dialogs.told[0].contains(QStringLiteral("nie ma katalogu Zasoby")));
+        QCOMPARE(run.window.folder().folders().root, run.game());
+    }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "EditorWindowTest.moc"

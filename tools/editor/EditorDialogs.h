@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace brelonka {
+
+// The questions the editor asks a parent; tests answer them from a script.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+    virtual QString chooseFolder(const QString &start) = 0;
+    virtual QString chooseImage(const QString &start) = 0;
+    // The text typed, or nothing when the parent cancelled.
+    virtual std::optional<QString> askText(const QString &title, const QString &label, const QString &text) = 0;
+    virtual bool confirm(const QString &question) = 0;
+    virtual void tell(const QString &text) = 0;
+};
+
+class QtEditorDialogs final : public EditorDialogs {
+public:
+    explicit QtEditorDialogs(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {
+    }
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    QString chooseFolder(const QString &start) override;
+    QString chooseImage(const QString &start) override;
+    std::optional<QString> askText(const QString &title, const QString &label, const QString &text) override;
+    bool confirm(const QString &question) override;
+    void tell(const QString &text) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace brelonka

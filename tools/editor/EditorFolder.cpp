@@ -1,0 +1,288 @@
+#include "editor/EditorFolder.h"
+
+#include "catalogue/FolderCheck.h"
+#include "catalogue/PictureList.h"
+#include "catalogue/PictureName.h"
+#include "catalogue/ResourceFolder.h"
+#include "content/Filler.h"
+#include "content/NewFile.h"
+#include "content/Voice.h"
+#include "content/Wav.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace brelonka {
+
+namespace {
+
+// The game shows a picture in a box of about 620 pixels on a full HD screen;
+// a larger photo only makes the folder heavier.
+constexpr int kLongestSide = 1280;
+
+// The files that are the word's own: its picture, its recording and its
+// syllabified reading (the syllables' recordings are shared).
+QStringList ownFiles(const ContentFolders &folders, const QString &file)
+{
+    QStringList paths{folders.pictures + kSeparator + file};
+    for (const Recording &recording : recordingsFor(folders, file)) {
+        if (recording.kind != Recording::Kind::Syllable)
+            paths.append(recording.path);
+    }
+    return paths;
+}
+
+QImage pictureFrom(const QString &image, QString &error)
+{
+    QImageReader reader(image);
+    // A phone's portrait photo is stored on its side with a note to turn it.
+    reader.setAutoTransform(true);
+    QImage read = reader.read();
+    if (read.isNull()) {
+        error = QStringLiteral("Nie mogę odczytać obrazka %1 (%2). Wybierz plik JPEG albo PNG.")
+                    .arg(image, reader.errorString());
+        return {};
+    }
+    if (read.width() > kLongestSide || read.height() > kLongestSide)
+        read = read.scaled(kLongestSide, kLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A JPEG has no transparency: what was see-through shows white, as on the board.
+    QImage picture(read.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, read);
+    return picture;
+}
+
+} // namespace
+
+QString stateText(RecordingState state)
+{
+    switch (state) {
+    case RecordingState::Present:
+        return QStringLiteral("jest");
+    case RecordingState::Missing:
+        return QStringLiteral("brak");
+    case RecordingState::Broken:
+        return QStringLiteral("uszkodzone");
+    }
+    return {};
+}
+
+QString kindText(Recording::Kind kind)
+{
+    switch (kind) {
+    case Recording::Kind::Word:
+        return QStringLiteral("słowo");
+    case Recording::Kind::Syllable:
+        return QStringLiteral("sylaba");
+    case Recording::Kind::Syllabified:
+        return QStringLiteral("sylabizacja");
+    }
+    return {};
+}
+
+QString EditorFolder::open(const QString &root)
+{
+    const ContentFolders folders = ContentFolders::of(QDir(root).absolutePath());
+    if (!QFileInfo(folders.pictures).isDir())
+        return QStringLiteral("W katalogu %1 nie ma katalogu Zasoby z obrazkami. Wybierz katalog gry: ten, w "
+                              "którym leżą Zasoby, Sylaby i Sylabizacja.")
+            .arg(QDir::toNativeSeparators(root));
+    m_folders = folders;
+    refresh();
+    return {};
+}
+
+void EditorFolder::refresh()
+{
+    m_words.clear();
+    m_problems = auditFolder(m_folders);
+    PictureList pictures;
+    pictures.setFolder(m_folders.pictures);
+    for (const QString &file : pictures.names()) {
+        if (!pictureNameFault(file).isEmpty())
+            continue;
+        const QString name = PictureNameOf(file);
+        EditorWord word{file, spokenNameOf(name), syllablesOf(name), {}};
+        for (const Recording &recording : recordingsFor(m_folders, file)) {
+            RecordingStatus status{recording, RecordingState::Present, {}};
+            if (!QFileInfo::exists(recording.path))
+                status.state = RecordingState::Missing;
+            else if (const QString fault = wavFault(recording.path); !fault.isEmpty())
+                status = {recording, RecordingState::Broken, fault};
+            word.recordings.append(status);
+        }
+        m_words.append(word);
+    }
+}
+
+const EditorWord *EditorFolder::find(const QString &file) const
+{
+    for (const EditorWord &word : m_words) {
+        if (word.file == file)
+            return &word;
+    }
+    return nullptr;
+}
+
+QString EditorFolder::nameFault(const QString &syllabified) const
+{
+    const QString file = fileFor(syllabified);
+    if (syllabified.isEmpty())
+        return QStringLiteral("Wpisz słowo.");
+    for (const QChar c : syllabified) {
+        if (!c.isLetter() && c != u'-')
+            return QStringLiteral("Słowo „%1” może zawierać tylko litery i łączniki między sylabami.").arg(syllabified);
+    }
+    if (const QString fault = pictureNameFault(file); !fault.isEmpty())
+        return QStringLiteral("Gra nie przyjmie obrazka o nazwie %1: %2").arg(file, fault);
+    const QString spoken = spokenNameOf(syllabified);
+    if (spoken + QStringLiteral(".wav") == kWrongFileName || spoken + QStringLiteral(".wav") == kApplauseFileName)
+        return QStringLiteral("Nagranie słowa „%1” miałoby nazwę dźwięku gry. Wybierz inne słowo.").arg(spoken);
+    for (const EditorWord &word : m_words) {
+        if (word.word.compare(spoken, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Słowo „%1” już jest w tym katalogu (%2).").arg(spoken, word.file);
+    }
+    if (QFileInfo::exists(m_folders.pictures + kSeparator + file))
+        return QStringLiteral("Plik %1 już istnieje.").arg(file);
+    return {};
+}
+
+QString EditorFolder::addWord(const QString &image, const QString &syllabified)
+{
+    if (const QString fault = nameFault(syllabified); !fault.isEmpty())
+        return fault;
+    QString error;
+    const QImage picture = pictureFrom(image, error);
+    if (picture.isNull())
+        return error;
+    error = writeNewFile(m_folders.pictures + kSeparator + fileFor(syllabified), [&picture](const QString &scratch) {
+        return picture.save(scratch, "JPG", 90) ? QString() : QStringLiteral("błąd zapisu obrazka");
+    });
+    refresh();
+    return error.isEmpty() ? QString() : QStringLiteral("Nie zapisałem obrazka: %1").arg(error);
+}
+
+QString EditorFolder::renameWord(const QString &file, const QString &syllabified)
+{
+    if (!find(file))
+        return QStringLiteral("Nie ma obrazka %1.").arg(file);
+    if (const QString fault = nameFault(syllabified); !fault.isEmpty())
+        return fault;
+    const QStringList from = ownFiles(m_folders, file);
+    const QStringList to = ownFiles(m_folders, fileFor(syllabified));
+    for (const QString &target : to) {
+        if (QFileInfo::exists(target))
+            return QStringLiteral("Plik %1 już istnieje; nie zastąpię go.").arg(QDir::toNativeSeparators(target));
+    }
+    QList<std::pair<QString, QString>> done;
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        if (!QFileInfo::exists(from[i]))
+            continue;
+        QDir().mkpath(QFileInfo(to[i]).path());
+        if (!QFile::rename(from[i], to[i])) {
+            // All or nothing: what was already renamed gets its old name back.
+            for (const auto &[old, renamed] : done)
+                QFile::rename(renamed, old);
+            refresh();
+            return QStringLiteral("Nie mogę zmienić nazwy %1. Czy katalog jest tylko do odczytu?")
+                .arg(QDir::toNativeSeparators(from[i]));
+        }
+        done.append({from[i], to[i]});
+    }
+    refresh();
+    return {};
+}
+
+QString EditorFolder::removeWord(const QString &file)
+{
+    if (!find(file))
+        return QStringLiteral("Nie ma obrazka %1.").arg(file);
+    // Qt 6.4 makes the home trash only inside an existing data folder, and
+    // without one it "trashes" into a folder named files in the working
+    // folder; the data folder is made first, and such a move is taken back.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    for (const QString &path : ownFiles(m_folders, file)) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QFile trashed(path);
+        const bool moved = trashed.moveToTrash();
+        const QString landed = trashed.fileName();
+        if (!moved || !QFileInfo(landed).isAbsolute() || !landed.contains(QLatin1String("Trash"))) {
+            if (moved)
+                QFile::rename(landed, path);
+            refresh();
+            return QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte na stałe.")
+                .arg(QDir::toNativeSeparators(path));
+        }
+    }
+    refresh();
+    return {};
+}
+
+QString EditorFolder::fill(const Recording &recording, Voice &voice)
+{
+    if (QFileInfo::exists(recording.path))
+        return QStringLiteral("Nagranie %1 już jest.").arg(QDir::toNativeSeparators(recording.path));
+    if (!QDir().mkpath(QFileInfo(recording.path).path()))
+        return QStringLiteral("Nie mogę utworzyć katalogu %1.").arg(QFileInfo(recording.path).path());
+    const std::vector<short> samples = trimmedAndNormalised(voice.speak(recording.text, recording.ssml));
+    if (samples.empty())
+        return QStringLiteral("Syntezator mowy nie wytworzył dźwięku dla %1.").arg(recording.text);
+    const QString error = writeNewFile(recording.path, [&samples](const QString &scratch) {
+        return writeWav(scratch, samples);
+    });
+    refresh();
+    return error;
+}
+
+QString EditorFolder::fillAll(Voice &voice, int *created)
+{
+    const FillResult result = fillRecordings(m_folders, voice);
+    if (created)
+        *created = result.created;
+    refresh();
+    return result.error;
+}
+
+QString EditorFolder::saveRecording(const Recording &recording, const std::vector<short> &samples, bool replace)
+{
+    const std::vector<short> sound = trimmedAndNormalised(samples);
+    if (sound.empty())
+        return QStringLiteral("Nagranie jest ciche. Sprawdź mikrofon i nagraj jeszcze raz.");
+    if (QFileInfo::exists(recording.path) && !replace)
+        return QStringLiteral("Nagranie %1 już jest; nie zastąpię go bez pytania.")
+            .arg(QDir::toNativeSeparators(recording.path));
+    if (!QDir().mkpath(QFileInfo(recording.path).path()))
+        return QStringLiteral("Nie mogę utworzyć katalogu %1.").arg(QFileInfo(recording.path).path());
+    const auto write = [&sound](const QString &scratch) { return writeWav(scratch, sound); };
+    QString error;
+    if (!replace) {
+        error = writeNewFile(recording.path, write);
+    } else {
+        // The new recording is whole on disk before it takes the old one's
+        // place, in one step: a failure leaves the old one as it was.
+        const QString scratch = recording.path + QStringLiteral(".nowe");
+        error = write(scratch);
+        std::error_code failed;
+        if (error.isEmpty())
+            std::filesystem::rename(QFile::encodeName(scratch).toStdString(),
+                                    QFile::encodeName(recording.path).toStdString(), failed);
+        if (failed)
+            error = QStringLiteral("Nie mogę zapisać %1.").arg(QDir::toNativeSeparators(recording.path));
+        QFile::remove(scratch);
+    }
+    refresh();
+    return error;
+}
+
+} // namespace brelonka

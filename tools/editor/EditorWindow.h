@@ -1,0 +1,79 @@
+#pragma once
+
+#include "editor/EditorFolder.h"
+#include "editor/Recorder.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace brelonka {
+
+class EditorDialogs;
+class SoundOutput;
+class Voice;
+
+// The parents' editor: a game folder's pictures with their recordings, and
+// what can be done to them. Every change goes through EditorFolder; its
+// answer, when it is a refusal, is told as it is.
+class EditorWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &sound);
+    ~EditorWindow() override;
+
+    // Opens a game folder and remembers it for the next start.
+    bool openFolder(const QString &root);
+    const EditorFolder &folder() const { return m_folder; }
+
+    // The controls, for tests.
+    QTreeWidget *list() const { return m_list; }
+    QListWidget *problemList() const { return m_problems; }
+    QLabel *preview() const { return m_preview; }
+    QPushButton *button(const QString &name) const;
+    // Selects a picture, or one of its recordings (kind and index among its kind).
+    bool select(const QString &file, int recording = -1);
+
+    // The folder opened last time, if any.
+    static QString lastFolder();
+
+private:
+    void chooseFolder();
+    void addWord();
+    void renameWord();
+    void removeWord();
+    void play();
+    void record();
+    void stopRecording();
+    void fillSelected();
+    void fillAll();
+    void showFolder();
+    void showSelection();
+    const EditorWord *selectedWord() const;
+    const RecordingStatus *selectedRecording() const;
+    std::optional<QString> askSyllables(const QString &title, const QString &word);
+    void answer(const QString &error);
+
+    EditorDialogs &m_dialogs;
+    Voice &m_voice;
+    SoundOutput &m_sound;
+    EditorFolder m_folder;
+    Recorder m_recorder;
+    Recording m_recordingTarget{Recording::Kind::Word, {}, {}, false};
+
+    QLabel *m_path = nullptr;
+    QTreeWidget *m_list = nullptr;
+    QLabel *m_preview = nullptr;
+    QListWidget *m_problems = nullptr;
+    QProgressBar *m_level = nullptr;
+};
+
+} // namespace brelonka

@@ -1,0 +1,50 @@
+// brelonka-edytor: a parent's pictures and recordings for the game, a few
+// clicks each: open a game folder, add a word from a photo, record or
+// synthesize its recordings, rename, remove to the trash.
+#include "catalogue/AppPaths.h"
+#include "content/Voice.h"
+#include "editor/EditorDialogs.h"
+#include "editor/EditorWindow.h"
+#include "qt/QtSoundOutput.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace brelonka;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brelonka-edytor"));
+    QApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Obrazki i nagrania do gry Brelonka."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
+                                 QStringLiteral("katalog gry: ten, w którym leżą Zasoby, Sylaby i Sylabizacja"),
+                                 QStringLiteral("[KATALOG_GRY]"));
+    parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fputs("Podaj najwyżej jeden katalog gry.\n", stderr);
+        return 2;
+    }
+
+    EspeakVoice voice;
+    QtSoundOutput sound(beepFilePath());
+    QtEditorDialogs dialogs;
+    EditorWindow window(dialogs, voice, sound);
+    dialogs.setParent(&window);
+    window.show();
+    const QString folder = parser.positionalArguments().isEmpty() ? EditorWindow::lastFolder()
+                                                                  : parser.positionalArguments().constFirst();
+    if (!folder.isEmpty())
+        window.openFolder(folder);
+    if (!voice.ready())
+        dialogs.tell(QStringLiteral("Polski głos espeak-ng nie działa (pakiet espeak-ng-data): nagrania można "
+                                    "tylko nagrać z mikrofonu."));
+    return app.exec();
+}
