@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs into a scratch folder and checks that everything arrives: the game,
-# the tool, the sample set with its sounds, the shout and the beep, the
+# the tool, the editor with its menu entry, the sample set with its sounds, the shout and the beep, the
 # parents' guide, the desktop file that starts the game in the sample set,
 # the icon and the metainfo.
 set -euo pipefail
@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=/opt/brelonka-test
 DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$root$prefix
-for file in bin/brelonka bin/brelonka-content share/brelonka/okrzyk.wav share/brelonka/sygnal.wav \
+for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka/okrzyk.wav share/brelonka/sygnal.wav \
     share/brelonka/README.md share/brelonka/CREDITS.md \
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
     share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
@@ -27,6 +27,10 @@ desktop=$root/share/applications/pl.brelonka.Brelonka.desktop
 grep -qx "Path=$prefix/share/brelonka/samples" "$desktop" || fail "the desktop file does not start in the sample set"
 grep -qx "Exec=$prefix/bin/brelonka" "$desktop" || fail "the desktop file does not start the installed game"
 desktop-file-validate "$desktop" || fail "the installed desktop file is not valid"
+editor=$root/share/applications/pl.brelonka.Brelonka.Edytor.desktop
+grep -qx "Exec=$prefix/bin/brelonka-edytor" "$editor" || fail "the editor's menu entry does not start the installed editor"
+grep -qx "Name=Brelonka: obrazki i nagrania" "$editor" || fail "the editor's menu entry is not named"
+desktop-file-validate "$editor" || fail "the editor's desktop file is not valid"
 out=$(QT_QPA_PLATFORM=offscreen "$root/bin/brelonka-content" check "$root/share/brelonka/samples" 2>/dev/null) \
     || fail "the installed sample set does not check clean: $out"
 echo "ok: everything is installed and the installed sample set checks clean"
