@@ -38,6 +38,7 @@ public:
     QTreeWidget *list() const { return m_list; }
     QListWidget *problemList() const { return m_problems; }
     QLabel *preview() const { return m_preview; }
+    QProgressBar *levelMeter() const { return m_level; }
     QPushButton *button(const QString &name) const;
     // Selects a picture, or one of its recordings (kind and index among its kind).
     bool select(const QString &file, int recording = -1);

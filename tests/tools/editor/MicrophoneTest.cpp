@@ -8,6 +8,7 @@
 #include "fakes/ToneWav.h"
 
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtEndian>
 #include <QtTest>
@@ -76,6 +77,8 @@ private slots:
         QProcess player;
         player.start(QStringLiteral("paplay"), {tone});
         QVERIFY(player.waitForStarted());
+        // The meter shows the tone while it plays.
+        QTRY_VERIFY_WITH_TIMEOUT(window.levelMeter()->value() > 20, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(player.state() == QProcess::NotRunning, 10000);
         QTest::qWait(300);
         QTest::mouseClick(window.button(QStringLiteral("stop")), Qt::LeftButton);
