@@ -84,7 +84,7 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
           {u"record", u"Nagraj z mikrofonu", &EditorWindow::record},
           {u"stop", u"Zatrzymaj nagrywanie", &EditorWindow::stopRecording},
           {u"fill", u"Nagraj polskim głosem", &EditorWindow::fillSelected},
-          {nullptr, nullptr, nullptr}}},
+          {u"game", u"Zagraj w tym katalogu", &EditorWindow::playGame}}},
     }};
     for (const auto &row : rows) {
         auto *buttons = new QHBoxLayout;
@@ -230,6 +230,7 @@ void EditorWindow::showSelection()
     const bool recording_now = m_recorder.recording();
     button(QStringLiteral("add"))->setEnabled(m_folder.isOpen() && !recording_now);
     button(QStringLiteral("fillAll"))->setEnabled(m_folder.isOpen() && !recording_now);
+    button(QStringLiteral("game"))->setEnabled(m_folder.isOpen() && m_startGame != nullptr);
     button(QStringLiteral("rename"))->setEnabled(word && !recording_now);
     button(QStringLiteral("remove"))->setEnabled(word && !recording_now);
     button(QStringLiteral("play"))->setEnabled(recording && recording->state == RecordingState::Present);
@@ -374,6 +375,13 @@ void EditorWindow::fillAll()
     answer(error);
     if (error.isEmpty())
         m_dialogs.tell(QStringLiteral("Nowych nagrań: %1.").arg(created));
+}
+
+// The game plays the folder's pictures with the recordings kept beside them.
+void EditorWindow::playGame()
+{
+    if (m_folder.isOpen() && m_startGame && !m_startGame(m_folder.folders().root))
+        m_dialogs.tell(QStringLiteral("Nie mogę uruchomić gry."));
 }
 
 } // namespace brelonka

@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QListWidget;
@@ -30,6 +32,8 @@ public:
     EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &sound);
     ~EditorWindow() override;
 
+    // Starts the game in a game folder; false when it could not be started.
+    void setGameStarter(std::function<bool(const QString &root)> start) { m_startGame = std::move(start); }
     // Opens a game folder and remembers it for the next start.
     bool openFolder(const QString &root);
     const EditorFolder &folder() const { return m_folder; }
@@ -56,6 +60,7 @@ private:
     void stopRecording();
     void fillSelected();
     void fillAll();
+    void playGame();
     void showFolder();
     void showSelection();
     const EditorWord *selectedWord() const;
@@ -68,6 +73,7 @@ private:
     SoundOutput &m_sound;
     EditorFolder m_folder;
     Recorder m_recorder;
+    std::function<bool(const QString &)> m_startGame;
     Recording m_recordingTarget{Recording::Kind::Word, {}, {}, false};
 
     QLabel *m_path = nullptr;

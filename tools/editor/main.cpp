@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -38,6 +39,10 @@ int main(int argc, char *argv[])
     QtEditorDialogs dialogs;
     EditorWindow window(dialogs, voice, sound);
     dialogs.setParent(&window);
+    // The game installed beside the editor, in the folder as its working folder.
+    window.setGameStarter([](const QString &root) {
+        return QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/brelonka"), {root});
+    });
     window.show();
     const QString folder = parser.positionalArguments().isEmpty() ? EditorWindow::lastFolder()
                                                                   : parser.positionalArguments().constFirst();

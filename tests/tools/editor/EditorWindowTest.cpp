@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -194,6 +195,29 @@ private slots:
         QVERIFY2(run.voice.spoken.isEmpty(), "the parent said no to the voice");
     }
 
+    void aCameraPhotoIsTurnedAsTheCameraMeantIt()
+    {
+        EditorOnFolder run;
+        // A phone's portrait photo: stored on its side, with an Exif note
+        // (orientation 6) to turn it a quarter clockwise.
+        QImage sideways(80, 40, QImage::Format_RGB32);
+        sideways.fill(Qt::green);
+        QBuffer plain;
+        plain.open(QIODevice::WriteOnly);
+        QVERIFY(sideways.save(&plain, "JPG"));
+        const QByteArray exif = QByteArray::fromHex("ffe10022" "457869660000" "4d4d002a00000008" "0001"
+                                                    "011200030000000100060000" "00000000");
+        const QString photo = run.dir.file(QStringLiteral("IMG_0001.JPG"));
+        run.dir.addFile(QStringLiteral("IMG_0001.JPG"), plain.data().left(2) + exif + plain.data().mid(2));
+        QCOMPARE(QImageReader(photo).transformation(), QImageIOHandler::TransformationRotate90);
+        run.dialogs.images = {photo};
+        run.dialogs.texts = {QStringLiteral("trawa"), QString()};
+        run.dialogs.confirms = {false};
+        run.click("add");
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        QCOMPARE(QImageReader(run.game(QStringLiteral("Zasoby/tra-wa.jpg"))).size(), QSize(40, 80));
+    }
+
     void aRenamedWordTakesItsOwnRecordingsAlong()
     {
         EditorOnFolder run;
@@ -284,6 +308,20 @@ private slots:
         QCOMPARE(run.dialogs.told.size(), 1);
         QVERIFY(run.dialogs.told[0].startsWith(QStringLiteral("Nie mogę odczytać obrazka")));
         QVERIFY2(run.dialogs.offered.isEmpty(), "no word is asked for a picture that cannot be read");
+    }
+
+    void theGameStartsInTheOpenFolder()
+    {
+        EditorOnFolder run;
+        QVERIFY(!run.window.button(QStringLiteral("game"))->isEnabled());
+        QStringList started;
+        run.window.setGameStarter([&started](const QString &root) {
+            started.append(root);
+            return true;
+        });
+        run.window.openFolder(run.game());
+        run.click("game");
+        QCOMPARE(started, QStringList{run.game()});
     }
 
     void aFolderWithoutZasobyIsRefusedAndTheLastOneIsRemembered()
