@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <map>
 
 namespace brelonka::testing {
 
@@ -46,5 +49,20 @@ private:
     QString m_previous;
     QTemporaryDir m_dir;
 };
+
+// Every file under a folder, by its path from there, with its bytes: two
+// snapshots compare equal only when nothing was written, moved or removed.
+inline std::map<QString, QByteArray> filesUnder(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[path.mid(folder.size() + 1)] = file.readAll();
+    }
+    return files;
+}
 
 } // namespace brelonka::testing

@@ -51,6 +51,36 @@ struct ButyOnScreen : ButyFolder {
     SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
 };
 
+// The real windows started on "ba-na-ny": "ba" on Label2, "na" on Label9,
+// "ny" on Label4. Read from the top, the labels stand 4 ("ny"), 9 ("na"),
+// 2 ("ba"). The window is active, as a desktop makes a window it shows.
+struct BananyFolder {
+    BananyFolder()
+    {
+        dir.addPicture(QStringLiteral("Zasoby/ba-na-ny.jpg"));
+        dir.addFile(QStringLiteral("Zasoby/oklaski.wav"));
+        dir.addFile(QStringLiteral("Zasoby/zle.wav"));
+        dir.addFile(QStringLiteral("Sylaby/na.wav"));
+        dir.enter();
+    }
+    TempFolder dir;
+};
+
+struct BananyOnScreen : BananyFolder {
+    BananyOnScreen()
+    {
+        fakes.random.script = {2, 9, 4};
+        window.start();
+        // The offscreen platform activates a window only when asked.
+        window.activateWindow();
+    }
+
+    Fakes fakes;
+    GameWindow window{fakes.services()};
+    bool created = window.create({1920, 1080});
+    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
+};
+
 // Presses a label, moves the mouse in steps to where its top-left should
 // land (in board coordinates) and releases it there. QTest hands widget
 // events straight to the widget, so each goes to the pressed label, at a

@@ -16,35 +16,6 @@ using enum brelonka::ControlId;
 
 namespace {
 
-// The real windows started on "ba-na-ny": "ba" on Label2, "na" on Label9,
-// "ny" on Label4. Read from the top, the labels stand 4 ("ny"), 9 ("na"),
-// 2 ("ba").
-struct BananyFolder {
-    BananyFolder()
-    {
-        dir.addPicture(QStringLiteral("Zasoby/ba-na-ny.jpg"));
-        dir.addFile(QStringLiteral("Zasoby/oklaski.wav"));
-        dir.addFile(QStringLiteral("Zasoby/zle.wav"));
-        dir.enter();
-    }
-    TempFolder dir;
-};
-
-struct BananyOnScreen : BananyFolder {
-    BananyOnScreen()
-    {
-        fakes.random.script = {2, 9, 4};
-        window.start();
-        // A desktop activates a window it shows; the offscreen platform waits to be asked.
-        window.activateWindow();
-    }
-
-    Fakes fakes;
-    GameWindow window{fakes.services()};
-    bool created = window.create({1920, 1080});
-    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
-};
-
 // A key pressed and released as the keyboard sends it, through the window
 // system to whichever widget holds the focus.
 void key(GameWindow &window, Qt::Key code, Qt::KeyboardModifiers modifiers = {}, bool held = false)

@@ -17,32 +17,6 @@ using enum brelonka::ControlId;
 
 namespace {
 
-// The real windows started on "ba-na-ny": "ba" on Label2, "na" on Label9,
-// "ny" on Label4.
-struct BananyFolder {
-    BananyFolder()
-    {
-        dir.addPicture(QStringLiteral("Zasoby/ba-na-ny.jpg"));
-        dir.addFile(QStringLiteral("Zasoby/zle.wav"));
-        dir.addFile(QStringLiteral("Sylaby/na.wav"));
-        dir.enter();
-    }
-    TempFolder dir;
-};
-
-struct BananyOnScreen : BananyFolder {
-    BananyOnScreen()
-    {
-        fakes.random.script = {2, 9, 4};
-        window.start();
-    }
-
-    Fakes fakes;
-    GameWindow window{fakes.services()};
-    bool created = window.create({1920, 1080});
-    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
-};
-
 // A point of label n, in the window's coordinates.
 QPoint on(const GameWindow &window, int n, QPoint grip = {10, 10})
 {

@@ -48,19 +48,6 @@ void addWav(const TempFolder &dir, const QString &relative)
     ASSERT_TRUE(writeWav(dir.file(relative), std::vector<short>(2205, 1000)).isEmpty());
 }
 
-std::map<QString, QByteArray> filesUnder(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files[path.mid(folder.size() + 1)] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    }
-    return files;
-}
-
 TEST(Recordings, AWordNeedsItsWordItsSyllablesAndItsSyllabifiedReading)
 {
     const ContentFolders folders = ContentFolders::of(QStringLiteral("/gra"));

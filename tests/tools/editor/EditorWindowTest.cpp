@@ -83,19 +83,6 @@ public:
     QStringList spoken;
 };
 
-std::map<QString, QByteArray> filesUnder(const QString &folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files[path.mid(folder.size() + 1)] = file.readAll();
-    }
-    return files;
-}
-
 // A parent's game folder: "bu-ty" with its word recorded, the syllable "bu"
 // broken, "ty" and the syllabified reading missing; and a badly named picture.
 struct EditorOnFolder {
