@@ -24,15 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A black root window: a window counts as painted once it shows a second
-# colour. -noreset: the server would refuse connections for a moment each
-# time the last program of a run leaves it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -br -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+# A black root window: a window counts as painted once it shows a second colour.
+. "$root/scripts/lib/xvfb.sh"
+start_xvfb 1920x1080 -br
+export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work"
 
 echo "Making the benchmark folders in $data ..."

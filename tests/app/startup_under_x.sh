@@ -16,18 +16,10 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_x() { # WIDTHxHEIGHT
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    exec 3>"$work/display"
-    # -noreset: an X server resets when its last client leaves and refuses
-    # connections meanwhile; a program started just after another ended
-    # would find no display.
-    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    exec 3>&-
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    start_xvfb "$1" || exit 1
 }
 
 # Waits for the program's first visible window and prints its id.

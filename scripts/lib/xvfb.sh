@@ -1,0 +1,24 @@
+# Sourced by the scripts that run the real program under a real X server.
+# start_xvfb SIZE [XVFB_OPTION...] starts a private Xvfb at SIZE (e.g.
+# 1920x1080) on a free display, waits until it answers, exports DISPLAY and
+# sets xvfb_pid; the caller stops it. The server never resets (-noreset): it
+# would otherwise refuse connections for a moment each time its last client
+# leaves, and a program started just then would find no display.
+start_xvfb() {
+    local size=$1
+    shift
+    local number
+    number=$(mktemp)
+    exec 3>"$number"
+    Xvfb -displayfd 3 -noreset "$@" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+    if [ ! -s "$number" ]; then
+        rm -f "$number"
+        echo "FAIL: Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$number")"
+    rm -f "$number"
+}
