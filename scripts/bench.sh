@@ -85,7 +85,7 @@ echo
 echo "Brelonka $(sed -n 's/^project(Brelonka VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"), $(nproc) cores, $(date -u +%F)"
 row "cost" "measured" "floor" "ratio" "goal"
 row "--------------------------------------------" "--------------" "--------------" "-----------" "----------------"
-row "start-up: first paint, 45 pictures" "$(value game_first_paint_ms) ms" "$(value floor_first_paint_ms) ms" \
+row "start-up: first paint, 177 samples" "$(value game_first_paint_ms) ms" "$(value floor_first_paint_ms) ms" \
     "$(ratio "$(value game_first_paint_ms)" "$(value floor_first_paint_ms)")" "<= 1.25x"
 row "start-up: memory 5 s later" "$(value game_rss_mib) MiB" "$(value floor_rss_mib) MiB" \
     "$(ratio "$(value game_rss_mib)" "$(value floor_rss_mib)")" "<= 1.2x"

@@ -18,9 +18,8 @@ using namespace brelonka;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brelonka-edytor"));
-    QApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral("brelonka-edytor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Obrazki i nagrania do gry Brelonka."));
     parser.addHelpOption();
@@ -28,6 +27,18 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
                                  QStringLiteral("katalog gry: ten, w którym leżą Zasoby, Sylaby i Sylabizacja"),
                                  QStringLiteral("[KATALOG_GRY]"));
+    // Help and the version are answered on a terminal that may have no
+    // display; the rest, with the toolkit's own options, once it runs.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (parser.parse(arguments) && (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))) {
+        const QCoreApplication terminal(argc, argv);
+        if (parser.isSet(QStringLiteral("help")))
+            parser.showHelp(0);
+        parser.showVersion();
+    }
+    QApplication app(argc, argv);
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
         std::fputs("Podaj najwyżej jeden katalog gry.\n", stderr);
