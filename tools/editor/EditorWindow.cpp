@@ -88,12 +88,12 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     }};
     for (const auto &row : rows) {
         auto *buttons = new QHBoxLayout;
-        for (const ButtonRow &spec : row) {
-            if (!spec.name)
+        for (const ButtonRow &entry : row) {
+            if (!entry.name)
                 continue;
-            auto *button = new QPushButton(QString::fromUtf16(spec.caption), central);
-            button->setObjectName(QString::fromUtf16(spec.name));
-            connect(button, &QPushButton::clicked, this, spec.action);
+            auto *button = new QPushButton(QString::fromUtf16(entry.caption), central);
+            button->setObjectName(QString::fromUtf16(entry.name));
+            connect(button, &QPushButton::clicked, this, entry.action);
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);
