@@ -89,8 +89,6 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     for (const auto &row : rows) {
         auto *buttons = new QHBoxLayout;
         for (const ButtonRow &entry : row) {
-            if (!entry.name)
-                continue;
             auto *button = new QPushButton(QString::fromUtf16(entry.caption), central);
             button->setObjectName(QString::fromUtf16(entry.name));
             connect(button, &QPushButton::clicked, this, entry.action);
