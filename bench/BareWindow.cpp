@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of start-up: a bare Qt Widgets window of the game window's size
 // with what any such program shows (a menu bar, 30 widgets, one JPEG), and
 // none of the game.

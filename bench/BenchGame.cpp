@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what a child and a parent wait for in the running game: the real
 // game window and settings window on the real Qt seams, each cost beside its
 // floor measured in the same run. Run from a game folder (one holding

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what one round's picture costs: decoding a camera photo at the
 // picture box's size, against decoding it whole and scaling.
 // Run: brelonka-bench-pictures PHOTO.jpg [RUNS]   (scripts/bench.sh makes the photos)

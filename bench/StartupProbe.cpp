@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures a program's start-up from outside, as a user meets it: from the
 // moment the process is started to the first frame it paints on the X
 // server (median of the runs), and its resident memory five seconds later

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game in Release and measures what a child and a parent wait for,
 # each cost beside its floor measured in the same run, under a real X server
 # (Xvfb, 1920 x 1080) and a real sound server (PulseAudio with a null sink).

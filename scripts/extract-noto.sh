@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sample pictures are Noto Emoji drawings kept as SVG files in
 # content/noto/, so that the build draws them sharp at any size and needs
 # neither the network nor an emoji font. This script takes the drawings that

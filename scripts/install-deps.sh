@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
 # benchmarks, with --syllables those of the syllable splitter's measure).
@@ -37,8 +39,9 @@ if [ "${1:-}" = "--test" ]; then
         at-spi2-core dbus-daemon python3-pyatspi
         # Real sound into a null sink, recorded back.
         pulseaudio pulseaudio-utils
-        # Validating the desktop file and the AppStream metainfo.
-        desktop-file-utils appstream
+        # Validating the desktop file and the AppStream metainfo, and the
+        # licence of every file.
+        desktop-file-utils appstream reuse
     )
 fi
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game's syllable splitter, and Debian's Polish hyphenation
 # patterns (hyphen-pl, through libhyphen), against the reference list of
 # school splits in content/syllables/reference.tsv. Prints a Markdown table

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and its tests, and runs every test.
 # With --asan the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesizes sounds with sox, repeatably (-R).
 #   make-sounds.sh game DIR     the game's own: DIR/okrzyk.wav, a shout of
 #                               triumph (a plucked major chord, twice), and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the real program under a real X server.
 # start_xvfb SIZE [XVFB_OPTION...] starts a private Xvfb at SIZE (e.g.
 # 1920x1080) on a free display, waits until it answers, exports DISPLAY and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game played on a copy of a game folder changes nothing in it, and
 // creates nothing in the working folder or in the home folder.
 #include "fakes/WindowFixture.h"

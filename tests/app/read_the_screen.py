@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds in the running game, through AT-SPI: every
 # control named in Polish, the syllables as their own text, no word given away
 # by the picture, and the syllable the keyboard highlights holding the focus.

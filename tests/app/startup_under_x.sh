@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a real X server and measures what it shows:
 # the fitted window on two screen sizes, and the lone warning without "Zasoby".
 set -euo pipefail

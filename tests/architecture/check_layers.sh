@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the folders to their layers: a file includes only from its own folder
 # or from a folder below it, no folders include each other in a circle, and
 # the rules (seams to game) include no Qt header outside QtCore.

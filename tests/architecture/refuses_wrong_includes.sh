@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check on small trees: a sound one passes, and each kind of wrong
 # include fails with its own message.
 #   refuses_wrong_includes.sh CHECK QTCORE_INCLUDE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch folder and checks that everything arrives: the game,
 # the tool, the editor with its menu entry, the sample set with its sounds, the shout and the beep, the
 # parents' guide, the desktop file that starts the game in the sample set,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder check over a list of names, one per line of the input.
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"

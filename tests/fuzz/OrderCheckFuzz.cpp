@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order check over any positions: the input is a word, then drags of
 // its syllables to arbitrary points of the screen, each dropped there. After
 // every event the board's rules must hold.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding a picture file into the picture box, from any bytes, with the
 // limits the game sets.
 #include "fuzz/FuzzInput.h"

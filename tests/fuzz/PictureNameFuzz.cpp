@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture's file name, from any bytes: its word, syllables, spoken name,
 // the verdict of the name rules and the paths of its sounds.
 #include "catalogue/FolderCheck.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content tool's WAV check, from any bytes.
 #include "content/Wav.h"
 #include "fuzz/FuzzInput.h"

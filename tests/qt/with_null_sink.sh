@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command beside a private PulseAudio server whose only output is a
 # null sink, "nullspk"; what is played can be recorded from nullspk.monitor,
 # and from "nullmic", the default microphone, which hears the same (programs

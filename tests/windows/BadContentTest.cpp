@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game makes of bad content: the table of tests/fakes/BadContent.h
 // on the real window, each picture drawn in turn, and what can happen to a
 // folder while the game runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child banging on the mouse: thousands of seeded random presses, moves,
 // releases, double clicks, enters and leaves on the real game window, with
 // the game's timers stepped between them, across many words and both repeat

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // brelonka-content: checks a game folder, fills its missing recordings with
 // the Polish voice, builds a whole set of pictures and recordings from a word
 // list, and splits words into syllables.

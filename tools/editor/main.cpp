@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // brelonka-edytor: a parent's pictures and recordings for the game, a few
 // clicks each: open a game folder, add a word from a photo, record or
 // synthesize its recordings, rename, remove to the trash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // brelonka-compare-splitters: how often the game's syllable splitter, and
 // Debian's Polish hyphenation patterns through libhyphen, split the words of
 // a reference list as a school does. Prints a Markdown table and every miss.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The content tool as a parent uses it: the shipped sample set checks clean
 # and is rebuilt byte for byte; a faulty folder and a bad word list are named.
 set -euo pipefail
