@@ -4,6 +4,7 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/ResourceFolder.h"
+#include "qt/AppIcon.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtRandomSource.h"
@@ -132,6 +133,10 @@ int main(int argc, char *argv[])
         pictures = std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
 
     QApplication app(argc, argv);
+    // The task bar shows the game's own icon, and a desktop matches the
+    // running game to its menu entry.
+    QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.Brelonka"));
     if (!parsed) {
         if (!parser.parse(QApplication::arguments()))
             return answerOnTerminal(parser, false);

@@ -3,6 +3,7 @@
 
 #include "windows/AboutWindow.h"
 
+#include "qt/AppIcon.h"
 #include "seams/Browser.h"
 #include "seams/Dialogs.h"
 
@@ -21,7 +22,6 @@ namespace brelonka {
 
 namespace {
 
-const QString kIcon = QStringLiteral(":/brelonka/pl.brelonka.Brelonka.svg");
 
 // Polish puts a counted noun in one of three forms: 1 (one), 2-4 and 22-24...
 // (few), the rest (many).
@@ -39,7 +39,7 @@ QString counted(int n, const char *one, const char *few, const char *many)
 
 QPixmap iconPixmap(QSize box)
 {
-    QSvgRenderer renderer(kIcon);
+    QSvgRenderer renderer(kAppIconResource);
     QSize size = renderer.defaultSize();
     size.scale(box, Qt::KeepAspectRatio);
     QPixmap pixmap(size);

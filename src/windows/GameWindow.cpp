@@ -3,6 +3,7 @@
 
 #include "windows/GameWindow.h"
 
+#include "qt/AppIcon.h"
 #include "qt/Fonts.h"
 #include "qt/PictureDecoding.h"
 #include "qt/QtColour.h"
@@ -195,6 +196,7 @@ GameWindow::GameWindow(const GameServices &services)
     // Before anything is measured: the board lays out its words in the
     // fonts' free twins on every machine.
     installFontSubstitutions();
+    setWindowIcon(appIcon());
     buildControls();
     connect(&m_game, &Game::changed, this, &GameWindow::render);
 }

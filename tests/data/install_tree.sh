@@ -21,7 +21,9 @@ for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
     share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
     share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.Brelonka.desktop \
-    share/icons/hicolor/scalable/apps/pl.brelonka.Brelonka.svg share/metainfo/pl.brelonka.Brelonka.metainfo.xml; do
+    share/icons/hicolor/scalable/apps/pl.brelonka.Brelonka.svg share/metainfo/pl.brelonka.Brelonka.metainfo.xml \
+    share/icons/hicolor/16x16/apps/pl.brelonka.Brelonka.png share/icons/hicolor/48x48/apps/pl.brelonka.Brelonka.png \
+    share/icons/hicolor/256x256/apps/pl.brelonka.Brelonka.png; do
     [ -e "$root/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"

@@ -117,6 +117,16 @@ private slots:
         QTRY_COMPARE(window.geometry(), normal);
     }
 
+    // The task bar shows the game's own drawing, wherever it is installed.
+    void theWindowHasTheGamesIcon()
+    {
+        ButyOnScreen run({});
+        const QImage shown = run.window.windowIcon().pixmap(64, 64).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), QSize(64, 64));
+        QVERIFY(shown.pixelColor(32, 32).alpha() > 0);
+    }
+
     void theWordIsSaidThroughTheDelayTimer()
     {
         ButyOnScreen run({QStringLiteral("Zasoby/buty.wav")});

@@ -8,6 +8,7 @@
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorWindow.h"
+#include "qt/AppIcon.h"
 #include "qt/QtSoundOutput.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
         parser.showVersion();
     }
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.Brelonka.Edytor"));
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
         std::fputs("Podaj najwyżej jeden katalog gry.\n", stderr);
