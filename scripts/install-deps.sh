@@ -42,6 +42,8 @@ if [ "${1:-}" = "--test" ]; then
         # Validating the desktop file and the AppStream metainfo, and the
         # licence of every file.
         desktop-file-utils appstream reuse
+        # Reading the manual pages.
+        groff-base
     )
 fi
 

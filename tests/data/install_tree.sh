@@ -23,7 +23,8 @@ for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka
     share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.Brelonka.desktop \
     share/icons/hicolor/scalable/apps/pl.brelonka.Brelonka.svg share/metainfo/pl.brelonka.Brelonka.metainfo.xml \
     share/icons/hicolor/16x16/apps/pl.brelonka.Brelonka.png share/icons/hicolor/48x48/apps/pl.brelonka.Brelonka.png \
-    share/icons/hicolor/256x256/apps/pl.brelonka.Brelonka.png; do
+    share/icons/hicolor/256x256/apps/pl.brelonka.Brelonka.png share/man/man6/brelonka.6.gz \
+    share/man/man1/brelonka-content.1.gz share/man/man1/brelonka-edytor.1.gz; do
     [ -e "$root/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"
