@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
-# benchmarks, with --syllables those of the syllable splitter's measure).
+# benchmarks, with --syllables those of the syllable splitter's measure, with
+# --screenshots those of the screenshots).
 # Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
@@ -25,6 +26,10 @@ fi
 if [ "${1:-}" = "--bench" ]; then
     # The benchmarks run the real program under a real X server and sound server.
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
+fi
+if [ "${1:-}" = "--screenshots" ]; then
+    # The real programs under a real X server, photographed.
+    packages+=(xvfb xdotool imagemagick)
 fi
 if [ "${1:-}" = "--syllables" ]; then
     # Polish hyphenation patterns, to measure the syllable splitter against.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the screenshots the README and the AppStream metainfo show, from the
+# real programs under a private X server at 1920 x 1080, into
+# docs/screenshots/: the game on a word, the keyboard's highlight, the
+# settings window and the editor. The game draws its word at random, so each
+# run shows another word; run it when the windows change and commit the files.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/docs/screenshots"
+
+"$root/scripts/install-deps.sh" --screenshots
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" >/dev/null
+samples="$build/share/brelonka/samples"
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+. "$root/scripts/lib/xvfb.sh"
+start_xvfb 1920x1080
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+mkdir -p "$out"
+
+# The program's newest visible window whose name matches.
+window_named() {
+    for _ in $(seq 100); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    echo "FAIL: no window named $1" >&2
+    exit 1
+}
+shoot() { # WINDOW FILE
+    sleep 0.7
+    import -window "$1" "$out/$2"
+    echo "$out/$2"
+}
+
+(cd "$samples" && exec "$build/bin/brelonka") >/dev/null 2>&1 &
+app_pid=$!
+game=$(window_named "Liczba obrazkow")
+xdotool windowmove --sync "$game" 0 0
+xdotool windowfocus --sync "$game"
+shoot "$game" gra.png
+xdotool key Right
+shoot "$game" klawiatura.png
+# The settings window, opened from the menu as a parent does.
+xdotool mousemove --window "$game" 40 12 click 1
+settings=$(window_named "Ustawienia")
+shoot "$settings" ustawienia.png
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# The editor on a copy of the samples, a word chosen.
+cp -r "$samples" "$work/moja-gra"
+"$build/bin/brelonka-edytor" "$work/moja-gra" >/dev/null 2>&1 &
+app_pid=$!
+editor=$(window_named "obrazki i nagrania")
+xdotool windowmove --sync "$editor" 0 0
+xdotool windowfocus --sync "$editor"
+xdotool key Down Down Down Down Down Down Down Down Down Right
+shoot "$editor" edytor.png
