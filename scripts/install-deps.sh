@@ -4,7 +4,8 @@
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
 # benchmarks, with --syllables those of the syllable splitter's measure, with
-# --screenshots those of the screenshots).
+# --screenshots those of the screenshots, with --package those of the Debian
+# package).
 # Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
@@ -26,6 +27,10 @@ fi
 if [ "${1:-}" = "--bench" ]; then
     # The benchmarks run the real program under a real X server and sound server.
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
+fi
+if [ "${1:-}" = "--package" ]; then
+    # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.
+    packages+=(dpkg-dev lintian)
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
