@@ -5,7 +5,7 @@
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
 # benchmarks, with --syllables those of the syllable splitter's measure, with
 # --screenshots those of the screenshots, with --package those of the Debian
-# package).
+# package, with --chroot those of the package's install test).
 # Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
@@ -31,6 +31,10 @@ fi
 if [ "${1:-}" = "--package" ]; then
     # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.
     packages+=(dpkg-dev lintian)
+fi
+if [ "${1:-}" = "--chroot" ]; then
+    # A clean Debian system to install the package into.
+    packages+=(debootstrap)
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
