@@ -33,8 +33,9 @@ if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev lintian)
 fi
 if [ "${1:-}" = "--chroot" ]; then
-    # A clean Debian system to install the package into.
-    packages+=(debootstrap)
+    # A clean Debian system to install the package into, and the X server
+    # its game shows on.
+    packages+=(debootstrap xvfb xdotool)
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.

@@ -32,6 +32,8 @@ rm -rf --one-file-system "$system"
 cp -a "$base" "$system"
 mounted=()
 cleanup() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
 }
 trap cleanup EXIT
@@ -44,8 +46,6 @@ in_system() { chroot "$system" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/r
     DEBIAN_FRONTEND=noninteractive "$@"; }
 
 in_system apt-get update -qq
-# The test's own tools come first, so that they are part of the system before.
-in_system apt-get install -y -qq --no-install-recommends xvfb xdotool >/dev/null
 files_of() { (cd "$system" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp \
     -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/log -o -path ./var/lib/dpkg \) -prune -o -print | sort); }
 files_of >"$system/../before.txt"
@@ -60,24 +60,29 @@ desktop="$system/usr/share/applications/pl.brelonka.Brelonka.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 path_line=$(sed -n 's/^Path=//p' "$desktop")
 [ -n "$exec_line" ] && [ -d "$system$path_line" ] || fail "the menu entry names no command or no folder"
-cat >"$system/tmp/start.sh" <<START
-set -eu
-Xvfb :7 -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=\$!
-sleep 2
-cd "$path_line"
-DISPLAY=:7 QT_QPA_PLATFORM=xcb $exec_line >/tmp/game.log 2>&1 &
-game=\$!
-for _ in \$(seq 150); do
-    DISPLAY=:7 xdotool search --onlyvisible --name 'Liczba obrazkow : 177' >/dev/null 2>&1 && break
-    kill -0 \$game 2>/dev/null || { cat /tmp/game.log; exit 1; }
+# The desktop's X server is the host's; the chroot reaches it through the
+# abstract socket they share.
+. "$root/scripts/lib/xvfb.sh"
+start_xvfb 1920x1080
+game_pid=
+stop_game() { [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true; }
+# One process from chroot to the game, each starting the next in its place.
+chroot "$system" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+    sh -c "cd '$path_line' && exec $exec_line" >"$system/../game.log" 2>&1 &
+game_pid=$!
+for _ in $(seq 150); do
+    xdotool search --onlyvisible --name 'Liczba obrazkow : 177' >/dev/null 2>&1 && break
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done
-DISPLAY=:7 xdotool search --onlyvisible --name 'Liczba obrazkow : 177' >/dev/null || { cat /tmp/game.log; exit 1; }
-kill \$game; wait \$game 2>/dev/null || true
-kill \$xvfb; wait \$xvfb 2>/dev/null || true
-START
-in_system sh /tmp/start.sh || fail "the game did not show its window from the menu entry's command"
+if ! xdotool search --onlyvisible --name 'Liczba obrazkow : 177' >/dev/null 2>&1; then
+    stop_game
+    cat "$system/../game.log" >&2
+    fail "the game did not show its window from the menu entry's command"
+fi
+stop_game
+wait "$game_pid" 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
 echo "ok: the menu entry's command shows the game on the installed 177 samples"
 in_system brelonka-edytor --version >/dev/null || fail "the editor does not answer"
 in_system env QT_QPA_PLATFORM=offscreen brelonka-content check /usr/share/brelonka/samples >/dev/null \
