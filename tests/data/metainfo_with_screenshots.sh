@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake -DIN="$data/pl.brelonka.Brelonka.metainfo.xml" -DOUT="$out" -DHOMEPAGE=https://example.org/brelonka \
     -DSCREENSHOTS_URL=https://example.org/brelonka/screenshots -P "$data/MakeMetainfo.cmake"
 [ "$(grep -c '<screenshot' "$out")" -eq 5 ] || fail "not four screenshots in one list"
-grep -q '<screenshot type="default">' "$out" || fail "no default screenshot"
+[ "$(grep -c '<screenshot type="default">' "$out")" -eq 1 ] || fail "not exactly one default screenshot"
 for shot in gra klawiatura ustawienia edytor; do
     grep -q "<image>https://example.org/brelonka/screenshots/$shot.png</image>" "$out" || fail "$shot.png is not listed"
     [ -f "$data/../docs/screenshots/$shot.png" ] || fail "docs/screenshots/$shot.png is not in the tree"
