@@ -18,16 +18,10 @@ bin="$build/bin"
 samples="$build/share/brelonka/samples"
 
 data="$root/build/bench-data"
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/scripts/lib/xvfb.sh"
+with_scratch
 
 # A black root window: a window counts as painted once it shows a second colour.
-. "$root/scripts/lib/xvfb.sh"
 start_xvfb 1920x1080 -br
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work"

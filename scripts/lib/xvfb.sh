@@ -2,6 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the scripts that run the real program under a real X server.
+#
+# with_scratch makes a scratch folder, $work, and stops the program
+# ($app_pid), then the X server ($xvfb_pid), and removes the folder when the
+# script ends, whatever its outcome.
+with_scratch() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    app_pid=
+    trap 'stop_quietly "$app_pid"; stop_quietly "$xvfb_pid"; rm -rf "$work"' EXIT
+}
+stop_quietly() {
+    [ -z "$1" ] || kill "$1" 2>/dev/null || true
+}
+
 # start_xvfb SIZE [XVFB_OPTION...] starts a private Xvfb at SIZE (e.g.
 # 1920x1080) on a free display, waits until it answers, exports DISPLAY and
 # sets xvfb_pid; the caller stops it. The server never resets (-noreset): it

@@ -8,15 +8,8 @@ set -euo pipefail
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$here/../../scripts/lib/xvfb.sh"
+with_scratch
 start_xvfb 1920x1080
 
 mkdir -p "$work/game/Zasoby"

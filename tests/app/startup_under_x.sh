@@ -6,19 +6,11 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+with_scratch
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_x() { # WIDTHxHEIGHT
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     start_xvfb "$1" || exit 1
