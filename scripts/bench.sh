@@ -76,33 +76,32 @@ record drag <"$work/drag"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
 diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", a - b }'; }
 row() { printf "| %-44s | %14s | %14s | %11s | %-16s |\n" "$@"; }
+# A cost beside its floor, both named by their keys in the results, and how
+# the one compares with the other: as a ratio, or as a difference.
+ratio_row() { # LABEL UNIT MEASURED FLOOR GOAL
+    row "$1" "$(value "$3") $2" "$(value "$4") $2" "$(ratio "$(value "$3")" "$(value "$4")")" "$5"
+}
+diff_row() { # LABEL UNIT MEASURED FLOOR GOAL
+    row "$1" "$(value "$3") $2" "$(value "$4") $2" "$(diff_ms "$(value "$3")" "$(value "$4")")" "$5"
+}
 
 echo
 echo "Brelonka $(sed -n 's/^project(Brelonka VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"), $(nproc) cores, $(date -u +%F)"
 row "cost" "measured" "floor" "ratio" "goal"
 row "--------------------------------------------" "--------------" "--------------" "-----------" "----------------"
-row "start-up: first paint, 177 samples" "$(value game_first_paint_ms) ms" "$(value floor_first_paint_ms) ms" \
-    "$(ratio "$(value game_first_paint_ms)" "$(value floor_first_paint_ms)")" "<= 1.25x"
-row "start-up: memory 5 s later" "$(value game_rss_mib) MiB" "$(value floor_rss_mib) MiB" \
-    "$(ratio "$(value game_rss_mib)" "$(value floor_rss_mib)")" "<= 1.2x"
-row "start-up: first paint, 10,000 pictures" "$(value big_first_paint_ms) ms" "$(value game_first_paint_ms) ms" \
-    "$(ratio "$(value big_first_paint_ms)" "$(value game_first_paint_ms)")" "<= 1.1x"
+ratio_row "start-up: first paint, 177 samples" ms game_first_paint_ms floor_first_paint_ms "<= 1.25x"
+ratio_row "start-up: memory 5 s later" MiB game_rss_mib floor_rss_mib "<= 1.2x"
+ratio_row "start-up: first paint, 10,000 pictures" ms big_first_paint_ms game_first_paint_ms "<= 1.1x"
 row "start-up: folder reads, 10,000 pictures" "$(value start_folder_reads)" "1" "-" "1"
-row "10,000 pictures: list, order and check" "$(value folder_scan_and_check_ms) ms" "$(value folder_listing_ms) ms" \
-    "$(ratio "$(value folder_scan_and_check_ms)" "$(value folder_listing_ms)")" "<= 2x"
-row "10,000 pictures: folder change in settings" "$(value folder_folder_change_ms) ms" "$(value folder_listing_ms) ms" \
-    "$(ratio "$(value folder_folder_change_ms)" "$(value folder_listing_ms)")" "-"
-row "\">>>\" to the 12-Mpx photo painted" "$(value next_next_picture_ms) ms" "$(value next_decode_floor_ms) ms" \
-    "$(ratio "$(value next_next_picture_ms)" "$(value next_decode_floor_ms)")" "<= 1.2x"
+ratio_row "10,000 pictures: list, order and check" ms folder_scan_and_check_ms folder_listing_ms "<= 2x"
+ratio_row "10,000 pictures: folder change in settings" ms folder_folder_change_ms folder_listing_ms "-"
+ratio_row "\">>>\" to the 12-Mpx photo painted" ms next_next_picture_ms next_decode_floor_ms "<= 1.2x"
 row "picture width at 200 %, box $(value hidpi_picture_box_wide | cut -d. -f1) px" \
     "$(value hidpi_picture_pixels_wide | cut -d. -f1) px" "$(awk -v b="$(value hidpi_picture_box_wide)" 'BEGIN { print b * 2 }') px" \
     "$(ratio "$(value hidpi_picture_pixels_wide)" "$(value hidpi_picture_box_wide)")" "2x (sharp)"
-row "click on a syllable to sound" "$(value sound_click_ms) ms" "$(value sound_floor_syllable_ms) ms" \
-    "$(diff_ms "$(value sound_click_ms)" "$(value sound_floor_syllable_ms)")" "<= floor + 10 ms"
-row "hover on a syllable to sound" "$(value sound_hover_ms) ms" "$(value sound_floor_syllable_ms) ms" \
-    "$(diff_ms "$(value sound_hover_ms)" "$(value sound_floor_syllable_ms)")" "<= floor + 10 ms"
-row "drop on the line to beep" "$(value sound_drop_beep_ms) ms" "$(value sound_floor_beep_ms) ms" \
-    "$(diff_ms "$(value sound_drop_beep_ms)" "$(value sound_floor_beep_ms)")" "<= floor + 10 ms"
+diff_row "click on a syllable to sound" ms sound_click_ms sound_floor_syllable_ms "<= floor + 10 ms"
+diff_row "hover on a syllable to sound" ms sound_hover_ms sound_floor_syllable_ms "<= floor + 10 ms"
+diff_row "drop on the line to beep" ms sound_drop_beep_ms sound_floor_beep_ms "<= floor + 10 ms"
 row "memory growth, rounds 50 to 500, 12-Mpx" "$(value rounds_growth_mib) MiB" "$(value rounds_rss_after_50_mib) MiB" "-" "< 1 MB"
 row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) ms" "-" "-" "< 1 ms"
 echo

@@ -14,9 +14,7 @@
 
 namespace brelonka {
 
-namespace {
-
-QString record(const Recording &recording, Voice &voice)
+QString recordWithVoice(const Recording &recording, Voice &voice)
 {
     const QFileInfo target(recording.path);
     if (!QDir().mkpath(target.path()))
@@ -26,8 +24,6 @@ QString record(const Recording &recording, Voice &voice)
         return QStringLiteral("syntezator mowy nie wytworzył dźwięku dla %1").arg(recording.path);
     return writeNewFile(recording.path, [&samples](const QString &scratch) { return writeWav(scratch, samples); });
 }
-
-} // namespace
 
 FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
                           const std::function<void(int, int, const QString &)> &progress)
@@ -51,7 +47,7 @@ FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
     for (const Recording &recording : missing) {
         if (progress)
             progress(result.created + 1, static_cast<int>(missing.size()), recording.path);
-        result.error = record(recording, voice);
+        result.error = recordWithVoice(recording, voice);
         if (!result.error.isEmpty())
             return result;
         ++result.created;

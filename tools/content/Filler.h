@@ -18,6 +18,10 @@ struct FillResult {
     QString error; // the first failure; filling stops there
 };
 
+// One recording made with the voice, trimmed and normalised, written only
+// where no file is yet. Returns an empty text, or why not.
+QString recordWithVoice(const Recording &recording, Voice &voice);
+
 // Records every missing recording of the folder's well-named pictures with
 // the voice. An existing file is never replaced. progress(done, total, path)
 // is called before each new recording.

@@ -9,7 +9,6 @@
 #include "catalogue/ResourceFolder.h"
 #include "content/Filler.h"
 #include "content/NewFile.h"
-#include "content/Voice.h"
 #include "content/Wav.h"
 
 #include <QDir>
@@ -46,15 +45,9 @@ QStringList ownFiles(const ContentFolders &folders, const QString &file)
 
 QImage pictureFrom(const QString &image, QString &error)
 {
-    QImageReader reader(image);
-    // A phone's portrait photo is stored on its side with a note to turn it.
-    reader.setAutoTransform(true);
-    QImage read = reader.read();
-    if (read.isNull()) {
-        error = QStringLiteral("Nie mogę odczytać obrazka %1 (%2). Wybierz plik JPEG albo PNG.")
-                    .arg(image, reader.errorString());
+    QImage read = EditorFolder::readImage(image, &error);
+    if (read.isNull())
         return {};
-    }
     if (read.width() > kLongestSide || read.height() > kLongestSide)
         read = read.scaled(kLongestSide, kLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // A JPEG has no transparency: what was see-through shows white, as on the board.
@@ -66,6 +59,18 @@ QImage pictureFrom(const QString &image, QString &error)
 }
 
 } // namespace
+
+QImage EditorFolder::readImage(const QString &path, QString *error)
+{
+    QImageReader reader(path);
+    // A phone's portrait photo is stored on its side with a note to turn it.
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = QStringLiteral("Nie mogę odczytać obrazka %1 (%2). Wybierz plik JPEG albo PNG.")
+                     .arg(path, reader.errorString());
+    return image;
+}
 
 QString stateText(RecordingState state)
 {
@@ -236,14 +241,7 @@ QString EditorFolder::fill(const Recording &recording, Voice &voice)
 {
     if (QFileInfo::exists(recording.path))
         return QStringLiteral("Nagranie %1 już jest.").arg(QDir::toNativeSeparators(recording.path));
-    if (!QDir().mkpath(QFileInfo(recording.path).path()))
-        return QStringLiteral("Nie mogę utworzyć katalogu %1.").arg(QFileInfo(recording.path).path());
-    const std::vector<short> samples = trimmedAndNormalised(voice.speak(recording.text, recording.ssml));
-    if (samples.empty())
-        return QStringLiteral("Syntezator mowy nie wytworzył dźwięku dla %1.").arg(recording.text);
-    const QString error = writeNewFile(recording.path, [&samples](const QString &scratch) {
-        return writeWav(scratch, samples);
-    });
+    const QString error = recordWithVoice(recording, voice);
     refresh();
     return error;
 }

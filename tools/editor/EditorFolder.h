@@ -6,6 +6,7 @@
 #include "content/Audit.h"
 #include "content/Recordings.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,10 @@ public:
     const EditorWord *find(const QString &file) const;
     // Reads the folder again.
     void refresh();
+
+    // An image turned as its camera meant; null, and why in error, when it
+    // cannot be read.
+    static QImage readImage(const QString &path, QString *error = nullptr);
 
     // The picture file a word would have: its syllables joined by "-", ".jpg".
     static QString fileFor(const QString &syllabified) { return syllabified + QStringLiteral(".jpg"); }

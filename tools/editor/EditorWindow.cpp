@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -220,14 +219,8 @@ void EditorWindow::showSelection()
     const EditorWord *word = selectedWord();
     const RecordingStatus *recording = selectedRecording();
     m_preview->clear();
-    if (word) {
-        // As the game shows it: the whole picture fitted into its box.
-        QImageReader reader(m_folder.folders().pictures + QLatin1Char('/') + word->file);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            m_preview->setPixmap(QPixmap::fromImage(image.scaled(kGameBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
+    if (word)
+        showPreview(EditorFolder::readImage(m_folder.folders().pictures + QLatin1Char('/') + word->file));
     const bool recording_now = m_recorder.recording();
     button(QStringLiteral("add"))->setEnabled(m_folder.isOpen() && !recording_now);
     button(QStringLiteral("fillAll"))->setEnabled(m_folder.isOpen() && !recording_now);
@@ -238,6 +231,13 @@ void EditorWindow::showSelection()
     button(QStringLiteral("record"))->setEnabled(recording && !recording_now);
     button(QStringLiteral("stop"))->setEnabled(recording_now);
     button(QStringLiteral("fill"))->setEnabled(recording && recording->state == RecordingState::Missing);
+}
+
+// As the game shows a picture: whole, fitted into its box.
+void EditorWindow::showPreview(const QImage &image)
+{
+    if (!image.isNull())
+        m_preview->setPixmap(QPixmap::fromImage(image.scaled(kGameBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void EditorWindow::answer(const QString &error)
@@ -259,15 +259,13 @@ void EditorWindow::addWord()
     const QString image = m_dialogs.chooseImage(QDir::homePath());
     if (image.isEmpty())
         return;
-    QImageReader reader(image);
-    reader.setAutoTransform(true);
-    const QImage shown = reader.read();
+    QString unreadable;
+    const QImage shown = EditorFolder::readImage(image, &unreadable);
     if (shown.isNull()) {
-        m_dialogs.tell(QStringLiteral("Nie mogę odczytać obrazka %1 (%2). Wybierz plik JPEG albo PNG.")
-                           .arg(image, reader.errorString()));
+        m_dialogs.tell(unreadable);
         return;
     }
-    m_preview->setPixmap(QPixmap::fromImage(shown.scaled(kGameBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    showPreview(shown);
     const std::optional<QString> word =
         m_dialogs.askText(QStringLiteral("Nowe słowo"), QStringLiteral("Co jest na obrazku? Wpisz słowo:"), {});
     if (!word || word->isEmpty()) {

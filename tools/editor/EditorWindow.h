@@ -70,6 +70,7 @@ private:
     const RecordingStatus *selectedRecording() const;
     std::optional<QString> askSyllables(const QString &title, const QString &word);
     void answer(const QString &error);
+    void showPreview(const QImage &image);
 
     EditorDialogs &m_dialogs;
     Voice &m_voice;
