@@ -56,7 +56,7 @@ in_system apt-get install -y -qq "/tmp/$(basename "$package")" >/dev/null
 echo "ok: apt installed the package and what it needs"
 
 # The menu entry's own command, in its own folder.
-desktop="$system/usr/share/applications/pl.brelonka.Brelonka.desktop"
+desktop="$system/usr/share/applications/pl.brelonka.brelonka.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 path_line=$(sed -n 's/^Path=//p' "$desktop")
 [ -n "$exec_line" ] && [ -d "$system$path_line" ] || fail "the menu entry names no command or no folder"

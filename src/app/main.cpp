@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
     // The task bar shows the game's own icon, and a desktop matches the
     // running game to its menu entry.
     QApplication::setWindowIcon(appIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.Brelonka"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka"));
     if (!parsed) {
         if (!parser.parse(QApplication::arguments()))
             return answerOnTerminal(parser, false);

@@ -20,19 +20,19 @@ for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka
     share/brelonka/README.md share/brelonka/CREDITS.md \
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
     share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
-    share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.Brelonka.desktop \
-    share/icons/hicolor/scalable/apps/pl.brelonka.Brelonka.svg share/metainfo/pl.brelonka.Brelonka.metainfo.xml \
-    share/icons/hicolor/16x16/apps/pl.brelonka.Brelonka.png share/icons/hicolor/48x48/apps/pl.brelonka.Brelonka.png \
-    share/icons/hicolor/256x256/apps/pl.brelonka.Brelonka.png share/man/man6/brelonka.6.gz \
+    share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.brelonka.desktop \
+    share/icons/hicolor/scalable/apps/pl.brelonka.brelonka.svg share/metainfo/pl.brelonka.brelonka.metainfo.xml \
+    share/icons/hicolor/16x16/apps/pl.brelonka.brelonka.png share/icons/hicolor/48x48/apps/pl.brelonka.brelonka.png \
+    share/icons/hicolor/256x256/apps/pl.brelonka.brelonka.png share/man/man6/brelonka.6.gz \
     share/man/man1/brelonka-content.1.gz share/man/man1/brelonka-edytor.1.gz; do
     [ -e "$root/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"
-desktop=$root/share/applications/pl.brelonka.Brelonka.desktop
+desktop=$root/share/applications/pl.brelonka.brelonka.desktop
 grep -qx "Path=$prefix/share/brelonka/samples" "$desktop" || fail "the desktop file does not start in the sample set"
 grep -qx "Exec=$prefix/bin/brelonka" "$desktop" || fail "the desktop file does not start the installed game"
 desktop-file-validate "$desktop" || fail "the installed desktop file is not valid"
-editor=$root/share/applications/pl.brelonka.Brelonka.Edytor.desktop
+editor=$root/share/applications/pl.brelonka.brelonka.edytor.desktop
 grep -qx "Exec=$prefix/bin/brelonka-edytor" "$editor" || fail "the editor's menu entry does not start the installed editor"
 grep -qx "Name=Brelonka: obrazki i nagrania" "$editor" || fail "the editor's menu entry is not named"
 desktop-file-validate "$editor" || fail "the editor's desktop file is not valid"

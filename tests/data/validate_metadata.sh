@@ -4,4 +4,4 @@
 # The desktop file and the AppStream metainfo pass their own validators.
 set -euo pipefail
 desktop-file-validate "$1"
-appstreamcli validate --no-net --pedantic "$2"
+"$(dirname "$0")/validate_metainfo.sh" "$2"

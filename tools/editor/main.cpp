@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(appIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.Brelonka.Edytor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka.edytor"));
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
         std::fputs("Podaj najwyżej jeden katalog gry.\n", stderr);
