@@ -417,4 +417,12 @@ void Game::pictureFolderChanged()
     m_deck.forgetShown();
 }
 
+void Game::keptOptionsApplied()
+{
+    m_board.setDragColour(colourOf(m_options.dragColour()));
+    // The first word is already waiting for the delay timer.
+    if (m_options.isOn(CheckBox::CBNoGlos))
+        m_delay->switchOff();
+}
+
 } // namespace brelonka

@@ -93,9 +93,9 @@ public:
     void confirmKey();
     void takeBackKey();
 
-    // The window reports where the user put it.
+    // The window reports where the user put it. Its size stays the one the
+    // board was fitted to: a bigger window only shows more around the board.
     void windowMoved(QPoint pos) { m_window.pos = pos; }
-    void windowResized(QSize size) { m_window.size = size; }
 
     // What the settings window changes at once.
     void setVisible(ControlId id, bool visible);
@@ -108,6 +108,10 @@ public:
     void fontChosen(const QString &fontName);
     // The picture list now reads another folder (or the same one again).
     void pictureFolderChanged();
+    // A parent's kept options were applied after the first word was laid
+    // out from the defaults: what that start took from the defaults follows
+    // them now.
+    void keptOptionsApplied();
 
 signals:
     // What the window shows has changed outside the window's own events.

@@ -518,19 +518,14 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The rules place the board by the window they know; the whole screen around
-// the board in full screen is no window of theirs.
+// the board in full screen is no window of theirs. Its size is no news to
+// them either: a window made bigger, like the whole screen, only shows more
+// around the board they fitted.
 void GameWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     if (!m_fullScreen)
         m_game.windowMoved(pos());
-}
-
-void GameWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (!m_fullScreen)
-        m_game.windowResized(size());
 }
 
 } // namespace brelonka

@@ -6,6 +6,7 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
+#include "game/Game.h"
 #include "qt/QtColour.h"
 #include "qt/QtTextMeasure.h"
 #include "seams/Dialogs.h"
@@ -77,6 +78,7 @@ void place(QWidget *widget, QPoint at, const SettingsRow &row)
 
 SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent)
     : QDialog(parent)
+    , m_game(game)
     , m_form(game, dialogs, random)
     , m_dialogs(dialogs)
     , m_random(random)
@@ -439,9 +441,14 @@ void SettingsWindow::restoreKept(bool withFolder)
             break;
         }
     }
-    if (!withFolder)
-        return;
-    const QString folder = kept.value(QStringLiteral("DEKatalog")).toString();
+    if (withFolder)
+        restoreKeptFolder(kept.value(QStringLiteral("DEKatalog")).toString());
+    m_game.keptOptionsApplied();
+}
+
+void SettingsWindow::restoreKeptFolder(const QString &folder)
+{
+    Options &options = m_form.options();
     if (folder.isEmpty() || folder == options.folderText())
         return;
     // A stick taken out, a folder emptied or spoilt since: the game stays

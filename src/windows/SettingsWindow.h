@@ -81,7 +81,9 @@ private:
     // Writes the options for the next start, or forgets them when "remember" is off.
     void keep() const;
     void runMouseUp(const SettingsRow &row);
+    void restoreKeptFolder(const QString &folder);
 
+    Game &m_game;
     SettingsForm m_form;
     Dialogs &m_dialogs;
     RandomSource &m_random;

@@ -117,6 +117,33 @@ private slots:
         QTRY_COMPARE(window.geometry(), normal);
     }
 
+    // A window made bigger, as a maximised one is, shows more around the
+    // board; the next word is still laid out on the board, its frame in the
+    // board's middle.
+    void aBiggerWindowShowsMoreAroundTheSameBoard()
+    {
+        TempFolder dir;
+        dir.addPicture(QStringLiteral("Zasoby/bu-ty.jpg"));
+        dir.addPicture(QStringLiteral("Zasoby/ko-za.jpg"));
+        dir.enter();
+        Fakes fakes;
+        GameWindow window(fakes.services());
+        window.create({1920, 1080});
+        SettingsWindow settings(window.game(), fakes.dialogs, fakes.random);
+        window.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.resize(1900, 1040);
+        QTRY_COMPARE(window.size(), QSize(1900, 1040));
+        QCOMPARE(window.board()->size(), QSize(1630, 869));
+        QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), QPoint((1900 - 1630) / 2, 25 + (1015 - 869) / 2));
+
+        window.game().BDalejClick();
+        const Control &frame = window.game().view()[lg];
+        QCOMPARE(frame.left(), (1630 - frame.width()) / 2);
+        QVERIFY(fakes.dialogs.messages.empty());
+    }
+
     // The task bar shows the game's own drawing, wherever it is installed.
     void theWindowHasTheGamesIcon()
     {

@@ -320,6 +320,32 @@ private slots:
         QCOMPARE(third.window.game().options().letterSize(), LetterSize::RBHuge);
     }
 
+    // What the start took from the defaults before the kept options came
+    // back follows them: a first word not to be said stays quiet, and a
+    // dragged syllable takes the kept colour without a visit to the settings.
+    void theFirstWordFollowsTheKeptOptions()
+    {
+        ButyFolder dir;
+        dir.dir.addFile(QStringLiteral("Zasoby/buty.wav"));
+        {
+            QSettings kept(keptSettingsPath(), QSettings::IniFormat);
+            kept.clear();
+            kept.setValue(QStringLiteral("CBRemember"), true);
+            kept.setValue(QStringLiteral("CBNoGlos"), true);
+            kept.setValue(QStringLiteral("GroupBox4"), QStringLiteral("RBGreen"));
+        }
+        Fakes fakes;
+        GameWindow window(fakes.services());
+        window.create({1920, 1080});
+        SettingsWindow settings(window.game(), fakes.dialogs, fakes.random);
+        window.start(false, [&] { settings.restoreKept(true); });
+        QFile::remove(keptSettingsPath());
+
+        fakes.clock.advance(5000);
+        QVERIFY(fakes.sound.playbacks.empty());
+        QCOMPARE(window.game().board().dragColour(), 0x008000u);
+    }
+
     // A stick taken out since: the game stays in its folder, silently; and a
     // folder named on the command line wins over the kept one.
     void aKeptFolderIsLeftOutWhenItIsGoneOrAnotherIsNamed()
