@@ -420,6 +420,9 @@ void Game::pictureFolderChanged()
 void Game::keptOptionsApplied()
 {
     m_board.setDragColour(colourOf(m_options.dragColour()));
+    // Ticking "X" in the settings shows it on any word; a start shows it
+    // only on a word long enough.
+    setRoundButtons(RoundStart::FirstWord);
     // The first word is already waiting for the delay timer.
     if (m_options.isOn(CheckBox::CBNoGlos))
         m_delay->switchOff();

@@ -321,8 +321,9 @@ private slots:
     }
 
     // What the start took from the defaults before the kept options came
-    // back follows them: a first word not to be said stays quiet, and a
-    // dragged syllable takes the kept colour without a visit to the settings.
+    // back follows them: a first word not to be said stays quiet, a dragged
+    // syllable takes the kept colour without a visit to the settings, and
+    // "X" waits for a word as long as the kept level.
     void theFirstWordFollowsTheKeptOptions()
     {
         ButyFolder dir;
@@ -333,6 +334,8 @@ private slots:
             kept.setValue(QStringLiteral("CBRemember"), true);
             kept.setValue(QStringLiteral("CBNoGlos"), true);
             kept.setValue(QStringLiteral("GroupBox4"), QStringLiteral("RBGreen"));
+            kept.setValue(QStringLiteral("CBPomin"), true);
+            kept.setValue(QStringLiteral("EPoziom"), 4); // the default: no step of the level hides "X"
         }
         Fakes fakes;
         GameWindow window(fakes.services());
@@ -344,6 +347,8 @@ private slots:
         fakes.clock.advance(5000);
         QVERIFY(fakes.sound.playbacks.empty());
         QCOMPARE(window.game().board().dragColour(), 0x008000u);
+        QCOMPARE(window.game().options().level(), 4);
+        QVERIFY2(window.button(BPomin)->isHidden(), "bu-ty has two syllables");
     }
 
     // A stick taken out since: the game stays in its folder, silently; and a
