@@ -7,7 +7,38 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 namespace brelonka {
+
+namespace {
+
+// What the user's umask leaves of read and write for everyone: a scratch file
+// is private, but the file it becomes is read by a child's account or a
+// whole classroom as any other new file would be.
+QFileDevice::Permissions newFilePermissions()
+{
+    // Reading the mask means setting it; it is set straight back.
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther},
+    };
+    for (const auto &[bit, permission] : bits) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
+}
+
+} // namespace
 
 QString writeNewFile(const QString &target, const std::function<QString(const QString &scratch)> &write)
 {
@@ -18,6 +49,8 @@ QString writeNewFile(const QString &target, const std::function<QString(const QS
     scratch.close();
     if (const QString fault = write(scratch.fileName()); !fault.isEmpty())
         return QStringLiteral("nie mogę zapisać %1: %2").arg(target, fault);
+    if (!QFile::setPermissions(scratch.fileName(), newFilePermissions()))
+        return QStringLiteral("nie mogę zapisać %1: nie mogę ustawić uprawnień").arg(target);
     // rename() never replaces an existing file.
     if (!QFile::rename(scratch.fileName(), target))
         return QStringLiteral("nie mogę zapisać %1: plik już istnieje").arg(target);

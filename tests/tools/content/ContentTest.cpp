@@ -5,6 +5,7 @@
 #include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
+#include "content/NewFile.h"
 #include "content/Pictures.h"
 #include "content/Recordings.h"
 #include "content/SetBuilder.h"
@@ -25,6 +26,8 @@
 
 #include <cmath>
 #include <map>
+
+#include <sys/stat.h>
 
 using namespace brelonka;
 using namespace brelonka::testing;
@@ -263,6 +266,29 @@ TEST(Filler, AFolderItCannotWriteIsNamedAndNothingIsLost)
 
     EXPECT_EQ(result.error, QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("Sylaby")));
     EXPECT_EQ(filesUnder(dir.path()), before);
+}
+
+// A new file is as readable as any other the user makes: a child's account or
+// a classroom reads it, whatever the private scratch file it was written in.
+TEST(NewFile, TakesThePermissionsTheUmaskGivesAnyNewFile)
+{
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{022, 0644}, {002, 0664}, {077, 0600}};
+    TempFolder dir;
+    const mode_t saved = ::umask(022);
+    for (const auto &c : cases) {
+        ::umask(c.umask);
+        const QString target = dir.file(QString::number(c.umask, 8) + QStringLiteral(".wav"));
+        EXPECT_TRUE(writeNewFile(target, [](const QString &scratch) {
+                        return writeWav(scratch, std::vector<short>(100, 1000));
+                    }).isEmpty());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << "umask " << std::oct << c.umask;
+    }
+    ::umask(saved);
 }
 
 TEST(SetBuilder, LeavesWhatIsAlreadyThereAsItIs)
