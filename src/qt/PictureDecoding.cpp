@@ -38,13 +38,26 @@ QImage decodeForBox(const QString &path, QSize box)
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = turned ? stored.transposed() : stored;
     const QSize target = upright.scaled(box, Qt::KeepAspectRatio);
-    reader.setScaledSize(turned ? target.transposed() : target);
+    // Qt scales a picture of one-bit colours to noise, so one kept as a
+    // colour table is read whole and given true colour first. Only JPEG
+    // decodes straight to a smaller size anyway.
+    const QImage::Format kept = reader.imageFormat();
+    const bool colourTable =
+        kept == QImage::Format_Mono || kept == QImage::Format_MonoLSB || kept == QImage::Format_Indexed8;
+    if (!colourTable)
+        reader.setScaledSize(turned ? target.transposed() : target);
 
     g_decoderWarned = false;
     const QtMessageHandler previous = qInstallMessageHandler(noteDecoderWarning);
     QImage image = reader.read();
     qInstallMessageHandler(previous);
-    return g_decoderWarned ? QImage() : image;
+    if (g_decoderWarned)
+        return {};
+    if (colourTable && !image.isNull())
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32)
+                    .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 } // namespace brelonka

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 #include <QFontInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -264,6 +265,47 @@ private slots:
             window.load(QString::fromUtf8(unusable));
             QVERIFY2(window.picture()->pixmap().isNull(), unusable);
             QVERIFY2(window.shownPicture().isEmpty(), unusable);
+        }
+    }
+
+    // However the file keeps its colours, the box shows them, at its size.
+    void everyKindOfPictureIsShownInItsColours_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("one bit, as PNG") << QImage::Format_Mono << QByteArray("PNG");
+        QTest::newRow("a colour table, as PNG") << QImage::Format_Indexed8 << QByteArray("PNG");
+        QTest::newRow("grey, as JPEG") << QImage::Format_Grayscale8 << QByteArray("JPG");
+        QTest::newRow("true colour, as JPEG") << QImage::Format_RGB32 << QByteArray("JPG");
+    }
+
+    void everyKindOfPictureIsShownInItsColours()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(QByteArray, kind);
+        const QColor colour = format == QImage::Format_Grayscale8 ? QColor(128, 128, 128) : QColor(Qt::red);
+        QImage drawn(800, 600, format);
+        if (drawn.depth() <= 8 && format != QImage::Format_Grayscale8)
+            drawn.setColorTable({colour.rgb(), qRgb(255, 255, 255)});
+        drawn.fill(format == QImage::Format_Grayscale8 || drawn.colorCount() == 0 ? colour.rgb() : 0u);
+        // The name says JPEG whatever the file holds, as a parent's files may.
+        TempFolder dir;
+        dir.makeFolder(QStringLiteral("Zasoby"));
+        QVERIFY(drawn.save(dir.file(QStringLiteral("Zasoby/bu-ty.jpg")), kind.constData()));
+        QCOMPARE(QImageReader(dir.file(QStringLiteral("Zasoby/bu-ty.jpg"))).imageFormat(), format);
+        dir.enter();
+        Fakes fakes;
+        GameWindow window(fakes.services());
+        window.create({1920, 1080});
+
+        window.load(QStringLiteral("Zasoby/bu-ty.jpg"));
+        const QImage shown = window.picture()->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(385, 288));
+        for (const QPoint at : {QPoint(0, 0), QPoint(192, 144), QPoint(384, 287)}) {
+            const QColor pixel = shown.pixelColor(at);
+            QVERIFY2(std::abs(pixel.red() - colour.red()) <= 8 && std::abs(pixel.green() - colour.green()) <= 8 &&
+                         std::abs(pixel.blue() - colour.blue()) <= 8,
+                     qPrintable(pixel.name()));
         }
     }
 

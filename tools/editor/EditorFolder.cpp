@@ -65,10 +65,14 @@ QImage EditorFolder::readImage(const QString &path, QString *error)
     QImageReader reader(path);
     // A phone's portrait photo is stored on its side with a note to turn it.
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull() && error)
         *error = QStringLiteral("Nie mogę odczytać obrazka %1 (%2). Wybierz plik JPEG albo PNG.")
                      .arg(path, reader.errorString());
+    // Qt scales a picture of one-bit colours to noise; in true colour it
+    // scales as any other.
+    if (image.colorCount() > 0)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return image;
 }
 

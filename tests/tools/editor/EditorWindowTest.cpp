@@ -185,6 +185,31 @@ private slots:
         QVERIFY2(run.voice.spoken.isEmpty(), "the parent said no to the voice");
     }
 
+    // A drawing kept in one-bit colours, too big for the game: the preview
+    // and the picture written keep its colour when they are made smaller.
+    void aOneBitDrawingKeepsItsColour()
+    {
+        EditorOnFolder run;
+        QImage drawing(2000, 1500, QImage::Format_Mono);
+        drawing.setColorTable({qRgb(255, 0, 0), qRgb(255, 255, 255)});
+        drawing.fill(0u);
+        const QString png = run.dir.file(QStringLiteral("flaga.png"));
+        QVERIFY(drawing.save(png, "PNG"));
+        run.dialogs.images = {png};
+        run.dialogs.texts = {QStringLiteral("flaga"), QString()};
+        run.dialogs.confirms = {false};
+        run.click("add");
+
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        const QImage preview = run.window.preview()->pixmap().toImage();
+        const QImage written(run.game(QStringLiteral("Zasoby/fla-ga.jpg")));
+        QCOMPARE(written.size(), QSize(1280, 960));
+        for (const QImage &shown : {preview, written}) {
+            const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+            QVERIFY2(middle.red() > 240 && middle.green() < 16 && middle.blue() < 16, qPrintable(middle.name()));
+        }
+    }
+
     void aCameraPhotoIsTurnedAsTheCameraMeantIt()
     {
         EditorOnFolder run;
