@@ -41,6 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-urw-base35, espeak-ng-data")
+# The dialogs' own buttons in Polish; without it they are in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(BRELONKA_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRELONKA_HOMEPAGE})

@@ -14,6 +14,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     # The game's icon in the about window.
     qt6-svg-dev
+    # The toolkit's own words in the dialogs (Tak, Anuluj) in Polish.
+    qt6-translations-l10n
     # The board's fonts: metric twins or closest free faces of the fonts it names.
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
     # The sample set, made at build time: the Polish voice, sox. Its pictures

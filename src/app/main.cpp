@@ -7,6 +7,7 @@
 #include "qt/AppIcon.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
+#include "qt/QtPolish.h"
 #include "qt/QtRandomSource.h"
 #include "qt/QtSoundOutput.h"
 #include "qt/QtTimer.h"
@@ -133,6 +134,7 @@ int main(int argc, char *argv[])
         pictures = std::async(std::launch::async, PictureList::readNames, kResourceFolder).share();
 
     QApplication app(argc, argv);
+    installQtPolish(app);
     // The task bar shows the game's own icon, and a desktop matches the
     // running game to its menu entry.
     QApplication::setWindowIcon(appIcon());

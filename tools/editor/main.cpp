@@ -9,6 +9,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorWindow.h"
 #include "qt/AppIcon.h"
+#include "qt/QtPolish.h"
 #include "qt/QtSoundOutput.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
         parser.showVersion();
     }
     QApplication app(argc, argv);
+    installQtPolish(app);
     QApplication::setWindowIcon(appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka.edytor"));
     parser.process(app);
