@@ -233,9 +233,19 @@ void Board::rememberSpokenSyllable(int n)
 
 DropOutcome Board::dropLabel(int n)
 {
+    bringBackOnBoard(m_view.label(n));
     const DropOutcome outcome = settle(n, m_view.label(n).top() != at(ltrim).top());
     notePlacement(n, m_word.PressedFrom);
     return outcome;
+}
+
+// A syllable let go past the board's edge would be out of the child's sight
+// and reach, with only a new shuffle to bring it back; it lands just inside.
+void Board::bringBackOnBoard(TextLabel &label) const
+{
+    const QSize board = m_services.window.size - QSize(0, kMenuBarHeight);
+    label.moveLeft(std::clamp(label.left(), 0, std::max(0, board.width() - label.width())));
+    label.moveTop(std::clamp(label.top(), 0, std::max(0, board.height() - label.height())));
 }
 
 // arriving: the label was not on the snap line before this drop.

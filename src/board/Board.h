@@ -119,6 +119,7 @@ private:
     void attachLabelHandlers();
     void attachClickHandlers();
     DropOutcome settle(int n, bool arriving);
+    void bringBackOnBoard(TextLabel &label) const;
     DropOutcome orderCheck(int n);
     bool isInFrame(QPoint topLeft) const;
     QPoint nextFreePlace(int n) const;

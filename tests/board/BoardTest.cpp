@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FrameBorders,
                                            SnapCase{LetterSize::RBMedium, 0}, SnapCase{LetterSize::RBSmall, 0}),
                          [](const auto &row) { return "size" + std::to_string(pointSizeOf(row.param.size)); });
 
-TEST_F(BoardTest, ADragMovesTheLabelByTheCursorsPathWithoutBounds)
+TEST_F(BoardTest, ADragMovesTheLabelByTheCursorsPathWithoutBoundsUntilItIsLetGo)
 {
     startButy();
     Game &game = *f.game;
@@ -101,6 +101,30 @@ TEST_F(BoardTest, ADragMovesTheLabelByTheCursorsPathWithoutBounds)
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(2570, 280));
     game.labelReleased(3);
     EXPECT_FALSE(f.word().Dragging);
+}
+
+// Let go past any edge of the board, a syllable lands just inside it, in
+// sight and within reach; one let go inside stays where it was let go.
+TEST_F(BoardTest, ASyllableLetGoPastTheBoardsEdgeLandsJustInside)
+{
+    startButy();
+    const QSize window = f.window().size;
+    const QSize label = f.label(3).rect.size();
+    const int right = window.width() - label.width();
+    const int bottom = window.height() - 25 - label.height();
+    const struct {
+        QPoint letGo;
+        QPoint lands;
+    } cases[] = {
+        {{right + 500, 100}, {right, 100}},
+        {{-300, -40}, {0, 0}},
+        {{200, bottom + 1}, {200, bottom}},
+        {{right, bottom}, {right, bottom}},
+    };
+    for (const auto &c : cases) {
+        f.drop(3, c.letGo);
+        EXPECT_EQ(f.label(3).rect.topLeft(), c.lands) << c.letGo.x() << "," << c.letGo.y();
+    }
 }
 
 TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
