@@ -155,8 +155,20 @@ QString EditorFolder::nameFault(const QString &syllabified) const
         if (!c.isLetter() && c != u'-')
             return QStringLiteral("Słowo „%1” może zawierać tylko litery i łączniki między sylabami.").arg(syllabified);
     }
-    if (const QString fault = pictureNameFault(file); !fault.isEmpty())
-        return QStringLiteral("Gra nie przyjmie obrazka o nazwie %1: %2").arg(file, fault);
+    // The game's own verdict speaks of its start; a parent typing a word is
+    // told what to type instead.
+    if (syllabified.startsWith(u'-') || syllabified.endsWith(u'-'))
+        return QStringLiteral("Łącznik stoi tylko między sylabami, nie na początku ani na końcu: „%1”.")
+            .arg(syllabified);
+    if (syllabified.contains(QStringLiteral("--")))
+        return QStringLiteral("Między dwiema sylabami stawiaj jeden łącznik, np. ko-za: „%1”.").arg(syllabified);
+    if (const qsizetype count = syllabified.count(u'-') + 1; count > MaxSyllables)
+        return QStringLiteral("Gra układa słowa najwyżej z %1 sylab, a „%2” ma ich %3.")
+            .arg(MaxSyllables)
+            .arg(syllabified)
+            .arg(count);
+    if (!pictureNameFault(file).isEmpty())
+        return QStringLiteral("Gra nie przyjmie obrazka o nazwie %1. Sprawdź podział na sylaby, np. ko-za.").arg(file);
     const QString spoken = spokenNameOf(syllabified);
     if (spoken + QStringLiteral(".wav") == kWrongFileName || spoken + QStringLiteral(".wav") == kApplauseFileName)
         return QStringLiteral("Nagranie słowa „%1” miałoby nazwę dźwięku gry. Wybierz inne słowo.").arg(spoken);

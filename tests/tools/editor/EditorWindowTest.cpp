@@ -288,7 +288,12 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("a slash") << QStringLiteral("ko/ty") << QString() << QStringLiteral("tylko litery");
         QTest::newRow("a doubled hyphen") << QStringLiteral("kozy") << QStringLiteral("ko--zy")
-                                          << QStringLiteral("Gra nie przyjmie obrazka o nazwie ko--zy.jpg");
+                                          << QStringLiteral("stawiaj jeden łącznik");
+        QTest::newRow("a hyphen at the end") << QStringLiteral("kozy") << QStringLiteral("kozy-")
+                                             << QStringLiteral("nie na początku ani na końcu");
+        QTest::newRow("eleven syllables") << QStringLiteral("kokokokokokokokokokoko")
+                                          << QStringLiteral("ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko")
+                                          << QStringLiteral("najwyżej z 10 sylab, a „ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko” ma ich 11");
         QTest::newRow("the word is there") << QStringLiteral("buty") << QString()
                                            << QStringLiteral("Słowo „buty” już jest w tym katalogu");
         QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString()
