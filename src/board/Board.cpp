@@ -243,7 +243,7 @@ DropOutcome Board::dropLabel(int n)
 // and reach, with only a new shuffle to bring it back; it lands just inside.
 void Board::bringBackOnBoard(TextLabel &label) const
 {
-    const QSize board = m_services.window.size - QSize(0, kMenuBarHeight);
+    const QSize board = m_services.window.boardSize();
     label.moveLeft(std::clamp(label.left(), 0, std::max(0, board.width() - label.width())));
     label.moveTop(std::clamp(label.top(), 0, std::max(0, board.height() - label.height())));
 }

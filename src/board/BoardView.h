@@ -74,6 +74,9 @@ struct WindowView {
     QPoint startPosition;
     QPoint pos;
     QSize size;
+
+    // The board: the window below its menu.
+    QSize boardSize() const { return size - QSize(0, kMenuBarHeight); }
 };
 
 } // namespace brelonka

@@ -211,7 +211,7 @@ bool GameWindow::create(QSize screen)
     m_created = m_game.FormCreate(screen);
     if (m_created) {
         resize(m_game.window().size);
-        m_board->resize(m_game.window().size - QSize(0, kMenuBarHeight));
+        m_board->resize(m_game.window().boardSize());
         render();
     }
     return m_created;
