@@ -14,6 +14,7 @@
 //   brelonka-bench-game make-folder FOLDER COUNT PICTURE.jpg   COUNT well-named links to one picture
 //   brelonka-bench-game make-photos FOLDER COUNT               COUNT 12-megapixel camera-like photos
 // Each mode prints "name=value" lines; times are medians in milliseconds.
+#include "Listener.h"
 #include "Measures.h"
 #include "catalogue/AppPaths.h"
 #include "catalogue/FolderCheck.h"
@@ -279,61 +280,6 @@ int dragMode(int moves)
     return 0;
 }
 
-// Listens to the null sink's monitor; a sound's onset is the first loud
-// sample after a mark. Both the game and its floor are heard the same way,
-// so the recorder's own delay cancels out of their difference.
-class Listener {
-public:
-    static constexpr int kRate = 44100;
-
-    Listener()
-    {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), QStringLiteral("nullspk.monitor"), QStringLiteral("--raw"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                       QStringLiteral("--latency-msec=2")});
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput,
-                         [this] { m_heard += m_parec.readAllStandardOutput(); });
-    }
-    ~Listener()
-    {
-        m_parec.kill();
-        m_parec.waitForFinished();
-    }
-
-    bool ready()
-    {
-        QElapsedTimer wait;
-        wait.start();
-        while (m_heard.isEmpty() && wait.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !m_heard.isEmpty();
-    }
-    qsizetype mark()
-    {
-        QApplication::processEvents();
-        return m_heard.size();
-    }
-    // Milliseconds from the mark to the first loud sample, or -1.
-    double onsetAfter(qsizetype mark, int waitMs)
-    {
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < waitMs)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        for (qsizetype at = mark - (mark % 2); at + 1 < m_heard.size(); at += 2) {
-            // Well above the null sink's digital silence, well below a voice.
-            if (std::abs(qFromLittleEndian<qint16>(m_heard.constData() + at)) > 300)
-                return static_cast<double>(at - mark) / 2 / kRate * 1000;
-        }
-        return -1;
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_heard;
-};
-
 int soundMode(int trials)
 {
     QtSoundOutput output(beepFilePath());
@@ -341,7 +287,7 @@ int soundMode(int trials)
     Game &game = session.game();
     game.options().setOn(CheckBox::CBPlayOnMouseEnter, true);
     game.options().setOn(CheckBox::CBBeep, true);
-    Listener listener;
+    bench::Listener listener;
     if (!listener.ready()) {
         std::fprintf(stderr, "nothing heard from nullspk.monitor: is the null sink there?\n");
         return 1;

@@ -45,20 +45,40 @@ value() { sed -n "s/^$1=//p" "$results" | tail -n1; }
 
 # The game window's size on a 1920 x 1080 screen, which the floor copies.
 size=1630x894
-startup() { # NAME WORKING_FOLDER PROGRAM [ARGUMENTS...]
-    local name=$1
-    shift
-    echo "Start-up: $name ($runs runs) ..."
-    "$bin/brelonka-bench-startup" "$runs" "$@" 2>/dev/null | record "$name"
-}
 measured() { # the benchmarks that run in the sound server's company
-    startup floor "$samples" "$bin/brelonka-bench-bare-window" "$size" "$samples/Zasoby/ba-nan.jpg"
-    startup game "$samples" "$bin/brelonka"
-    startup big "$data/big" "$bin/brelonka"
+    # The sounds the ways of playing are compared on: a word, a syllable,
+    # the wrong-order sound and the beep.
+    local ways_files=("$samples/Zasoby/gitara.wav" "$samples/Sylaby/ta.wav" "$samples/Zasoby/zle.wav"
+        "$build/share/brelonka/sygnal.wav")
+    echo "Start-up: the bare window, the game, the game with 10,000 pictures, by turns ($runs runs each) ..."
+    "$bin/brelonka-bench-startup" "$runs" floor "$samples" "$bin/brelonka-bench-bare-window" "$size" "$samples/Zasoby/ba-nan.jpg" \
+        -- game "$samples" "$bin/brelonka" -- big "$data/big" "$bin/brelonka" 2>/dev/null | record_as_is
     echo "Sound: touch to the first sample heard ..."
     (cd "$samples" && "$bin/brelonka-bench-game" sound 9 2>/dev/null) | record sound
+    echo "Sound: the ways of playing, and the sound server's own player ..."
+    for way in none qsoundeffect qsoundeffect-padded qaudiosink sdl2-mixer canberra; do
+        [ -x "$bin/brelonka-bench-sound-$way" ] && "$bin/brelonka-bench-sound-$way" "${ways_files[@]}" 2>/dev/null | record "way_${way//-/_}"
+    done
+    for file in "${ways_files[@]}"; do
+        parec -d nullspk.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 >"$work/paplay.raw" &
+        local recorder=$!
+        sleep 0.5
+        paplay -d nullspk "$file"
+        sleep 0.3
+        kill "$recorder"
+        wait "$recorder" 2>/dev/null || true
+        echo "$(basename "$file" .wav)_heard_ms=$(heard_ms "$work/paplay.raw")" | record way_paplay
+    done
 }
-export -f startup record
+# From the first to the last sample above a whisper in a raw 44.1 kHz
+# recording, in milliseconds.
+heard_ms() {
+    od -An -v -td2 -w2 "$1" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 100) { if (first == "") first = NR; last = NR } }
+        END { printf "%.1f", first == "" ? 0 : (last - first) / 44.1 }'
+}
+record_as_is() { sed -n '/^[a-z_0-9]*=/p' >>"$results"; }
+export -f record record_as_is heard_ms
+export build work
 export bin samples data runs size results
 "$root/tests/qt/with_null_sink.sh" bash -c "$(declare -f measured); measured"
 
@@ -89,7 +109,8 @@ echo
 echo "Brelonka $(sed -n 's/^project(Brelonka VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"), $(nproc) cores, $(date -u +%F)"
 row "cost" "measured" "floor" "ratio" "goal"
 row "--------------------------------------------" "--------------" "--------------" "-----------" "----------------"
-ratio_row "start-up: first paint, 177 samples" ms game_first_paint_ms floor_first_paint_ms "<= 1.25x"
+ratio_row "start-up: first paint, 177 samples, median" ms game_first_paint_ms floor_first_paint_ms "<= 1.25x"
+ratio_row "start-up: first paint, 177 samples, quickest" ms game_first_paint_quickest_ms floor_first_paint_quickest_ms "<= 1.25x"
 ratio_row "start-up: memory 5 s later" MiB game_rss_mib floor_rss_mib "<= 1.2x"
 ratio_row "start-up: first paint, 10,000 pictures" ms big_first_paint_ms game_first_paint_ms "<= 1.1x"
 row "start-up: folder reads, 10,000 pictures" "$(value start_folder_reads)" "1" "-" "1"
@@ -104,6 +125,19 @@ diff_row "hover on a syllable to sound" ms sound_hover_ms sound_floor_syllable_m
 diff_row "drop on the line to beep" ms sound_drop_beep_ms sound_floor_beep_ms "<= floor + 10 ms"
 row "memory growth, rounds 50 to 500, 12-Mpx" "$(value rounds_growth_mib) MiB" "$(value rounds_rss_after_50_mib) MiB" "-" "< 1 MB"
 row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) ms" "-" "-" "< 1 ms"
+echo
+echo "Ways of playing a sound: the first sample heard (ms after asking), how long each sound was heard"
+echo "(ms; the sound server's own player, paplay, hears the whole), and resident memory once the way has"
+echo "started and loaded the four sounds (MiB; \"none\" is the program around the ways):"
+printf "  %-20s %8s %8s %8s %8s   %8s %8s %8s %8s   %8s\n" way "word" syllable wrong beep "word" syllable wrong beep memory
+for way in paplay none qsoundeffect qsoundeffect_padded qaudiosink sdl2_mixer canberra; do
+    [ -n "$(value "way_${way}_gitara_heard_ms")$(value "way_${way}_rss_after_mib")" ] || continue
+    printf "  %-20s %8s %8s %8s %8s   %8s %8s %8s %8s   %8s\n" "${way//_/-}" \
+        "$(value "way_${way}_gitara_onset_ms")" "$(value "way_${way}_ta_onset_ms")" \
+        "$(value "way_${way}_zle_onset_ms")" "$(value "way_${way}_sygnal_onset_ms")" \
+        "$(value "way_${way}_gitara_heard_ms")" "$(value "way_${way}_ta_heard_ms")" \
+        "$(value "way_${way}_zle_heard_ms")" "$(value "way_${way}_sygnal_heard_ms")" "$(value "way_${way}_rss_after_mib")"
+done
 echo
 echo "Widgets repainted by one move of a dragged label:"
 sed -n 's/^painted: /  /p' "$work/drag"

@@ -29,6 +29,8 @@ fi
 if [ "${1:-}" = "--bench" ]; then
     # The benchmarks run the real program under a real X server and sound server.
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
+    # The other ways of playing a sound, measured beside the game's.
+    packages+=(libsdl2-mixer-dev libcanberra-dev libcanberra-pulse)
 fi
 if [ "${1:-}" = "--package" ]; then
     # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.

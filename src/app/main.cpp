@@ -135,9 +135,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     installQtPolish(app);
-    // The task bar shows the game's own icon, and a desktop matches the
-    // running game to its menu entry.
-    QApplication::setWindowIcon(appIcon());
+    // A desktop matches the running game to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka"));
     if (!parsed) {
         if (!parser.parse(QApplication::arguments()))
@@ -173,6 +171,13 @@ int main(int argc, char *argv[])
     // The options a parent asked to keep come back before the window shows;
     // a folder named on the command line wins over the kept one.
     const bool folderNamed = !parser.positionalArguments().isEmpty();
+    // Nothing is heard before the first word's delay: the sound server and
+    // the round's recordings wait until the window is on the screen, as
+    // does the icon the other windows and dialogs take.
+    QObject::connect(&FOperacje, &GameWindow::firstFramePainted, [&sound] {
+        QApplication::setWindowIcon(appIcon());
+        sound.start();
+    });
     FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.restoreKept(!folderNamed); });
     if (const std::optional<int> code = game.exitCode())
         return *code;

@@ -494,10 +494,16 @@ void Board::PlaceSplitter()
     const QString keep = whole.caption;
     setCaption(whole, m_word.SolvedWord);
     splitter.moveLeft(truncated((2 * whole.left() + whole.width()) * 0.5L - splitter.width() * 0.5L));
+    const int wordEnd = whole.left() + whole.width();
     setCaption(whole, keep);
     const int m = at(BSylabizuj).left() + at(BSylabizuj).width() + 5;
     if (splitter.left() <= m)
         splitter.moveLeft(m + 10);
+    // A word wider than the window would put the button past its edge, out
+    // of the mouse's reach: it stands under the word's visible end instead.
+    const int boardWidth = m_services.window.boardSize().width();
+    if (splitter.left() + splitter.width() > boardWidth)
+        splitter.moveLeft(std::min(wordEnd, boardWidth) - splitter.width());
     splitter.visible = true;
 }
 

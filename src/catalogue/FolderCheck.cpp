@@ -6,6 +6,8 @@
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureName.h"
 
+#include <algorithm>
+
 namespace brelonka {
 
 namespace {
@@ -44,6 +46,13 @@ QString pictureNameFault(const QString &fileName)
     if (count > MaxSyllables)
         return tooManySyllablesMessage(fileName, count);
     return {};
+}
+
+QString pictureNameFaultForTools(const QString &fileName)
+{
+    const bool control = std::any_of(fileName.begin(), fileName.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    return control ? badNameMessage(fileName) : pictureNameFault(fileName);
 }
 
 FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list)

@@ -20,6 +20,11 @@ struct FolderVerdict {
 // Why a picture's file name is refused, or an empty text when it is fine.
 QString pictureNameFault(const QString &fileName);
 
+// The parents' tools' verdict: the game's, and names with a control character
+// (a newline, a tab), which no one can read or type. The game's own start-up
+// check lets those pass.
+QString pictureNameFaultForTools(const QString &fileName);
+
 // Tests every name of the list in order and stops at the first bad one; the
 // caller shows its message. Leaves the list's selection on the bad name, or
 // on the last entry when all pass.

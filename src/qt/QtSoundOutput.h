@@ -5,38 +5,45 @@
 
 #include "seams/SoundOutput.h"
 
+#include "qt/SoundChannel.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <memory>
 
-class QSoundEffect;
-
 namespace brelonka {
 
-// Plays WAV files through QSoundEffect, which needs no media framework. The
-// files named by preload stay loaded, so they start without a file read.
+// Plays WAV files (anything libsndfile reads) through Qt's audio sink. Nothing
+// of the sound system is touched before start(), so that a window shows
+// before its sounds are read; playing starts it too.
 class QtSoundOutput final : public SoundOutput {
 public:
     // beepFile: the short sound of beep().
     explicit QtSoundOutput(const QString &beepFile);
     ~QtSoundOutput() override;
 
+    // Connects to the sound server and reads the beep and the sounds asked
+    // for so far.
+    void start();
+
     bool play(const QString &path) override;
     void beep() override;
     void preload(const QStringList &paths) override;
 
 private:
-    std::unique_ptr<QSoundEffect> load(const QString &path);
+    void load(const QStringList &paths);
 
+    bool m_started = false;
+    QStringList m_wanted; // asked for before the start
     // Ready to play, keyed by absolute path.
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_loaded;
-    // The sound asked for last, while it may be playing.
-    std::unique_ptr<QSoundEffect> m_current;
+    std::map<QString, std::shared_ptr<const Pcm>> m_loaded;
     QString m_beepFile;
-    std::unique_ptr<QSoundEffect> m_beep; // ready
-    std::unique_ptr<QSoundEffect> m_beepPlaying;
+    std::shared_ptr<const Pcm> m_beep;
+    // Kept apart: a beep sounds over a word instead of cutting it off.
+    SoundChannel m_voice;
+    SoundChannel m_beeper;
 };
 
 } // namespace brelonka

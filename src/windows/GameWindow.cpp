@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -196,7 +197,6 @@ GameWindow::GameWindow(const GameServices &services)
     // Before anything is measured: the board lays out its words in the
     // fonts' free twins on every machine.
     installFontSubstitutions();
-    setWindowIcon(appIcon());
     buildControls();
     connect(&m_game, &Game::changed, this, &GameWindow::render);
 }
@@ -467,6 +467,15 @@ bool GameWindow::event(QEvent *event)
     // Before the window's own Tab handling, which would only move the focus.
     if (event->type() == QEvent::KeyPress && playKey(static_cast<QKeyEvent *>(event)))
         return true;
+    // The frame is painted and flushed while this event is handled; what is
+    // posted now comes after it. The icon is drawn from its SVG at every size
+    // the window system asks for, which would hold back the first frame.
+    if (event->type() == QEvent::Paint && !std::exchange(m_painted, true)) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(appIcon());
+            emit firstFramePainted();
+        });
+    }
     return QMainWindow::event(event);
 }
 

@@ -72,6 +72,11 @@ public:
     // The windows of the menu's items; each opens modally beside this one.
     void setMenuWindows(QDialog *settings, QDialog *about);
 
+signals:
+    // Once, when the window's first frame is on the screen: what the child
+    // cannot see or hear yet waits for it.
+    void firstFramePainted();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +93,7 @@ private:
     Game m_game;
     bool m_created = false;
     bool m_rendering = false;
+    bool m_painted = false;
     int m_pressedLabel = 0;
     QString m_shownPicture;
 

@@ -127,6 +127,32 @@ TEST_F(BoardTest, ASyllableLetGoPastTheBoardsEdgeLandsJustInside)
     }
 }
 
+// "---" centred under a word wider than the window would stand past its
+// right edge, out of the mouse's reach; it stands at the word's visible end.
+TEST_F(BoardTest, TheSplitterOfAWordWiderThanTheWindowStaysWithinReach)
+{
+    f.prepare({QStringLiteral("chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-"
+                              "chrząszcz-chrząszcz.jpg")});
+    f.options().choose(LetterSize::RBHuge);
+    f.show({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (int n = 1; n <= 10; ++n) {
+        for (int step = 0; step < 10 && f.game->board().highlighted() != n; ++step)
+            f.game->highlightNext();
+        f.game->confirmKey();
+    }
+    ASSERT_TRUE(f.word().Solved);
+    f.clock.advance(700);
+    const int width = f.window().boardSize().width();
+    ASSERT_GT(f.label(1).left() + f.label(1).width() / 2, width) << "its middle lies past the window's edge";
+    for (const char *view : {"whole", "split"}) {
+        const Control &splitter = f.control(BSplitter);
+        EXPECT_TRUE(splitter.visible) << view;
+        EXPECT_LE(splitter.left() + splitter.width(), width) << view;
+        EXPECT_GE(splitter.left() + splitter.width(), width - 10) << view << ": beside the word's visible end";
+        f.game->BSplitterClick();
+    }
+}
+
 TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
 {
     startButy();

@@ -98,6 +98,8 @@ TEST(PictureList, TakesNamesReadAheadForTheirFolderUntilTheyAreDropped)
 struct CheckCase {
     const char *name;
     bool ok;
+    // The parents' tools refuse more than the game's start-up check.
+    bool okForTools = ok;
 };
 
 void PrintTo(const CheckCase &c, std::ostream *os) { *os << c.name; }
@@ -106,7 +108,9 @@ class NameRules : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(NameRules, AcceptOrRefuseAName)
 {
-    EXPECT_EQ(pictureNameFault(QString::fromUtf8(GetParam().name)).isEmpty(), GetParam().ok) << GetParam().name;
+    const QString name = QString::fromUtf8(GetParam().name);
+    EXPECT_EQ(pictureNameFault(name).isEmpty(), GetParam().ok) << GetParam().name;
+    EXPECT_EQ(pictureNameFaultForTools(name).isEmpty(), GetParam().okForTools) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameRules,
@@ -118,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NameRules,
                                            CheckCase{"bu-ty-.JPG", false}, CheckCase{".jpg", false},
                                            CheckCase{"bu*ty.jpg", false},
                                            CheckCase{"a-b-c-d-e-f-g-h-i-j.jpg", true},
-                                           CheckCase{"a-b-c-d-e-f-g-h-i-j-k.jpg", false}),
+                                           CheckCase{"a-b-c-d-e-f-g-h-i-j-k.jpg", false},
+                                           // Control characters, which no one reads or types.
+                                           CheckCase{"ry\nba.jpg", true, false}, CheckCase{"ry-\tba.jpg", true, false},
+                                           CheckCase{"kot\x7f.jpg", true, false}),
                          [](const auto &row) {
                              return std::string(row.param.ok ? "accepts" : "refuses") + std::to_string(row.index);
                          });

@@ -147,7 +147,7 @@ inline const std::vector<BadContent> &badContent()
          2, true, u"", u""},
         {"a name with a newline",
          [](const TempFolder &dir) { addKoza(dir, QStringLiteral("ko-\nza.jpg"), QByteArray("no picture")); }, 2,
-         false, u"", u"ko-\\nza.jpg: obrazek jest uszkodzony"},
+         false, u"", u"ko-\\nza.jpg: Wykryto błędną nzwę obrazka : ko-\\nza.jpg Popraw"},
         {"a name of 250 bytes",
          [](const TempFolder &dir) {
              addKoza(dir, QString(60, QLatin1Char('k')) + QStringLiteral("-") + QString(185, QLatin1Char('z'))

@@ -8,6 +8,7 @@
 #include "fakes/ToneWav.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -79,7 +80,7 @@ void record(const std::function<void()> &play, int waitMs, QByteArray &recording
     QProcess recorder;
     recorder.start(QStringLiteral("parec"),
                    {QStringLiteral("-d"), QStringLiteral("nullspk.monitor"), QStringLiteral("--raw"),
-                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
     QVERIFY2(recorder.waitForStarted(), "parec is missing");
     // The recorder takes a while to connect; the monitor then hands out
@@ -90,6 +91,63 @@ void record(const std::function<void()> &play, int waitMs, QByteArray &recording
     recorder.terminate();
     recorder.waitForFinished(3000);
     recording = recorder.readAllStandardOutput();
+}
+
+// From the first to the last sample above a whisper, in milliseconds: what
+// a listener hears of a sound, whatever silence its file holds at its ends.
+double heardMs(const QByteArray &recording)
+{
+    constexpr int kWhisper = 100;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i + 1 < recording.size(); i += 2) {
+        if (std::abs(qFromLittleEndian<qint16>(recording.constData() + i)) > kWhisper) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? 0.0 : (last - first) / 2 * 1000.0 / kRate;
+}
+
+// The loud stretches of a recording, in milliseconds each.
+QList<double> burstsMs(const QByteArray &recording)
+{
+    QList<double> bursts;
+    constexpr qsizetype kGap = kRate / 50 * 2; // 20 ms of quiet ends a burst
+    qsizetype start = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i + 1 < recording.size(); i += 2) {
+        if (std::abs(qFromLittleEndian<qint16>(recording.constData() + i)) <= 100)
+            continue;
+        if (start >= 0 && i - last > kGap) {
+            bursts.append((last - start) / 2 * 1000.0 / kRate);
+            start = -1;
+        }
+        if (start < 0)
+            start = i;
+        last = i;
+    }
+    if (start >= 0)
+        bursts.append((last - start) / 2 * 1000.0 / kRate);
+    return bursts;
+}
+
+// How long the sound server's own player is heard playing the file.
+double heardFromPaplay(const QString &path)
+{
+    QByteArray recording;
+    record(
+        [&path] {
+            QProcess::execute(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("nullspk"), path});
+        },
+        300, recording);
+    return heardMs(recording);
+}
+
+QString sharedFile(const QString &relative)
+{
+    return qEnvironmentVariable("BRELONKA_SHARE") + QLatin1Char('/') + relative;
 }
 
 } // namespace
@@ -206,6 +264,68 @@ private slots:
         qInfo("a long sound cut short by a short one: %d loud blocks of 10 ms", loudBlocks(cut));
         QVERIFY2(loudBlocks(cut) < 80, "the first sound went on under the second");
         QCOMPARE(lastLoudPitch(cut), 1320);
+    }
+
+    // A child hears every sound to its last sample: the end of a word is its
+    // last vowel. The yardstick is the sound server's own player on the same
+    // sink, since a file's silent ends are never heard.
+    void everySoundIsHeardToItsEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("beep");
+        QTest::newRow("a word") << QStringLiteral("samples/Zasoby/gitara.wav") << false;
+        QTest::newRow("a syllable") << QStringLiteral("samples/Sylaby/ta.wav") << false;
+        QTest::newRow("the wrong order") << QStringLiteral("samples/Zasoby/zle.wav") << false;
+        QTest::newRow("the shout") << QStringLiteral("okrzyk.wav") << false;
+        QTest::newRow("the beep") << QStringLiteral("sygnal.wav") << true;
+    }
+
+    void everySoundIsHeardToItsEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, beep);
+        if (file.startsWith(QLatin1String("samples/")) && qEnvironmentVariableIsSet("BRELONKA_WITHOUT_SAMPLES"))
+            QSKIP("this build makes no sample set");
+        const QString path = sharedFile(file);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        const double expected = heardFromPaplay(path);
+        QVERIFY2(expected > 50, qPrintable(QStringLiteral("paplay played %1 ms").arg(expected)));
+
+        QtSoundOutput output(sharedFile(QStringLiteral("sygnal.wav")));
+        output.preload({path});
+        QTest::qWait(500);
+        QByteArray recording;
+        record(
+            [&] {
+                if (beep)
+                    output.beep();
+                else
+                    QVERIFY(output.play(path));
+            },
+            1500, recording);
+        qInfo("%s: heard %.1f ms, from paplay %.1f ms", qPrintable(file), heardMs(recording), expected);
+        QVERIFY2(std::abs(heardMs(recording) - expected) <= 15,
+                 qPrintable(QStringLiteral("heard %1 ms of %2 ms").arg(heardMs(recording)).arg(expected)));
+    }
+
+    // Each snap's beep is heard, however soon the next snap comes.
+    void theBeepIsHeardAtEachOfThreeSnaps()
+    {
+        QtSoundOutput output(sharedFile(QStringLiteral("sygnal.wav")));
+        QTest::qWait(500);
+        QByteArray recording;
+        record(
+            [&output] {
+                for (int snap = 0; snap < 3; ++snap) {
+                    output.beep();
+                    QTest::qWait(250);
+                }
+            },
+            500, recording);
+        const QList<double> bursts = burstsMs(recording);
+        QCOMPARE(bursts.size(), 3);
+        for (const double ms : bursts)
+            QVERIFY2(ms >= 50, qPrintable(QStringLiteral("a beep of %1 ms").arg(ms)));
     }
 
     // Broken recordings from a parent's folder reach the real sound stack:

@@ -149,6 +149,8 @@ private slots:
     void theWindowHasTheGamesIcon()
     {
         ButyOnScreen run({});
+        // Set once the first frame is on the screen, which it does not hold back.
+        QTRY_VERIFY(!run.window.windowIcon().isNull());
         const QImage shown = run.window.windowIcon().pixmap(64, 64).toImage();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.size(), QSize(64, 64));

@@ -132,9 +132,11 @@ QList<Problem> auditFolder(const ContentFolders &folders)
     QStringList checked;
     for (const QString &name : pictures.names()) {
         const QString path = pictures.pictureFolder() + name;
-        const QString fault = pictureNameFault(name);
+        const QString fault = pictureNameFaultForTools(name);
         if (!fault.isEmpty()) {
-            problems.append({path, fault.simplified()}); // the game's message, on one line
+            // The game's message on one line; the name keeps any control
+            // character it has, for the line to show as such.
+            problems.append({path, QString(fault).replace(name, QStringLiteral("%1")).simplified().arg(name)});
             continue;
         }
         if (!QFileInfo(path).isReadable() || !pictureDecodes(path))

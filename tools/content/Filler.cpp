@@ -33,7 +33,7 @@ FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
     QList<Recording> missing;
     QStringList planned;
     for (const QString &name : pictures.names()) {
-        if (!pictureNameFault(name).isEmpty())
+        if (!pictureNameFaultForTools(name).isEmpty())
             continue;
         for (const Recording &recording : recordingsFor(folders, name)) {
             if (!QFileInfo::exists(recording.path) && !planned.contains(recording.path)) {

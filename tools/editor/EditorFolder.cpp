@@ -121,7 +121,7 @@ void EditorFolder::refresh()
     PictureList pictures;
     pictures.setFolder(m_folders.pictures);
     for (const QString &file : pictures.names()) {
-        if (!pictureNameFault(file).isEmpty())
+        if (!pictureNameFaultForTools(file).isEmpty())
             continue;
         const QString name = PictureNameOf(file);
         EditorWord word{file, spokenNameOf(name), syllablesOf(name), {}};

@@ -33,10 +33,14 @@ echo "ok: the same word list gives byte-identical pictures and recordings"
 mkdir -p "$work/faulty/Zasoby"
 cp "$samples/Zasoby/bu-ty.jpg" "$work/faulty/Zasoby/bu--ty.jpg"
 cp "$samples/Zasoby/ba-nan.jpg" "$work/faulty/Zasoby/"
+cp "$samples/Zasoby/ba-nan.jpg" "$work/faulty/Zasoby/ry
+ba.jpg"
 status=0
 out=$("$tool" check "$work/faulty" 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "a faulty folder gave status $status"
 grep -q "bu--ty.jpg: Wykryto błędną nzwę obrazka" <<<"$out" || fail "the bad name is not reported: $out"
+grep -qx '.*/Zasoby/ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Popraw .*' <<<"$out" ||
+    fail "a name with a newline is not reported as a bad name on one line: $out"
 grep -q "Sylaby/nan.wav: brak nagrania" <<<"$out" || fail "a missing syllable is not reported: $out"
 echo "ok: a faulty folder is reported with status 1"
 
@@ -47,9 +51,10 @@ status=0
 out=$("$tool" check "$work/faulty" 2>/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "after fill the check gave status $status: $out"
 expected="$work/faulty/Zasoby/bu--ty.jpg: Wykryto błędną nzwę obrazka : bu--ty.jpg Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.
+$work/faulty/Zasoby/ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.
 $work/faulty/Zasoby/zle.wav: brak dźwięku gry
 $work/faulty/Zasoby/oklaski.wav: brak dźwięku gry
-Problemów: 3."
+Problemów: 4."
 [ "$out" = "$expected" ] || fail "after fill the check reported: $out"
 echo "ok: fill records what was missing"
 

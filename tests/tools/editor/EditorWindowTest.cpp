@@ -93,6 +93,7 @@ struct EditorOnFolder {
     {
         dir.addPicture(QStringLiteral("gra/Zasoby/bu-ty.jpg"));
         dir.addPicture(QStringLiteral("gra/Zasoby/bu--ty.jpg"));
+        dir.addPicture(QStringLiteral("gra/Zasoby/ry\nba.jpg"));
         writeWav(dir.file(QStringLiteral("gra/Zasoby/buty.wav")), std::vector<short>(4410, 3000));
         dir.addFile(QStringLiteral("gra/Sylaby/bu.wav"), "RIFF, but nothing more");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("dane"))));
@@ -145,6 +146,9 @@ private slots:
         for (int i = 0; i < problems->count(); ++i)
             lines.append(problems->item(i)->text());
         QVERIFY2(lines.filter(QStringLiteral("bu--ty.jpg: Wykryto błędną nzwę obrazka")).size() == 1,
+                 qPrintable(lines.join(u'\n')));
+        // A name with a newline is a bad name too, on one line, and no word.
+        QVERIFY2(lines.filter(QStringLiteral("ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Popraw")).size() == 1,
                  qPrintable(lines.join(u'\n')));
         QVERIFY(lines.filter(QStringLiteral("Sylaby/bu.wav")).size() == 1);
 

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/SoundChannel.h"
+
+#include <QAudioSink>
+#include <QFile>
+
+#include <sndfile.h>
+
+#include <algorithm>
+
+namespace brelonka {
+
+namespace {
+
+// The stream's buffer, which is also its latency: a sound starts once this
+// much of it lies with the server. Shorter sounds are padded with silence.
+constexpr int kBufferMs = 40;
+// The most handed over in one write.
+constexpr qsizetype kAheadBytes = 1 << 20;
+// A stream stays open this long after its sound's last sample was due, so
+// that the server plays what it holds even when it started late.
+constexpr int kTailMs = 1000;
+
+int durationMs(const Pcm &sound)
+{
+    return static_cast<int>(sound.format.durationForBytes(static_cast<qint32>(sound.samples.size())) / 1000);
+}
+
+} // namespace
+
+std::shared_ptr<const Pcm> decodeSound(const QString &path)
+{
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return nullptr;
+    auto sound = std::make_shared<Pcm>();
+    if (info.frames > 0 && info.channels > 0 && info.samplerate > 0) {
+        sound->format.setSampleRate(info.samplerate);
+        sound->format.setChannelCount(info.channels);
+        sound->format.setSampleFormat(QAudioFormat::Int16);
+        sound->samples.resize(static_cast<qsizetype>(info.frames) * info.channels * 2);
+        // A file cut short gives the frames it holds.
+        const sf_count_t read = sf_readf_short(file, reinterpret_cast<short *>(sound->samples.data()), info.frames);
+        sound->samples.resize(static_cast<qsizetype>(std::max<sf_count_t>(read, 0)) * info.channels * 2);
+    }
+    sf_close(file);
+    if (sound->samples.isEmpty())
+        return nullptr;
+    const qsizetype least = sound->format.bytesForDuration(kBufferMs * 1000);
+    if (sound->samples.size() < least)
+        sound->samples.append(least - sound->samples.size(), '\0');
+    return sound;
+}
+
+SoundChannel::SoundChannel()
+{
+    m_feed.setInterval(20);
+    QObject::connect(&m_feed, &QTimer::timeout, [this] { feed(); });
+    m_release.setSingleShot(true);
+    QObject::connect(&m_release, &QTimer::timeout, [this] {
+        if (m_sound && m_written < m_sound->samples.size())
+            m_release.start(kTailMs);
+        else
+            stop();
+    });
+}
+
+SoundChannel::~SoundChannel() = default;
+
+bool SoundChannel::play(std::shared_ptr<const Pcm> sound)
+{
+    stop();
+    if (!sound)
+        return false;
+    auto sink = std::make_unique<QAudioSink>(sound->format);
+    sink->setBufferSize(sound->format.bytesForDuration(kBufferMs * 1000));
+    QIODevice *stream = sink->start();
+    if (!stream)
+        return false;
+    m_sink = std::move(sink);
+    m_stream = stream;
+    m_sound = std::move(sound);
+    m_written = 0;
+    feed();
+    m_release.start(durationMs(*m_sound) + kTailMs);
+    return true;
+}
+
+void SoundChannel::feed()
+{
+    const qsizetype size = m_sound->samples.size();
+    // The server takes more than its buffer: handing a word over whole keeps
+    // it playing whatever the window does meanwhile.
+    while (m_written < size) {
+        const qint64 taken = m_stream->write(m_sound->samples.constData() + m_written,
+                                             std::min(size - m_written, kAheadBytes));
+        if (taken <= 0)
+            break;
+        m_written += taken;
+    }
+    if (m_written < size)
+        m_feed.start();
+    else
+        m_feed.stop();
+}
+
+void SoundChannel::stop()
+{
+    m_feed.stop();
+    m_release.stop();
+    m_stream = nullptr;
+    m_sink.reset(); // closing the stream drops what the server still holds
+    m_sound.reset();
+}
+
+} // namespace brelonka
