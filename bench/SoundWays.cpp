@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < kTrials; ++i) {
             const qsizetype mark = listener.mark();
             way->play(QFileInfo(file).absoluteFilePath());
-            heard.push_back(listener.heardAfter(mark, 3000));
+            heard.push_back(listener.heardAfter(mark, 1500));
             onsets.push_back(listener.onsetAfter(mark, 0));
         }
         const QString key = QFileInfo(file).completeBaseName();

@@ -13,9 +13,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Stops what this program is playing and starts the file. Returns false
-    // when the file cannot be started; a failure found later, while the file
-    // is decoded, is answered with the beep by the output itself.
+    // Stops what this program is playing and starts the file, which plays
+    // to its last sample unless another is asked for. Returns false when the
+    // file cannot be read or played.
     virtual bool play(const QString &path) = 0;
     // A short beep; it sounds over a playing file and does not stop it.
     virtual void beep() = 0;
