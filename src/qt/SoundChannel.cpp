@@ -9,6 +9,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace brelonka {
 
@@ -19,6 +21,10 @@ namespace {
 constexpr int kBufferMs = 40;
 // The most handed over in one write.
 constexpr qsizetype kAheadBytes = 1 << 20;
+// No word lasts longer (a reward is a few seconds); what a file holds
+// beyond it is not played.
+constexpr int kLongestSeconds = 120;
+constexpr int kMostChannels = 8;
 // A stream stays open this long after its sound's last sample was due, so
 // that the server plays what it holds even when it started late.
 constexpr int kTailMs = 1000;
@@ -37,14 +43,30 @@ std::shared_ptr<const Pcm> decodeSound(const QString &path)
     if (!file)
         return nullptr;
     auto sound = std::make_shared<Pcm>();
-    if (info.frames > 0 && info.channels > 0 && info.samplerate > 0) {
+    if (info.channels > 0 && info.channels <= kMostChannels && info.samplerate > 0) {
         sound->format.setSampleRate(info.samplerate);
         sound->format.setChannelCount(info.channels);
         sound->format.setSampleFormat(QAudioFormat::Int16);
-        sound->samples.resize(static_cast<qsizetype>(info.frames) * info.channels * 2);
-        // A file cut short gives the frames it holds.
-        const sf_count_t read = sf_readf_short(file, reinterpret_cast<short *>(sound->samples.data()), info.frames);
-        sound->samples.resize(static_cast<qsizetype>(std::max<sf_count_t>(read, 0)) * info.channels * 2);
+        // Read until the file ends, whatever its header promises: a file cut
+        // short gives the frames it holds, and a header that lies about its
+        // length asks for no memory.
+        const qsizetype frameBytes = qsizetype(info.channels) * 2;
+        const qsizetype most = qsizetype(kLongestSeconds) * info.samplerate * frameBytes;
+        // Read as floats, which libsndfile scales from any sample format
+        // alike; read as integers, a float file would come out silent.
+        constexpr sf_count_t kChunkFrames = 1 << 16;
+        std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
+        while (sound->samples.size() < most) {
+            const qsizetype at = sound->samples.size();
+            const sf_count_t wanted = std::min<sf_count_t>(kChunkFrames, (most - at) / frameBytes);
+            const sf_count_t read = std::max<sf_count_t>(sf_readf_float(file, chunk.data(), wanted), 0);
+            sound->samples.resize(at + qsizetype(read) * frameBytes);
+            auto *out = reinterpret_cast<qint16 *>(sound->samples.data() + at);
+            for (sf_count_t i = 0; i < read * info.channels; ++i)
+                out[i] = static_cast<qint16>(std::lround(std::clamp(chunk[static_cast<std::size_t>(i)], -1.0F, 1.0F) * 32767));
+            if (read < wanted)
+                break;
+        }
     }
     sf_close(file);
     if (sound->samples.isEmpty())

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/SoundChannel.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace brelonka;
+
+namespace {
+
+// A 440 Hz tone at half loudness, written by libsndfile in the given format.
+QString writeTone(const QTemporaryDir &dir, const QString &name, int format, int rate, double seconds)
+{
+    const QString path = dir.filePath(name);
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | format;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return {};
+    std::vector<double> tone(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate);
+    sf_write_double(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+    sf_close(file);
+    return path;
+}
+
+int peak(const Pcm &sound)
+{
+    int loudest = 0;
+    for (qsizetype i = 0; i + 1 < sound.samples.size(); i += 2)
+        loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(sound.samples.constData() + i))));
+    return loudest;
+}
+
+} // namespace
+
+// The recordings the content check accepts, and a parent's audio editor
+// writes, all reach the child as the same sound.
+class SoundDecodingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKindOfRecordingIsDecodedWhole_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("8 bits") << int(SF_FORMAT_PCM_U8);
+        QTest::newRow("16 bits") << int(SF_FORMAT_PCM_16);
+        QTest::newRow("24 bits") << int(SF_FORMAT_PCM_24);
+        QTest::newRow("32 bits") << int(SF_FORMAT_PCM_32);
+        QTest::newRow("floats") << int(SF_FORMAT_FLOAT);
+    }
+
+    void everyKindOfRecordingIsDecodedWhole()
+    {
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const auto sound = decodeSound(writeTone(dir, QStringLiteral("ton.wav"), format, 22050, 0.5));
+        QVERIFY(sound);
+        QCOMPARE(sound->format.sampleRate(), 22050);
+        QCOMPARE(sound->format.channelCount(), 1);
+        QCOMPARE(sound->samples.size(), qsizetype(11025 * 2));
+        QVERIFY2(std::abs(peak(*sound) - 16384) < 400, qPrintable(QString::number(peak(*sound))));
+    }
+
+    // A recording far longer than any word is played for two minutes, and
+    // one too short for the stream's buffer is padded with silence.
+    void aSoundIsHeldWithinItsBounds()
+    {
+        QTemporaryDir dir;
+        const auto long1 = decodeSound(writeTone(dir, QStringLiteral("dlugi.wav"), SF_FORMAT_PCM_16, 8000, 130));
+        QVERIFY(long1);
+        QCOMPARE(long1->samples.size(), qsizetype(120 * 8000 * 2));
+        const auto short1 = decodeSound(writeTone(dir, QStringLiteral("krotki.wav"), SF_FORMAT_PCM_16, 8000, 0.01));
+        QVERIFY(short1);
+        QCOMPARE(short1->samples.size(), qsizetype(8000 / 25 * 2)); // 40 ms
+        QVERIFY(!decodeSound(dir.filePath(QStringLiteral("brak.wav"))));
+        QFile empty(dir.filePath(QStringLiteral("pusty.wav")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(!decodeSound(empty.fileName()));
+    }
+};
+
+QTEST_MAIN(SoundDecodingTest)
+#include "SoundDecodingTest.moc"
