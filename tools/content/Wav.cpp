@@ -21,20 +21,26 @@ QString wavFault(const QString &path)
     if (!file)
         return QStringLiteral("to nie jest poprawny plik WAV");
     // libsndfile reads past a header whose sizes disagree with the file, and
-    // notes it in its log as "(should be ...)".
+    // notes it in its log as "(should be ...)"; its other remarks, such as
+    // an odd length of sound data that audio programs write, harm nothing.
     char log[4096] = {};
     sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
     sf_close(file);
-    if (std::strstr(log, "should be"))
+    if (std::strstr(log, "(should be"))
         return QStringLiteral("nagłówek pliku WAV podaje złą długość; plik jest uszkodzony albo ucięty");
     if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV)
         return QStringLiteral("to nie jest plik WAV");
-    // What the game's player decodes: plain PCM of 8, 16 or 32 bits, or floats.
+    // Plain PCM of 8 to 32 bits, or floats: what audio programs write, and
+    // the game plays. Compressed kinds are refused, though the game's decoder
+    // reads some of them: a parent is told the one kind that always works.
     switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
     case SF_FORMAT_PCM_U8:
     case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
     case SF_FORMAT_PCM_32:
     case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
         break;
     default:
         return QStringLiteral("gra nie odtworzy tego rodzaju pliku WAV; zapisz go jako PCM 16 bitów");

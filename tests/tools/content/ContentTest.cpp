@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <cmath>
 #include <map>
 
@@ -196,6 +198,35 @@ TEST(Audit, ReportsEveryFaultOfAFolder)
     for (const auto &[path, message] : expected)
         EXPECT_TRUE(problems[path].startsWith(message)) << path.toStdString() << ": " << problems[path].toStdString();
     EXPECT_EQ(problems.size(), expected.size());
+}
+
+// The kinds of WAV the game plays pass the check; a compressed one is
+// refused with the kind that always works.
+TEST(Wav, PassesEveryKindTheGamePlays)
+{
+    TempFolder dir;
+    const struct {
+        int format;
+        bool plays;
+    } kinds[] = {{SF_FORMAT_PCM_U8, true}, {SF_FORMAT_PCM_16, true}, {SF_FORMAT_PCM_24, true},
+                 {SF_FORMAT_PCM_32, true}, {SF_FORMAT_FLOAT, true},   {SF_FORMAT_IMA_ADPCM, false}};
+    for (const auto &kind : kinds) {
+        const QString path = dir.file(QStringLiteral("ton%1.wav").arg(kind.format));
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | kind.format;
+        SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << kind.format;
+        const std::vector<short> tone(2205, 1000);
+        sf_write_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+        sf_close(file);
+        const QString fault = wavFault(path);
+        EXPECT_EQ(fault.isEmpty(), kind.plays) << kind.format << ": " << fault.toStdString();
+        if (!kind.plays) {
+            EXPECT_TRUE(fault.endsWith(QStringLiteral("zapisz go jako PCM 16 bitów"))) << fault.toStdString();
+        }
+    }
 }
 
 TEST(Audit, AWordNamedLikeAGameSoundIsReported)
