@@ -311,6 +311,7 @@ private slots:
     // Each snap's beep is heard, however soon the next snap comes.
     void theBeepIsHeardAtEachOfThreeSnaps()
     {
+        QVERIFY2(QFileInfo::exists(sharedFile(QStringLiteral("sygnal.wav"))), "the game's beep was not built");
         QtSoundOutput output(sharedFile(QStringLiteral("sygnal.wav")));
         QTest::qWait(500);
         QByteArray recording;
