@@ -21,8 +21,9 @@ struct Pcm {
     QByteArray samples;
 };
 
-// The file's sound as 16-bit samples at its own rate and channels; null when
-// the file is no sound libsndfile can read, or holds no sample.
+// The file's sound as 16-bit samples at its own rate and channels, at most
+// two minutes of it, and padded with silence to the stream's buffer; null
+// when the file is no sound libsndfile can read, or holds no sample.
 std::shared_ptr<const Pcm> decodeSound(const QString &path);
 
 // One sound at a time on a stream of the sound server's own. A sound is
@@ -38,7 +39,6 @@ public:
 
     bool play(std::shared_ptr<const Pcm> sound);
     void stop();
-    bool playing() const { return m_sink != nullptr; }
 
 private:
     void feed();

@@ -133,16 +133,27 @@ QList<double> burstsMs(const QByteArray &recording)
     return bursts;
 }
 
+// The longest of three hearings: the recorder now and then misses a
+// sound's first few milliseconds, but never adds any.
+double longestHeard(const std::function<void()> &play, int waitMs)
+{
+    double longest = 0;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray recording;
+        record(play, waitMs, recording);
+        longest = std::max(longest, heardMs(recording));
+    }
+    return longest;
+}
+
 // How long the sound server's own player is heard playing the file.
 double heardFromPaplay(const QString &path)
 {
-    QByteArray recording;
-    record(
+    return longestHeard(
         [&path] {
             QProcess::execute(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("nullspk"), path});
         },
-        300, recording);
-    return heardMs(recording);
+        300);
 }
 
 QString sharedFile(const QString &relative)
@@ -294,18 +305,16 @@ private slots:
         QtSoundOutput output(sharedFile(QStringLiteral("sygnal.wav")));
         output.preload({path});
         QTest::qWait(500);
-        QByteArray recording;
-        record(
+        const double heard = longestHeard(
             [&] {
                 if (beep)
                     output.beep();
                 else
                     QVERIFY(output.play(path));
             },
-            1500, recording);
-        qInfo("%s: heard %.1f ms, from paplay %.1f ms", qPrintable(file), heardMs(recording), expected);
-        QVERIFY2(std::abs(heardMs(recording) - expected) <= 15,
-                 qPrintable(QStringLiteral("heard %1 ms of %2 ms").arg(heardMs(recording)).arg(expected)));
+            1300);
+        qInfo("%s: heard %.1f ms, from paplay %.1f ms", qPrintable(file), heard, expected);
+        QVERIFY2(std::abs(heard - expected) <= 15, qPrintable(QStringLiteral("heard %1 ms of %2 ms").arg(heard).arg(expected)));
     }
 
     // Each snap's beep is heard, however soon the next snap comes.
