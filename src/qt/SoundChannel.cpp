@@ -19,8 +19,6 @@ namespace {
 // The stream's buffer, which is also its latency: a sound starts once this
 // much of it lies with the server. Shorter sounds are padded with silence.
 constexpr int kBufferMs = 40;
-// The most handed over in one write.
-constexpr qsizetype kAheadBytes = 1 << 20;
 // No word lasts longer (a reward is a few seconds); what a file holds
 // beyond it is not played.
 constexpr int kLongestSeconds = 120;
@@ -117,8 +115,7 @@ void SoundChannel::feed()
     // The server takes more than its buffer: handing a word over whole keeps
     // it playing whatever the window does meanwhile.
     while (m_written < size) {
-        const qint64 taken = m_stream->write(m_sound->samples.constData() + m_written,
-                                             std::min(size - m_written, kAheadBytes));
+        const qint64 taken = m_stream->write(m_sound->samples.constData() + m_written, size - m_written);
         if (taken <= 0)
             break;
         m_written += taken;

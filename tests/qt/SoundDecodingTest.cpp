@@ -3,36 +3,22 @@
 
 #include "qt/SoundChannel.h"
 
+#include "fakes/FormatTone.h"
+
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
-#include <sndfile.h>
-
 #include <cmath>
-#include <vector>
 
 using namespace brelonka;
 
 namespace {
 
-// A 440 Hz tone at half loudness, written by libsndfile in the given format.
 QString writeTone(const QTemporaryDir &dir, const QString &name, int format, int rate, double seconds)
 {
     const QString path = dir.filePath(name);
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | format;
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return {};
-    std::vector<double> tone(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 0.5 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate);
-    sf_write_double(file, tone.data(), static_cast<sf_count_t>(tone.size()));
-    sf_close(file);
-    return path;
+    return testing::writeFormatTone(path, format, rate, seconds) ? path : QString();
 }
 
 int peak(const Pcm &sound)

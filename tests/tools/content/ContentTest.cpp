@@ -14,6 +14,7 @@
 #include "content/WordList.h"
 
 #include "fakes/BadContent.h"
+#include "fakes/FormatTone.h"
 #include "fakes/QtPrinters.h"
 #include "fakes/TempFolder.h"
 
@@ -23,8 +24,6 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
-
-#include <sndfile.h>
 
 #include <cmath>
 #include <map>
@@ -212,15 +211,8 @@ TEST(Wav, PassesEveryKindTheGamePlays)
                  {SF_FORMAT_PCM_32, true}, {SF_FORMAT_FLOAT, true},   {SF_FORMAT_IMA_ADPCM, false}};
     for (const auto &kind : kinds) {
         const QString path = dir.file(QStringLiteral("ton%1.wav").arg(kind.format));
-        SF_INFO info{};
-        info.samplerate = 22050;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | kind.format;
-        SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr) << kind.format;
-        const std::vector<short> tone(2205, 1000);
-        sf_write_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
-        sf_close(file);
+        // 2205 frames: an odd length of sound data in 8 and 24 bits.
+        ASSERT_TRUE(writeFormatTone(path, kind.format, 22050, 0.1)) << kind.format;
         const QString fault = wavFault(path);
         EXPECT_EQ(fault.isEmpty(), kind.plays) << kind.format << ": " << fault.toStdString();
         if (!kind.plays) {

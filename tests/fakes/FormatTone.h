@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <vector>
+
+namespace brelonka::testing {
+
+// A 440 Hz tone at half loudness, mono, written by libsndfile as a WAV file of
+// the given sample format (SF_FORMAT_PCM_24, SF_FORMAT_FLOAT ...), as an audio
+// program would write it. False when libsndfile cannot write that format.
+inline bool writeFormatTone(const QString &path, int format, int rate, double seconds)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | format;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    std::vector<double> tone(static_cast<std::size_t>(std::lround(seconds * rate)));
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate);
+    sf_write_double(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+    return sf_close(file) == 0;
+}
+
+} // namespace brelonka::testing
