@@ -82,6 +82,46 @@ struct SettingsOpen : ButyOnScreen {
     bool visible(ControlId id) const { return !window.control(id)->isHidden(); }
 };
 
+// Every option as one line of text, named as the settings window names its
+// controls, so that two starts compare whole and a difference reads plainly.
+QString everyOption(const Options &options)
+{
+    static const char *const checks[] = {"CBNoGlos",  "CBNoObraz", "CBNextLabel", "CBPodpGlos",
+                                         "CBPodpPismo", "CBPodpZgas", "CBPomin",   "CBNoRepeat",
+                                         "CBGrid",    "CBBeep",    "CBPlayOnMouseEnter", "CBRemember"};
+    static const char *const drags[] = {"RBBlack", "RBBlue", "RBMaroon", "RBGreen", "RBRed", "RBPink"};
+    static const char *const rewards[] = {"RBOkrzyk", "RBOklaski", "RBPrzeplot", "RBNoAward"};
+    static const char *const fonts[] = {"RBDefault", "RBArial", "RBArialBlack", "RBCenturyGothic", "RBVerdana",
+                                        "RBSerif"};
+    static const char *const sizes[] = {"RBSmall", "RBMedium", "RBBig", "RBHuge"};
+    QStringList parts;
+    for (int i = 0; i < static_cast<int>(std::size(checks)); ++i)
+        parts.append(QStringLiteral("%1=%2").arg(QLatin1String(checks[i]),
+                                                 options.isOn(static_cast<CheckBox>(i)) ? "tak" : "nie"));
+    parts.append(QLatin1String(drags[static_cast<int>(options.dragColour())]));
+    parts.append(QLatin1String(rewards[static_cast<int>(options.reward())]));
+    parts.append(QLatin1String(fonts[static_cast<int>(options.font())]));
+    parts.append(QLatin1String(sizes[static_cast<int>(options.letterSize())]));
+    parts.append(QStringLiteral("EPoziom=%1").arg(options.level()));
+    parts.append(QStringLiteral("ComboBox1=%1").arg(options.backgroundIndex()));
+    parts.append(QStringLiteral("DEKatalog=") + options.folderText());
+    return parts.join(u' ');
+}
+
+// A start as the game makes it: the kept options come back before the
+// first window shows.
+struct NextStart : ButyFolder {
+    NextStart()
+    {
+        dir.addFile(QStringLiteral("okrzyk.wav")); // the fixture's shout, which a kept shout needs
+        window.start(false, [this] { settings.restoreKept(true); });
+    }
+    Fakes fakes;
+    GameWindow window{fakes.services()};
+    bool created = window.create({1920, 1080});
+    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
+};
+
 const QString kNoPictures = QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.\n"
                                            "Wybierz inny katalog lub naciśnij klawisz 'Wartosści domyślne' !");
 
@@ -318,6 +358,85 @@ private slots:
         SettingsOpen third;
         third.settings.restoreKept(true);
         QCOMPARE(third.window.game().options().letterSize(), LetterSize::RBHuge);
+    }
+
+    // Each option a parent can change, changed alone, is what the next start
+    // shows, and nothing else moves with it.
+    void everyOptionComesBackAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("change"); // the controls clicked; keys: the colour list's keys; folder: one typed
+        QTest::addColumn<QString>("shown");  // what the options say afterwards
+        for (const char *check : {"CBNoGlos", "CBNoObraz", "CBNextLabel", "CBPodpPismo", "CBPomin"})
+            QTest::newRow(check) << QString::fromLatin1(check) << QStringLiteral("%1=tak").arg(QLatin1String(check));
+        for (const char *check : {"CBPodpGlos", "CBNoRepeat", "CBGrid", "CBBeep", "CBPlayOnMouseEnter"})
+            QTest::newRow(check) << QString::fromLatin1(check) << QStringLiteral("%1=nie").arg(QLatin1String(check));
+        QTest::newRow("CBPodpZgas") << QStringLiteral("CBPodpPismo CBPodpZgas") << QStringLiteral("CBPodpZgas=tak");
+        for (const char *radio : {"RBBlack", "RBBlue", "RBMaroon", "RBGreen", "RBRed", "RBOkrzyk", "RBOklaski",
+                                  "RBNoAward", "RBDefault", "RBArialBlack", "RBCenturyGothic", "RBVerdana", "RBSerif",
+                                  "RBSmall", "RBMedium", "RBBig"})
+            QTest::newRow(radio) << QString::fromLatin1(radio) << QString::fromLatin1(radio);
+        QTest::newRow("the highest level") << QStringLiteral("BPlus BPlus BPlus BPlus BPlus BPlus BPlus")
+                                           << QStringLiteral("EPoziom=10");
+        QTest::newRow("the lowest level") << QStringLiteral("BMinus BMinus BMinus BMinus")
+                                          << QStringLiteral("EPoziom=1");
+        QTest::newRow("the first colour") << QStringLiteral("keys:Home") << QStringLiteral("ComboBox1=0");
+        QTest::newRow("random colours") << QStringLiteral("keys:Up Up Up Up Up") << QStringLiteral("ComboBox1=3");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("DEKatalog=");
+    }
+
+    void everyOptionComesBackAtTheNextStart()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shown);
+        QFile::remove(keptSettingsPath());
+        // A folder kept must still be there at the next start.
+        TempFolder own;
+        own.addPicture(QStringLiteral("Zasoby/ko-za.jpg"));
+        QString kept;
+        {
+            SettingsOpen run;
+            run.dir.addFile(QStringLiteral("okrzyk.wav"));
+            const QString before = everyOption(run.window.game().options());
+            if (change == QStringLiteral("folder")) {
+                const QString folder = own.file(QStringLiteral("Zasoby"));
+                shown += folder;
+                run.type(folder);
+                QTest::keyClick(run.settings.folderEdit(), Qt::Key_Return);
+            } else if (change.startsWith(QStringLiteral("keys:"))) {
+                auto *colours = run.control<QComboBox>("ComboBox1");
+                colours->setFocus();
+                for (const QString &key : change.mid(5).split(u' '))
+                    QTest::keyClick(colours, key == QStringLiteral("Home") ? Qt::Key_Home : Qt::Key_Up);
+            } else {
+                for (const QString &name : change.split(u' '))
+                    run.click(qPrintable(name));
+            }
+            run.click("CBRemember");
+            run.click("BOK");
+            kept = everyOption(run.window.game().options());
+            QVERIFY2(kept.split(u' ').contains(shown), qPrintable(kept));
+            // Only the option named (and the check box that keeps them) changed.
+            QStringList changed;
+            const QStringList was = before.split(u' ');
+            for (const QString &part : kept.split(u' ')) {
+                if (!was.contains(part))
+                    changed.append(part);
+            }
+            changed.removeAll(QStringLiteral("CBRemember=tak"));
+            if (change == QStringLiteral("CBPodpPismo CBPodpZgas"))
+                changed.removeAll(QStringLiteral("CBPodpPismo=tak"));
+            QCOMPARE(changed, QStringList{shown});
+        }
+        NextStart next;
+        QFile::remove(keptSettingsPath());
+        QString shownNext = everyOption(next.window.game().options());
+        if (change != QStringLiteral("folder")) {
+            // Each start plays in its own scratch folder.
+            const auto withoutFolder = [](const QString &options) { return options.left(options.indexOf(QStringLiteral(" DEKatalog="))); };
+            kept = withoutFolder(kept);
+            shownNext = withoutFolder(shownNext);
+        }
+        QCOMPARE(shownNext, kept);
     }
 
     // What the start took from the defaults before the kept options came
@@ -748,6 +867,22 @@ private slots:
         QTest::newRow("12") << 12 << QStringLiteral("12 par obrazek–dźwięk, czyli 12 obrazków");
         QTest::newRow("22") << 22 << QStringLiteral("22 pary obrazek–dźwięk, czyli 22 obrazki");
         QTest::newRow("45") << 45 << QStringLiteral("45 par obrazek–dźwięk, czyli 45 obrazków");
+        // Each edge of the three forms.
+        const struct {
+            int count;
+            const char *pairs;
+            const char *pictures;
+        } forms[] = {{3, "pary", "obrazki"},    {4, "pary", "obrazki"},    {11, "par", "obrazków"},
+                     {13, "par", "obrazków"},   {14, "par", "obrazków"},   {21, "par", "obrazków"},
+                     {23, "pary", "obrazki"},   {24, "pary", "obrazki"},   {25, "par", "obrazków"},
+                     {101, "par", "obrazków"},  {102, "pary", "obrazki"},  {112, "par", "obrazków"},
+                     {113, "par", "obrazków"},  {114, "par", "obrazków"},  {122, "pary", "obrazki"}};
+        for (const auto &form : forms)
+            QTest::newRow(QByteArray::number(form.count).constData())
+                << form.count
+                << QStringLiteral("%1 %2 obrazek–dźwięk, czyli %1 %3")
+                       .arg(form.count)
+                       .arg(QString::fromUtf8(form.pairs), QString::fromUtf8(form.pictures));
     }
 
     void theAboutTextCountsInPolish()

@@ -1,0 +1,372 @@
+# SPDX-FileCopyrightText: 2026 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plants simple faults in C++ sources one at a time and sees whether the
+tests notice. Our own, kept small: Debian packages no mutation tool for C++.
+
+It works on a copy of the tree (build/mutate/tree, its build in
+build/mutate/build), so the working tree is never touched, and writes each
+fault's fate to build/mutate/results.tsv and each survivor's diff to
+build/mutate/survivors/."""
+
+import argparse
+import difflib
+import filecmp
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+# ---------------------------------------------------------------- the faults
+
+COMPARISONS = {" < ": " <= ", " <= ": " < ", " > ": " >= ", " >= ": " > ",
+               " == ": " != ", " != ": " == "}
+LOGIC = {" && ": " || ", " || ": " && "}
+BOOLS = {"true": "false", "false": "true"}
+# A line that opens with one of these declares something: dropping it does not
+# compile, so it is not worth a build.
+DECLARATION = re.compile(
+    r"^(?!(return|delete|emit|throw|goto|else|case|co_\w+)\b)"
+    r"([\w:]+(<.*>)?[\s*&]+)+\w+\s*(=|\{|;|\(|\[)")
+STATEMENT_START = re.compile(r"^[A-Za-z_*(\[]")
+TABLE_ROW = re.compile(r"^\s*\{.*\},?\s*(//.*)?$")
+NUMBER = re.compile(r"(?<![\w.])(\d+)(?![\w.'])")
+CONDITION = re.compile(r"\b(if|while) \(")
+
+
+def code_mask(lines):
+    """For each line, the line with string and character literals and
+    comments blanked out, so faults land only in code."""
+    masked = []
+    in_block = False
+    for line in lines:
+        out = []
+        i = 0
+        while i < len(line):
+            c = line[i]
+            if in_block:
+                if line.startswith("*/", i):
+                    in_block = False
+                    out.append("  ")
+                    i += 2
+                else:
+                    out.append(" ")
+                    i += 1
+            elif line.startswith("//", i):
+                out.append(" " * (len(line) - i))
+                break
+            elif line.startswith("/*", i):
+                in_block = True
+                out.append("  ")
+                i += 2
+            elif c in "\"'":
+                # A raw string or a literal: blank to its end on this line.
+                j = i + 1
+                while j < len(line) and line[j] != c:
+                    j += 2 if line[j] == "\\" else 1
+                out.append(c + " " * (min(j, len(line)) - i - 1) + (c if j < len(line) else ""))
+                i = j + 1
+            else:
+                out.append(c)
+                i += 1
+        masked.append("".join(out)[:len(line)])
+    return masked
+
+
+def closing_paren(code, start):
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def candidates(path, text):
+    """Every fault this file can take: (line number, kind, new line)."""
+    lines = text.split("\n")
+    masked = code_mask(lines)
+    found = []
+    previous = ""
+    table_depth = 0  # inside an aggregate's braces: a table of design values
+    for n, (line, code) in enumerate(zip(lines, masked), start=1):
+        stripped = code.strip()
+        in_table = table_depth > 0
+        if table_depth or re.search(r"(=\s*|\w)\{\s*$|=\s*\{", code):
+            if not table_depth and not re.search(r"(=\s*|\w)\{\s*$|=\s*\{", code):
+                pass
+            opened = code.count("{") - code.count("}")
+            if table_depth or (opened > 0 and re.search(r"=\s*\{\s*$|\w\{\s*$|=\s*\{\{", code)
+                               and not re.search(r"\)\s*(const\s*)?(override\s*)?\{\s*$", code)):
+                table_depth = max(0, table_depth + opened)
+        if not stripped or stripped.startswith("#"):
+            continue
+
+        def at(start, old, new, kind):
+            found.append((n, kind, line[:start] + new + line[start + len(old):]))
+
+        for table, kind in ((COMPARISONS, "comparison"), (LOGIC, "logic")):
+            for old, new in table.items():
+                for m in re.finditer(re.escape(old), code):
+                    at(m.start(), old, new, kind)
+        for old, new in BOOLS.items():
+            for m in re.finditer(r"\b%s\b" % old, code):
+                at(m.start(), old, new, "boolean")
+        for m in CONDITION.finditer(code):
+            open_at = m.end() - 1
+            close_at = closing_paren(code, open_at)
+            if close_at > 0:
+                inner = line[open_at + 1:close_at]
+                found.append((n, "negation", line[:open_at + 1] + "!(" + inner + ")" + line[close_at:]))
+        if not in_table and not TABLE_ROW.match(code) and "enum" not in previous:
+            for m in NUMBER.finditer(code):
+                value = int(m.group(1))
+                at(m.start(), m.group(1), str(value + 1), "constant")
+        if TABLE_ROW.match(code):
+            found.append((n, "row", None))
+        elif (stripped.endswith(";") and STATEMENT_START.match(stripped)
+              and stripped.count("(") == stripped.count(")")
+              and not DECLARATION.match(stripped)
+              and not re.match(r"^(return\s+\S|using|namespace|friend|typedef)", stripped)
+              and previous.rstrip()[-1:] in (";", "{", "}", ":")):
+            found.append((n, "statement", None))
+        if stripped:
+            previous = stripped
+    return found
+
+
+def plant(text, mutant):
+    lines = text.split("\n")
+    n, _, new = mutant
+    if new is None:
+        del lines[n - 1]
+    else:
+        lines[n - 1] = new
+    return "\n".join(lines)
+
+
+def diff(path, text, mutated):
+    return "".join(difflib.unified_diff(text.splitlines(True), mutated.splitlines(True),
+                                        "a/" + path, "b/" + path, n=1))
+
+# ------------------------------------------------------------------ the pass
+
+
+def run(cmd, cwd, timeout):
+    try:
+        done = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              timeout=timeout, text=True, errors="replace")
+        return done.returncode, done.stdout
+    except subprocess.TimeoutExpired as e:
+        return 124, (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
+
+
+def tests_catch(build, label_args):
+    """Whether the tests fail, and fail again on a second run of the failed
+    ones (a failure that does not come back is the machine, not the fault)."""
+    ctest = ["ctest", "-j2", "--timeout", "120", "--stop-on-failure", "--no-tests=error"]
+    code, _ = run(ctest + label_args, build, 1800)
+    if code == 0:
+        return False, ""
+    code, out = run(["ctest", "-j2", "--timeout", "120", "--rerun-failed"], build, 1800)
+    failed = [l.split(" - ", 1)[1].split(" (")[0] for l in out.splitlines() if " - " in l and "(" in l]
+    return code != 0, ", ".join(failed[:3])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("root")
+    parser.add_argument("files", nargs="*")
+    parser.add_argument("--per-file", type=int, default=0,
+                        help="faults sampled per file (0: every one)")
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--survivors", action="store_true",
+                        help="try again only the last pass's survivors")
+    parser.add_argument("--list", action="store_true",
+                        help="print the faults that would be planted, and stop")
+    args = parser.parse_intermixed_args()
+
+    root = args.root
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
+    work = os.path.join(root, "build", "mutate")
+    tree = os.path.join(work, "tree")
+    build = os.path.join(work, "build")
+    results_path = os.path.join(work, "results.tsv")
+
+    earlier = []
+    if os.path.exists(results_path):
+        with open(results_path, encoding="utf-8") as f:
+            earlier = [row.rstrip("\n").split("\t") for row in f
+                       if not row.startswith(("#", "file\t"))]
+    if args.survivors:
+        survivors = [r for r in earlier if r[5] == "survived"]
+        files = sorted({r[0] for r in survivors})
+        print(f"again: {len(survivors)} survivors of the last pass")
+    else:
+        files = args.files or sorted(
+            os.path.relpath(os.path.join(d, f), root)
+            for top in ("src", "tools") for d, _, fs in os.walk(os.path.join(root, top))
+            for f in fs if f.endswith((".cpp", ".h")))
+        print(f"seed {seed}, {args.per_file or 'every'} fault(s) per file, {len(files)} file(s)")
+
+    plans = []
+    for path in files:
+        with open(os.path.join(root, path), encoding="utf-8") as f:
+            text = f.read()
+        every = candidates(path, text)
+        if args.survivors:
+            # A survivor is found again by its line's text, should lines have moved.
+            lines = text.split("\n")
+            picked = []
+            for r in (r for r in survivors if r[0] == path):
+                same = [m for m in every if m[1] == r[2] and lines[m[0] - 1] == r[3]
+                        and (m[2] or "") == r[4]]
+                if same:
+                    picked.append(min(same, key=lambda m: abs(m[0] - int(r[1]))))
+                else:
+                    print(f"{path}:{r[1]} {r[2]}: the line is gone")
+        else:
+            rng = random.Random(f"{seed}:{path}")
+            picked = every if not args.per_file or len(every) <= args.per_file \
+                else sorted(rng.sample(every, args.per_file), key=lambda m: m[0])
+        plans.append((path, text, picked))
+
+    if args.list:
+        for path, text, picked in plans:
+            for m in picked:
+                sys.stdout.write(diff(path, text, plant(text, m)))
+        return 0
+
+    # The copy, changed only where the working tree changed, so the build
+    # stays incremental from one pass to the next.
+    os.makedirs(tree, exist_ok=True)
+    listed = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=root,
+                            stdout=subprocess.PIPE, check=True).stdout.decode().split("\0")
+    listed = [p for p in listed if p and os.path.isfile(os.path.join(root, p))]
+    for p in listed:
+        source, copy = os.path.join(root, p), os.path.join(tree, p)
+        if not os.path.exists(copy) or not filecmp.cmp(source, copy, shallow=False):
+            os.makedirs(os.path.dirname(copy), exist_ok=True)
+            shutil.copyfile(source, copy)
+            shutil.copymode(source, copy)
+    subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+                    "-DBRELONKA_WERROR=ON"], stdout=subprocess.DEVNULL, check=True)
+    print("building the copy and running every test once ...", flush=True)
+    code, out = run(["cmake", "--build", build], tree, 7200)
+    if code != 0:
+        print(out[-3000:])
+        print("the unchanged tree does not build")
+        return 1
+    code, out = run(["ctest", "-j2", "--timeout", "300", "--no-tests=error"], build, 3600)
+    if code != 0:
+        print(out[-3000:])
+        print("the unchanged tree fails its tests; no fault can be judged")
+        return 1
+
+    # Each verdict is written as it comes, so that a pass cut short goes on
+    # where it stopped when started again with the same seed.
+    header = f"# seed {seed} per-file {args.per_file} files {' '.join(files)}\n"
+    done = {}
+    if not args.survivors and os.path.exists(results_path):
+        with open(results_path, encoding="utf-8") as f:
+            if f.readline() == header:
+                done = {(r[0], r[2], r[3], r[4]): r for r in earlier}
+    if args.survivors:
+        log_path = results_path + ".again"
+    else:
+        log_path = results_path
+    log = open(log_path, "w", encoding="utf-8")
+    log.write(header if not args.survivors else "# again\n")
+    log.write("file\tline\tkind\told line\tnew line\tstatus\tcaught by\tdiff\n")
+    rows = []
+    total = sum(len(p) for _, _, p in plans)
+    count = 0
+    started = time.monotonic()
+    for path, text, picked in plans:
+        target = os.path.join(tree, path)
+        for m in picked:
+            count += 1
+            key = (path, m[1], text.split("\n")[m[0] - 1], m[2] or "")
+            if key in done:
+                rows.append(done[key])
+                log.write("\t".join(done[key]) + "\n")
+                continue
+            mutated = plant(text, m)
+            change = diff(path, text, mutated)
+            with open(target, "w", encoding="utf-8") as f:
+                f.write(mutated)
+            try:
+                code, _ = run(["cmake", "--build", build], tree, 1200)
+                if code != 0:
+                    status, by = "does-not-compile", ""
+                else:
+                    caught, by = tests_catch(build, ["-LE", "slow"])
+                    if not caught:
+                        caught, by = tests_catch(build, [])
+                    status = "killed" if caught else "survived"
+            finally:
+                with open(target, "w", encoding="utf-8") as f:
+                    f.write(text)
+            old_line = text.split("\n")[m[0] - 1]
+            rows.append([path, str(m[0]), m[1], old_line, m[2] or "", status, by,
+                         change.replace("\n", "\\n")])
+            log.write("\t".join(rows[-1]) + "\n")
+            log.flush()
+            minutes = (time.monotonic() - started) / 60
+            print(f"[{count}/{total} {minutes:.0f} min] {path}:{m[0]} {m[1]}: {status}"
+                  + (f" by {by}" if by else ""), flush=True)
+            if status == "survived":
+                sys.stdout.write(change)
+    # Put the build back in step with the unchanged tree.
+    run(["cmake", "--build", build], tree, 7200)
+
+    if args.survivors:
+        # The new verdicts replace the old for the same faults.
+        again = {(r[0], r[2], r[3], r[4]) for r in rows}
+        rows = [r for r in earlier if (r[0], r[2], r[3], r[4]) not in again] + rows
+    log.close()
+    if args.survivors:
+        with open(results_path, encoding="utf-8") as f:
+            first = f.readline()
+        with open(results_path, "w", encoding="utf-8") as f:
+            f.write(first)
+            f.write("file\tline\tkind\told line\tnew line\tstatus\tcaught by\tdiff\n")
+            for r in rows:
+                f.write("\t".join(r) + "\n")
+        os.remove(log_path)
+
+    survivors_dir = os.path.join(work, "survivors")
+    shutil.rmtree(survivors_dir, ignore_errors=True)
+    os.makedirs(survivors_dir)
+    for r in rows:
+        if r[5] == "survived":
+            name = f"{r[0].replace('/', '_')}_{r[1]}_{r[2]}.diff"
+            with open(os.path.join(survivors_dir, name), "w", encoding="utf-8") as f:
+                f.write(r[7].replace("\\n", "\n"))
+
+    # The figures, per folder and in all.
+    folders = {}
+    for r in rows:
+        folder = os.path.dirname(r[0])
+        tally = folders.setdefault(folder, {"killed": 0, "survived": 0, "does-not-compile": 0})
+        tally[r[5]] += 1
+    print("\nfolder\tplanted (compiling)\tkilled\tsurvived\tdid not compile")
+    sums = {"killed": 0, "survived": 0, "does-not-compile": 0}
+    for folder, t in sorted(folders.items()):
+        print(f"{folder}\t{t['killed'] + t['survived']}\t{t['killed']}\t{t['survived']}\t{t['does-not-compile']}")
+        for k in sums:
+            sums[k] += t[k]
+    planted = sums["killed"] + sums["survived"]
+    share = 100 * sums["killed"] / planted if planted else 100
+    print(f"all\t{planted}\t{sums['killed']}\t{sums['survived']}\t{sums['does-not-compile']}")
+    print(f"killed: {share:.0f} % of {planted}; seed {seed}; survivors in {work}/survivors")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
