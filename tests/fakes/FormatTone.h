@@ -15,13 +15,15 @@ namespace brelonka::testing {
 
 // A 440 Hz tone at half loudness, mono, written by libsndfile as a WAV file of
 // the given sample format (SF_FORMAT_PCM_24, SF_FORMAT_FLOAT ...), as an audio
-// program would write it. False when libsndfile cannot write that format.
+// program would write it; a format that names its kind of file
+// (SF_FORMAT_AIFF | SF_FORMAT_PCM_16) is written as that kind. False when
+// libsndfile cannot write that format.
 inline bool writeFormatTone(const QString &path, int format, int rate, double seconds)
 {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 1;
-    info.format = SF_FORMAT_WAV | format;
+    info.format = (format & SF_FORMAT_TYPEMASK) ? format : SF_FORMAT_WAV | format;
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;

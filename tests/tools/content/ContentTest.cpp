@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include <sys/stat.h>
@@ -128,8 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"extraColumn", "kot\tcat-face\tkot\n", ":1: za dużo kolumn"},
                       ListCase{"twice", "kot\nkot\n", ":2: „kot” występuje już w wierszu 1"},
                       ListCase{"gameSound", "o-kla-ski\n", ":1: nagranie słowa „o-kla-ski”"},
+                      ListCase{"theOtherGameSound", "zle\n", ":1: nagranie słowa „zle”"},
+                      ListCase{"leadingHyphen", "-kot\n", ":1: „-kot” może zawierać tylko litery"},
+                      ListCase{"digit", "kot\nkot2\n", ":2: „kot2” może zawierać tylko litery"},
+                      ListCase{"twiceOnceWhole", "bu-ty\nbuty\n", ":2: „bu-ty” występuje już w wierszu 1"},
+                      ListCase{"drawingInCapitals", "kot\tCat-face\n", ":1: „Cat-face” nie jest nazwą rysunku"},
+                      ListCase{"drawingFromAHyphen", "kot\t-cat-face\n", ":1: „-cat-face” nie jest nazwą rysunku"},
                       ListCase{"empty", "# tylko komentarz\n", ": lista nie zawiera"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// The edges of a good list: as many syllables as a word may have, a line
+// ended as on Windows, a drawing named with a digit, blanks around a word.
+TEST(WordLists, TakeEveryGoodWordAtItsEdges)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("noto/face2.svg"), kSquareSvg);
+    dir.addFile(QStringLiteral("slowa.tsv"), "a-b-c-d-e-f-g-h-i-j\nkot\tface2\r\n  # komentarz\n\n  buty  \n");
+    const WordListResult result = readWordList(dir.file(QStringLiteral("slowa.tsv")));
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    ASSERT_EQ(result.words.size(), 3);
+    EXPECT_EQ(result.words[0].word, QStringLiteral("a-b-c-d-e-f-g-h-i-j"));
+    EXPECT_EQ(result.words[1].word, QStringLiteral("kot"));
+    EXPECT_EQ(result.words[1].drawing, dir.file(QStringLiteral("noto/face2.svg")));
+    EXPECT_EQ(result.words[2].word, QStringLiteral("bu-ty"));
+    EXPECT_EQ(result.words[2].line, 5);
+}
 
 TEST(WordLists, AMissingListIsNamed)
 {
@@ -220,6 +244,72 @@ TEST(Wav, PassesEveryKindTheGamePlays)
         }
     }
 }
+
+// Each edge of the recording check, as the folder check reports it: a
+// recording the game plays passes, any other is named with why.
+struct WavCase {
+    const char *name;
+    std::function<void(const QString &path)> write;
+    const char *fault; // empty: the recording passes
+};
+
+void PrintTo(const WavCase &c, std::ostream *os) { *os << c.name; }
+
+class WavChecks : public ::testing::TestWithParam<WavCase> {};
+
+TEST_P(WavChecks, NameWhatTheGameCannotPlay)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpegBytes());
+    for (const char *wav : {"Sylaby/bu.wav", "Sylaby/ty.wav", "Sylabizacja/bu-ty.wav", "Zasoby/zle.wav",
+                            "Zasoby/oklaski.wav"})
+        addWav(dir, QString::fromUtf8(wav));
+    GetParam().write(dir.file(QStringLiteral("Zasoby/buty.wav")));
+    const QList<Problem> problems = auditFolder(ContentFolders::of(dir.path()));
+    if (!*GetParam().fault) {
+        EXPECT_TRUE(problems.isEmpty()) << problems.value(0).message.toStdString();
+        return;
+    }
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].path, dir.file(QStringLiteral("Zasoby/buty.wav")));
+    EXPECT_EQ(problems[0].message,
+              QStringLiteral("nagranie nie daje się odczytać: ") + QString::fromUtf8(GetParam().fault));
+}
+
+std::function<void(const QString &)> tone(int format, double seconds)
+{
+    return [=](const QString &path) { ASSERT_TRUE(writeFormatTone(path, format, 22050, seconds)); };
+}
+
+std::function<void(const QString &)> cutShort(int bytes)
+{
+    return [=](const QString &path) {
+        ASSERT_TRUE(writeFormatTone(path, SF_FORMAT_PCM_16, 22050, 0.1));
+        QFile file(path);
+        ASSERT_TRUE(file.resize(file.size() - bytes));
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WavChecks,
+    ::testing::Values(
+        WavCase{"one_sample", tone(SF_FORMAT_PCM_16, 1.0 / 22050), ""},
+        WavCase{"no_sample", tone(SF_FORMAT_PCM_16, 0), "nagranie jest puste"},
+        WavCase{"doubles", tone(SF_FORMAT_DOUBLE, 0.1), ""},
+        WavCase{"a_byte_short", cutShort(1), "nagłówek pliku WAV podaje złą długość; plik jest uszkodzony albo ucięty"},
+        WavCase{"cut_short", cutShort(100), "nagłówek pliku WAV podaje złą długość; plik jest uszkodzony albo ucięty"},
+        WavCase{"AIFF", tone(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 0.1), "to nie jest plik WAV"},
+        WavCase{"FLAC", tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.1), "to nie jest plik WAV"},
+        WavCase{"GSM", tone(SF_FORMAT_GSM610, 0.1),
+                "gra nie odtworzy tego rodzaju pliku WAV; zapisz go jako PCM 16 bitów"},
+        WavCase{"text",
+                [](const QString &path) {
+                    QFile file(path);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write("RIFF, ale nic więcej");
+                },
+                "to nie jest poprawny plik WAV"}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(Audit, AWordNamedLikeAGameSoundIsReported)
 {
