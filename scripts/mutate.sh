@@ -12,4 +12,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --test >/dev/null
-exec python3 "$root/scripts/lib/mutate.py" "$root" "$@"
+exec python3 -B "$root/scripts/lib/mutate.py" "$root" "$@"

@@ -205,7 +205,8 @@ QString EditorFolder::renameWord(const QString &file, const QString &syllabified
     const QStringList from = ownFiles(m_folders, file);
     const QStringList to = ownFiles(m_folders, fileFor(syllabified));
     for (const QString &target : to) {
-        if (QFileInfo::exists(target))
+        // A dangling link counts: a move would write the file where it points.
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
             return QStringLiteral("Plik %1 już istnieje; nie zastąpię go.").arg(QDir::toNativeSeparators(target));
     }
     QList<std::pair<QString, QString>> done;
@@ -235,17 +236,30 @@ QString EditorFolder::removeWord(const QString &file)
     // without one it "trashes" into a folder named files in the working
     // folder; the data folder is made first, and such a move is taken back.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    // All or nothing: when one file will not go, those gone already come
+    // back from the trash, with the notes the trash keeps of them.
+    QList<std::pair<QString, QString>> trashed;
+    const auto putBack = [&trashed] {
+        for (const auto &[path, landed] : trashed) {
+            if (QFile::rename(landed, path)) {
+                const QFileInfo inTrash(landed);
+                QFile::remove(inTrash.dir().absoluteFilePath(QStringLiteral("../info/") + inTrash.fileName()
+                                                             + QStringLiteral(".trashinfo")));
+            }
+        }
+    };
     for (const QString &path : ownFiles(m_folders, file)) {
         if (!QFileInfo::exists(path))
             continue;
-        QFile trashed(path);
-        const bool moved = trashed.moveToTrash();
-        const QString landed = trashed.fileName();
+        QFile moving(path);
+        const bool moved = moving.moveToTrash();
+        const QString landed = moving.fileName();
+        if (moved)
+            trashed.append({path, landed});
         if (!moved || !QFileInfo(landed).isAbsolute() || !landed.contains(QLatin1String("Trash"))) {
-            if (moved)
-                QFile::rename(landed, path);
+            putBack();
             refresh();
-            return QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte na stałe.")
+            return QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte.")
                 .arg(QDir::toNativeSeparators(path));
         }
     }

@@ -7,6 +7,7 @@
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
 #include "fakes/FakeSoundOutput.h"
+#include "fakes/ImmovableFile.h"
 #include "fakes/TempFolder.h"
 
 #include <QDirIterator>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 
 using namespace brelonka;
 using namespace brelonka::testing;
@@ -289,27 +291,45 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("syllables");
+        QTest::addColumn<QString>("inTheWay"); // a folder made in the game folder first
         QTest::addColumn<QString>("told");
-        QTest::newRow("a slash") << QStringLiteral("ko/ty") << QString() << QStringLiteral("tylko litery");
-        QTest::newRow("a doubled hyphen") << QStringLiteral("kozy") << QStringLiteral("ko--zy")
+        QTest::newRow("a slash") << QStringLiteral("ko/ty") << QString() << QString() << QStringLiteral("tylko litery");
+        QTest::newRow("a digit") << QStringLiteral("kozy2") << QString() << QString() << QStringLiteral("tylko litery");
+        QTest::newRow("a doubled hyphen") << QStringLiteral("kozy") << QStringLiteral("ko--zy") << QString()
                                           << QStringLiteral("stawiaj jeden łącznik");
-        QTest::newRow("a hyphen at the end") << QStringLiteral("kozy") << QStringLiteral("kozy-")
+        QTest::newRow("a hyphen at the end") << QStringLiteral("kozy") << QStringLiteral("kozy-") << QString()
                                              << QStringLiteral("nie na początku ani na końcu");
+        QTest::newRow("a hyphen at the start") << QStringLiteral("kozy") << QStringLiteral("-ko-zy") << QString()
+                                               << QStringLiteral("nie na początku ani na końcu");
         QTest::newRow("eleven syllables") << QStringLiteral("kokokokokokokokokokoko")
-                                          << QStringLiteral("ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko")
+                                          << QStringLiteral("ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko") << QString()
                                           << QStringLiteral("najwyżej z 10 sylab, a „ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko” ma ich 11");
-        QTest::newRow("the word is there") << QStringLiteral("buty") << QString()
-                                           << QStringLiteral("Słowo „buty” już jest w tym katalogu");
-        QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString()
+        QTest::newRow("the word is there") << QStringLiteral("buty") << QString() << QString()
+                                           << QStringLiteral("Słowo „buty” już jest w tym katalogu (bu-ty.jpg)");
+        QTest::newRow("the word is there, split otherwise")
+            << QStringLiteral("buty") << QStringLiteral("but-y") << QString()
+            << QStringLiteral("Słowo „buty” już jest w tym katalogu (bu-ty.jpg)");
+        QTest::newRow("the word is there in capitals")
+            << QStringLiteral("Buty") << QStringLiteral("Bu-ty") << QString()
+            << QStringLiteral("Słowo „Buty” już jest w tym katalogu (bu-ty.jpg)");
+        QTest::newRow("a folder where the picture goes") << QStringLiteral("kozy") << QString()
+                                                         << QStringLiteral("Zasoby/ko-zy.jpg")
+                                                         << QStringLiteral("Plik ko-zy.jpg już istnieje.");
+        QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString() << QString()
                                       << QStringLiteral("nazwę dźwięku gry");
+        QTest::newRow("the other game sound") << QStringLiteral("zle") << QString() << QString()
+                                              << QStringLiteral("nazwę dźwięku gry");
     }
 
     void aBadOrTakenNameIsRefusedWithNothingWritten()
     {
         QFETCH(QString, word);
         QFETCH(QString, syllables);
+        QFETCH(QString, inTheWay);
         QFETCH(QString, told);
         EditorOnFolder run;
+        if (!inTheWay.isEmpty())
+            run.dir.makeFolder(QStringLiteral("gra/") + inTheWay);
         QImage photo(40, 30, QImage::Format_RGB32);
         photo.fill(Qt::blue);
         const QString jpeg = run.dir.file(QStringLiteral("zdjecie.jpg"));
@@ -321,6 +341,80 @@ private slots:
         QCOMPARE(run.dialogs.told.size(), 1);
         QVERIFY2(run.dialogs.told[0].contains(told), qPrintable(run.dialogs.told[0]));
         QVERIFY(filesUnder(run.game()) == before);
+        QVERIFY(QFileInfo(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))).isDir() == !inTheWay.isEmpty());
+    }
+
+    // A rename is whole or not at all: a file where one of the new names
+    // goes, even a dangling link (a move would write where it points),
+    // refuses it before anything moves; a file that will not move gives
+    // every file moved before it its old name back.
+    void aRenameThatCannotFinishPutsEveryFileBack_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("how"); // a file, a link or immovable
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a recording where the word's goes")
+            << QStringLiteral("Zasoby/kozy.wav") << QStringLiteral("file")
+            << QStringLiteral("Plik %1 już istnieje; nie zastąpię go.");
+        QTest::newRow("a dangling link where the word's recording goes")
+            << QStringLiteral("Zasoby/kozy.wav") << QStringLiteral("link")
+            << QStringLiteral("Plik %1 już istnieje; nie zastąpię go.");
+        QTest::newRow("a dangling link where the syllabified reading goes")
+            << QStringLiteral("Sylabizacja/ko-zy.wav") << QStringLiteral("link")
+            << QStringLiteral("Plik %1 już istnieje; nie zastąpię go.");
+        QTest::newRow("a syllabified reading that will not move")
+            << QStringLiteral("Sylabizacja/bu-ty.wav") << QStringLiteral("immovable")
+            << QStringLiteral("Nie mogę zmienić nazwy %1. Czy katalog jest tylko do odczytu?");
+    }
+
+    void aRenameThatCannotFinishPutsEveryFileBack()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        EditorOnFolder run;
+        run.dir.makeFolder(QStringLiteral("gra/Sylabizacja"));
+        writeWav(run.game(QStringLiteral("Sylabizacja/bu-ty.wav")), std::vector<short>(4410, 3000));
+        const QString path = run.game(blocked);
+        const QString pointedAt = run.game(QStringLiteral("nie-ma-takiego-pliku"));
+        if (how == QStringLiteral("link"))
+            QVERIFY(QFile::link(pointedAt, path));
+        else if (how == QStringLiteral("file"))
+            run.dir.addFile(QStringLiteral("gra/") + blocked, "RIFF");
+        std::optional<ImmovableFile> immovable;
+        if (how == QStringLiteral("immovable")) {
+            immovable.emplace(path);
+            if (!immovable->held())
+                QSKIP("this file system cannot make a file immovable");
+        }
+        const std::map<QString, QByteArray> before = filesUnder(run.game());
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.texts = {QStringLiteral("kozy"), QString()};
+        run.click("rename");
+        QCOMPARE(run.dialogs.told, QStringList{told.arg(path)});
+        QVERIFY(filesUnder(run.game()) == before);
+        QVERIFY(!QFileInfo::exists(pointedAt));
+        QVERIFY(run.rows().join(u'\n').contains(QStringLiteral("buty")));
+    }
+
+    // A removal is whole or not at all: when one of the word's files will not
+    // go to the trash, those that went come back, and the trash forgets them.
+    void aRemovalThatCannotFinishPutsEveryFileBack()
+    {
+        EditorOnFolder run;
+        const std::map<QString, QByteArray> before = filesUnder(run.game());
+        ImmovableFile immovable(run.game(QStringLiteral("Zasoby/buty.wav")));
+        if (!immovable.held())
+            QSKIP("this file system cannot make a file immovable");
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.confirms = {true};
+        run.click("remove");
+        QCOMPARE(run.dialogs.told,
+                 QStringList{QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte.")
+                                 .arg(run.game(QStringLiteral("Zasoby/buty.wav")))});
+        QVERIFY(filesUnder(run.game()) == before);
+        QVERIFY(filesUnder(run.dir.file(QStringLiteral("dane"))).empty());
+        QVERIFY(run.rows().join(u'\n').contains(QStringLiteral("buty")));
     }
 
     void aFileThatIsNoPictureIsNamed()
