@@ -254,6 +254,11 @@ def main():
             os.makedirs(os.path.dirname(copy), exist_ok=True)
             shutil.copyfile(source, copy)
             shutil.copymode(source, copy)
+    keep = set(listed)
+    for d, _, fs in os.walk(tree):
+        for f in fs:
+            if os.path.relpath(os.path.join(d, f), tree) not in keep:
+                os.remove(os.path.join(d, f))
     subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
                     "-DBRELONKA_WERROR=ON"], stdout=subprocess.DEVNULL, check=True)
     print("building the copy and running every test once ...", flush=True)

@@ -30,15 +30,29 @@ wait_window() {
 
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
+# Prints what COMMAND prints once it prints EXPECTED, or what it printed last
+# after 20 s: a busy machine shows the window later, never differently.
+wait_for() { # EXPECTED COMMAND...
+    local expected=$1 got
+    shift
+    for _ in $(seq 200); do
+        got=$("$@" 2>/dev/null || true)
+        [ "$got" = "$expected" ] && break
+        sleep 0.1
+    done
+    echo "$got"
+}
+
 # The program shows one message box and nothing else; it is closed with
 # Enter, and the program's exit code is left in $status.
 close_the_only_message() { # WHAT (for the failure's text)
     local ids
     ids=$(wait_window)
+    # Time for a second window to show, were there one.
     sleep 0.5
     ids=$(xdotool search --onlyvisible --pid "$app_pid")
     [ "$(echo "$ids" | wc -l)" -eq 1 ] || fail "more than one window is shown $1"
-    [ "$(xdotool getwindowname "$ids")" = "Brelonka" ] || fail "the message $1 is not captioned Brelonka"
+    [ "$(wait_for Brelonka xdotool getwindowname "$ids")" = "Brelonka" ] || fail "the message $1 is not captioned Brelonka"
     xdotool windowfocus --sync "$ids" key Return
     status=0
     wait "$app_pid" || status=$?
@@ -54,9 +68,8 @@ for row in "1920x1080 1630x894" "1366x768 1191x708"; do
     (cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
     app_pid=$!
     ids=$(wait_window)
-    sleep 0.5
     id=$(echo "$ids" | head -n1)
-    size=$(window_size "$id")
+    size=$(wait_for "$2" window_size "$id")
     [ "$size" = "$2" ] || fail "on a $1 screen the window measures $size, not $2"
     echo "ok: on a $1 screen the game window measures $size"
     kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
@@ -84,9 +97,9 @@ echo "ok: --help and --version answer without a display; two folders are refused
 (cd "$work/empty" && exec "$program" -platform xcb "$work/game") >/dev/null 2>&1 &
 app_pid=$!
 ids=$(wait_window)
-sleep 0.5
-id=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
-[ "$(xdotool getwindowname "$id")" = "Liczba obrazkow : 1" ] || fail "the named game folder was not played"
+id=$(echo "$ids" | head -n1)
+title=$(wait_for "Liczba obrazkow : 1" xdotool getwindowname "$id")
+[ "$title" = "Liczba obrazkow : 1" ] || fail "the named game folder was not played: the title is $title"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 echo "ok: a game folder named on the command line is played from anywhere"
 
@@ -100,13 +113,11 @@ echo "ok: a missing game folder is shown, told on the terminal, and ends with co
 (cd "$work/game" && QT_QPA_PLATFORM=xcb exec "$program" --fullscreen) >/dev/null 2>&1 &
 app_pid=$!
 ids=$(wait_window)
-sleep 0.5
-id=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
-size=$(window_size "$id")
+id=$(echo "$ids" | head -n1)
+size=$(wait_for 1920x1080 window_size "$id")
 [ "$size" = "1920x1080" ] || fail "--fullscreen showed a window of $size"
 xdotool windowfocus --sync "$id" key F11
-sleep 0.5
-size=$(window_size "$id")
+size=$(wait_for 1630x894 window_size "$id")
 [ "$size" = "1630x894" ] || fail "F11 brought back a window of $size, not 1630x894"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 echo "ok: --fullscreen fills the screen, and F11 brings back the fitted window"

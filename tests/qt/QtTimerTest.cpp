@@ -24,14 +24,18 @@ private slots:
         clock.start();
         timer.switchOn();
         QTest::qWait(600);
-        timer.switchOn(); // restarted, it would tick at 1600 ms
-        QTRY_VERIFY_WITH_TIMEOUT(!ticks.isEmpty(), 3000);
+        const qint64 again = clock.elapsed();
+        timer.switchOn(); // restarted, it would tick 1000 ms from now
+        QTRY_VERIFY_WITH_TIMEOUT(!ticks.isEmpty(), 5000);
         timer.switchOff();
 
-        qInfo("first tick after %lld ms", static_cast<long long>(ticks.first()));
-        // A coarse timer may fire up to 5 % early.
+        qInfo("first tick after %lld ms, switched on again after %lld ms", static_cast<long long>(ticks.first()),
+              static_cast<long long>(again));
+        // A coarse timer may fire up to 5 % early. Measured from the second
+        // switch-on, not from a fixed time, so a busy machine that is late
+        // with both is not taken for a restart.
         QVERIFY(ticks.first() >= 900);
-        QVERIFY2(ticks.first() < 1450, "the second switch-on restarted the timer");
+        QVERIFY2(ticks.first() < again + 950, "the second switch-on restarted the timer");
         QCOMPARE(ticks.size(), 1);
     }
 };
