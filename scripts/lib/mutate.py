@@ -11,6 +11,7 @@ build/mutate/survivors/."""
 import argparse
 import difflib
 import filecmp
+import json
 import os
 import random
 import re
@@ -33,6 +34,11 @@ DECLARATION = re.compile(
 STATEMENT_START = re.compile(r"^[A-Za-z_*(\[]")
 TABLE_ROW = re.compile(r"^\s*\{.*\},?\s*(//.*)?$")
 NUMBER = re.compile(r"(?<![\w.])(\d+)(?![\w.'])")
+# "= 0" that makes a function pure virtual is no constant.
+PURE = re.compile(r"\)\s*(const\s*)?=\s*0\s*;")
+# A member function's declaration in a header: dropped, it does not compile,
+# or it was never called.
+MEMBER_DECLARATION = re.compile(r"\)\s*(const\s*)?(override\s*)?(=\s*\w+\s*)?;$")
 CONDITION = re.compile(r"\b(if|while) \(")
 
 
@@ -120,10 +126,11 @@ def candidates(path, text):
         for m in CONDITION.finditer(code):
             open_at = m.end() - 1
             close_at = closing_paren(code, open_at)
-            if close_at > 0:
+            # A condition that declares a variable cannot be negated as written.
+            if close_at > 0 and not re.search(r"[^=!<>]=[^=]", code[open_at + 1:close_at]):
                 inner = line[open_at + 1:close_at]
                 found.append((n, "negation", line[:open_at + 1] + "!(" + inner + ")" + line[close_at:]))
-        if not in_table and not TABLE_ROW.match(code) and "enum" not in previous:
+        if not in_table and not TABLE_ROW.match(code) and "enum" not in previous and not PURE.search(code):
             for m in NUMBER.finditer(code):
                 value = int(m.group(1))
                 at(m.start(), m.group(1), str(value + 1), "constant")
@@ -132,7 +139,8 @@ def candidates(path, text):
         elif (stripped.endswith(";") and STATEMENT_START.match(stripped)
               and stripped.count("(") == stripped.count(")")
               and not DECLARATION.match(stripped)
-              and not re.match(r"^(return\s+\S|using|namespace|friend|typedef)", stripped)
+              and not re.match(r"^(return\s+\S|using|namespace|friend|typedef|static_assert)", stripped)
+              and not (path.endswith(".h") and MEMBER_DECLARATION.search(stripped))
               and previous.rstrip()[-1:] in (";", "{", "}", ":")):
             found.append((n, "statement", None))
         if stripped:
@@ -260,7 +268,17 @@ def main():
             if os.path.relpath(os.path.join(d, f), tree) not in keep:
                 os.remove(os.path.join(d, f))
     subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
-                    "-DBRELONKA_WERROR=ON"], stdout=subprocess.DEVNULL, check=True)
+                    "-DBRELONKA_WERROR=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
+                   stdout=subprocess.DEVNULL, check=True)
+    # A source this build does not compile (a tool whose library is missing)
+    # cannot be judged: it is left out, and said so.
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        compiled = {os.path.relpath(entry["file"], tree) for entry in json.load(f)}
+    for path, _, picked in plans:
+        if path.endswith(".cpp") and path not in compiled and picked:
+            print(f"{path}: not built here; left out")
+    plans = [(path, text, picked) for path, text, picked in plans
+             if not path.endswith(".cpp") or path in compiled]
     print("building the copy and running every test once ...", flush=True)
     code, out = run(["cmake", "--build", build], tree, 7200)
     if code != 0:
