@@ -174,6 +174,10 @@ def run(cmd, cwd, timeout):
         return 124, (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
 
 
+# The tests labelled slow, in groups from the quickest; together, all of them.
+SLOW_GROUPS = ["under_x", "content_tool", "microphone", "real_audio|."]
+
+
 def tests_catch(build, label_args):
     """Whether the tests fail, and fail again on a second run of the failed
     ones (a failure that does not come back is the machine, not the fault)."""
@@ -268,7 +272,9 @@ def main():
             if os.path.relpath(os.path.join(d, f), tree) not in keep:
                 os.remove(os.path.join(d, f))
     subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
-                    "-DBRELONKA_WERROR=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
+                    "-DBRELONKA_WERROR=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+                    # gold links the test programs, relinked for every fault, about twice as fast.
+                    "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold"],
                    stdout=subprocess.DEVNULL, check=True)
     # A source this build does not compile (a tool whose library is missing)
     # cannot be judged: it is left out, and said so.
@@ -279,18 +285,6 @@ def main():
             print(f"{path}: not built here; left out")
     plans = [(path, text, picked) for path, text, picked in plans
              if not path.endswith(".cpp") or path in compiled]
-    print("building the copy and running every test once ...", flush=True)
-    code, out = run(["cmake", "--build", build], tree, 7200)
-    if code != 0:
-        print(out[-3000:])
-        print("the unchanged tree does not build")
-        return 1
-    code, out = run(["ctest", "-j2", "--timeout", "300", "--no-tests=error"], build, 3600)
-    if code != 0:
-        print(out[-3000:])
-        print("the unchanged tree fails its tests; no fault can be judged")
-        return 1
-
     # Each verdict is written as it comes, so that a pass cut short goes on
     # where it stopped when started again with the same seed.
     header = f"# seed {seed} per-file {args.per_file} files {' '.join(files)}\n"
@@ -299,6 +293,19 @@ def main():
         with open(results_path, encoding="utf-8") as f:
             if f.readline() == header:
                 done = {(r[0], r[2], r[3], r[4]): r for r in earlier}
+    # A pass that goes on had its unchanged tree built and tested already.
+    print("building the copy" + ("" if done else " and running every test once") + " ...", flush=True)
+    code, out = run(["cmake", "--build", build], tree, 7200)
+    if code != 0:
+        print(out[-3000:])
+        print("the unchanged tree does not build")
+        return 1
+    code, out = (0, "") if done else run(["ctest", "-j2", "--timeout", "300", "--no-tests=error"], build, 3600)
+    if code != 0:
+        print(out[-3000:])
+        print("the unchanged tree fails its tests; no fault can be judged")
+        return 1
+
     if args.survivors:
         log_path = results_path + ".again"
     else:
@@ -329,8 +336,11 @@ def main():
                     status, by = "does-not-compile", ""
                 else:
                     caught, by = tests_catch(build, ["-LE", "slow"])
-                    if not caught:
-                        caught, by = tests_catch(build, [])
+                    # Then the slow ones, the quickest first.
+                    for group in SLOW_GROUPS:
+                        if caught:
+                            break
+                        caught, by = tests_catch(build, ["-L", "slow", "-R", group])
                     status = "killed" if caught else "survived"
             finally:
                 with open(target, "w", encoding="utf-8") as f:

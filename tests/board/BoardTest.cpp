@@ -135,11 +135,23 @@ TEST_F(BoardTest, TheSplitterOfAWordWiderThanTheWindowStaysWithinReach)
                               "chrząszcz-chrząszcz.jpg")});
     f.options().choose(LetterSize::RBHuge);
     f.show({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    // Placed by keys, a syllable past the frame's room overlaps the one
+    // before it by half of the room that is left (the frame's right edge,
+    // less its margin of 10).
+    const int room = f.control(lp).left() - 10;
+    int overlapping = 0;
     for (int n = 1; n <= 10; ++n) {
+        const int before = n > 1 ? f.label(n - 1).left() : 0;
+        const bool full = n > 1 && f.label(n - 1).left() + f.label(n - 1).width() > room;
         for (int step = 0; step < 10 && f.game->board().highlighted() != n; ++step)
             f.game->highlightNext();
         f.game->confirmKey();
+        if (full && n < 10) {
+            ++overlapping;
+            EXPECT_NEAR(room - f.label(n).left(), (room - before) / 2.0, 1.0) << "syllable " << n;
+        }
     }
+    EXPECT_GE(overlapping, 3);
     ASSERT_TRUE(f.word().Solved);
     f.clock.advance(700);
     const int width = f.window().boardSize().width();
