@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
-# benchmarks, with --syllables those of the syllable splitter's measure, with
+# benchmarks, with --syllables those of the syllable splitter's measure, with --mutate
+# those of the mutation pass, with
 # --screenshots those of the screenshots, with --package those of the Debian
 # package, with --chroot those of the package's install test).
 # Packages already present are left alone; sudo is used when not root.
@@ -44,6 +45,10 @@ fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
     packages+=(xvfb xdotool imagemagick)
+fi
+if [ "${1:-}" = "--mutate" ]; then
+    # The mutation pass builds every fault twice; the second build is a look-up.
+    packages+=(ccache)
 fi
 if [ "${1:-}" = "--syllables" ]; then
     # Polish hyphenation patterns, to measure the syllable splitter against.

@@ -12,4 +12,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --test >/dev/null
+"$root/scripts/install-deps.sh" --mutate >/dev/null
 exec python3 -B "$root/scripts/lib/mutate.py" "$root" "$@"

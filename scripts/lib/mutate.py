@@ -199,13 +199,17 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--survivors", action="store_true",
                         help="try again only the last pass's survivors")
+    parser.add_argument("--quick", action="store_true",
+                        help="only the tests not labelled slow: a first look, not a verdict")
+    parser.add_argument("--work", default=None,
+                        help="the folder of the copy, its build and results (build/mutate)")
     parser.add_argument("--list", action="store_true",
                         help="print the faults that would be planted, and stop")
     args = parser.parse_intermixed_args()
 
     root = args.root
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
-    work = os.path.join(root, "build", "mutate")
+    work = os.path.abspath(args.work) if args.work else os.path.join(root, "build", "mutate")
     tree = os.path.join(work, "tree")
     build = os.path.join(work, "build")
     results_path = os.path.join(work, "results.tsv")
@@ -271,9 +275,13 @@ def main():
         for f in fs:
             if os.path.relpath(os.path.join(d, f), tree) not in keep:
                 os.remove(os.path.join(d, f))
+    os.environ.setdefault("CCACHE_DIR", os.path.join(work, "ccache"))
     subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
                     "-DBRELONKA_WERROR=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
-                    # gold links the test programs, relinked for every fault, about twice as fast.
+                    # Every fault is built twice, planted and taken out again:
+                    # ccache makes the second build a look-up. Without debug
+                    # information, and linked by gold, each build is quicker.
+                    "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
                     "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold"],
                    stdout=subprocess.DEVNULL, check=True)
     # A source this build does not compile (a tool whose library is missing)
@@ -337,7 +345,7 @@ def main():
                 else:
                     caught, by = tests_catch(build, ["-LE", "slow"])
                     # Then the slow ones, the quickest first.
-                    for group in SLOW_GROUPS:
+                    for group in [] if args.quick else SLOW_GROUPS:
                         if caught:
                             break
                         caught, by = tests_catch(build, ["-L", "slow", "-R", group])
