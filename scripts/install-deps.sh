@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs, and with --test those its tests
 # need too (with --fuzz those of the fuzz targets, with --bench those of the
-# benchmarks, with --syllables those of the syllable splitter's measure, with --mutate
-# those of the mutation pass, with
-# --screenshots those of the screenshots, with --package those of the Debian
-# package, with --chroot those of the package's install test).
+# benchmarks, with --syllables those of the syllable splitter's measure, with
+# --mutate those of the mutation pass, with --screenshots those of the
+# screenshots, with --package those of the Debian package, with --chroot those
+# of the package's install test).
 # Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
