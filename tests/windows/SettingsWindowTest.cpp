@@ -834,6 +834,30 @@ private slots:
         QCOMPARE(about.link()->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(about.link()->text(), QStringLiteral("example.org"));
         QVERIFY(!about.picture()->pixmap().isNull());
+        // Where the form puts them, in its colours; a longer name than the
+        // form's keeps the link's centre.
+        QCOMPARE(about.picture()->geometry(), QRect(354, 448, 70, 68));
+        const QRect formLink(329, 513, 115, 23);
+        QVERIFY(about.link()->width() >= formLink.width());
+        // Centred to a pixel: halves of odd widths round.
+        QVERIFY(qAbs(about.link()->geometry().center().x() - formLink.center().x()) <= 1);
+        QCOMPARE(about.link()->y(), formLink.y());
+        QCOMPARE(about.link()->height(), formLink.height());
+        QCOMPARE(about.link()->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+        QCOMPARE(about.closeButton()->geometry(), QRect(328, 549, 123, 33));
+        {
+            // The close button's caption stays black on a dark desktop.
+            QPalette dark = QApplication::palette();
+            dark.setColor(QPalette::ButtonText, Qt::white);
+            const QPalette before = QApplication::palette();
+            QApplication::setPalette(dark);
+            AboutWindow longer(1, {home, QStringLiteral("strona-o-czytaniu-sylabami.example.org")}, browser,
+                               run.fakes.dialogs);
+            QApplication::setPalette(before);
+            QCOMPARE(longer.closeButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
+            QVERIFY(longer.link()->width() > about.link()->width());
+            QVERIFY(qAbs(longer.link()->geometry().center().x() - formLink.center().x()) <= 1);
+        }
 
         run.type(run.folder("inne"));
         QTest::keyClick(run.settings.folderEdit(), Qt::Key_Return);
