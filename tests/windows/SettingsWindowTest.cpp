@@ -770,6 +770,24 @@ private slots:
         QCOMPARE(random.draws, 18);
     }
 
+    // Closed, the list shows its chosen entry as the open list does: with
+    // its swatch.
+    void theClosedColourListShowsTheChosenSwatch()
+    {
+        SettingsOpen run;
+        auto *colours = run.control<QComboBox>("ComboBox1");
+        colours->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(colours, Qt::Key_Up);
+        QCOMPARE(colours->currentText(), QStringLiteral("Żółty"));
+        const QImage shown = colours->grab().toImage();
+        int yellow = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                yellow += shown.pixelColor(x, y) == QColor(0xFF, 0xFF, 0);
+        QVERIFY2(yellow >= 100, qPrintable(QString::number(yellow)));
+    }
+
     void theBackgroundListColoursTheGameWindow()
     {
         SettingsOpen run;
