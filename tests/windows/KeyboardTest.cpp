@@ -44,6 +44,44 @@ class KeyboardTest : public QObject {
 private slots:
     void init() { QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false); }
 
+    // Held down, a key that moves the highlight moves it again; one that
+    // places or takes back a syllable acts only when first pressed.
+    void aHeldKeyRepeatsOnlyWhereItMoves_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("moves");
+        for (const auto &[code, name] : {std::pair{Qt::Key_Right, "Right"}, {Qt::Key_Down, "Down"},
+                                         {Qt::Key_Tab, "Tab"}, {Qt::Key_Left, "Left"}, {Qt::Key_Up, "Up"},
+                                         {Qt::Key_Backtab, "Backtab"}})
+            QTest::newRow(name) << static_cast<int>(code) << true;
+        for (const auto &[code, name] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
+                                         {Qt::Key_Space, "Space"}, {Qt::Key_Backspace, "Backspace"}})
+            QTest::newRow(name) << static_cast<int>(code) << false;
+    }
+
+    void aHeldKeyRepeatsOnlyWhereItMoves()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, moves);
+        BananyOnScreen run;
+        GameWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        key(window, Qt::Key_Right);
+        // Backspace needs a syllable in the frame to take back.
+        if (code == Qt::Key_Backspace)
+            key(window, Qt::Key_Space);
+        QWidget *before = QApplication::focusWidget();
+        QList<QPoint> places;
+        for (int n : {2, 4, 9})
+            places.append(window.syllableLabel(n)->pos());
+        key(window, static_cast<Qt::Key>(code), code == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, true);
+        QList<QPoint> after;
+        for (int n : {2, 4, 9})
+            after.append(window.syllableLabel(n)->pos());
+        QCOMPARE(QApplication::focusWidget() != before, moves);
+        QCOMPARE(after, places);
+    }
+
     void threeSyllablesAreSolvedByKeysAlone()
     {
         BananyOnScreen run;
