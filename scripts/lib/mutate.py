@@ -215,6 +215,10 @@ def main():
     results_path = os.path.join(work, "results.tsv")
 
     earlier = []
+    first_line = ""
+    if os.path.exists(results_path):
+        with open(results_path, encoding="utf-8") as f:
+            first_line = f.readline()
     if os.path.exists(results_path):
         with open(results_path, encoding="utf-8") as f:
             earlier = [row.rstrip("\n").split("\t") for row in f
@@ -293,34 +297,35 @@ def main():
             print(f"{path}: not built here; left out")
     plans = [(path, text, picked) for path, text, picked in plans
              if not path.endswith(".cpp") or path in compiled]
-    # Each verdict is written as it comes, so that a pass cut short goes on
-    # where it stopped when started again with the same seed.
+    # Every verdict ever reached is kept in verdicts.tsv as it comes, so that
+    # a pass cut short goes on where it stopped, and a pass with more faults
+    # a file (the same seed picks the same first ones) only adds to it.
     header = f"# seed {seed} per-file {args.per_file} files {' '.join(files)}\n"
+    verdicts_path = os.path.join(work, "verdicts.tsv")
     done = {}
-    if not args.survivors and os.path.exists(results_path):
-        with open(results_path, encoding="utf-8") as f:
-            if f.readline() == header:
-                done = {(r[0], r[2], r[3], r[4]): r for r in earlier}
+    if os.path.exists(verdicts_path):
+        with open(verdicts_path, encoding="utf-8") as f:
+            for row in f:
+                r = row.rstrip("\n").split("\t")
+                done[(r[0], r[2], r[3], r[4])] = r
+    planned = {(path, m[1], text.split("\n")[m[0] - 1], m[2] or "") for path, text, picked in plans for m in picked}
+    resumed = any(key in done for key in planned)
+    if args.survivors:
+        done = {}
     # A pass that goes on had its unchanged tree built and tested already.
-    print("building the copy" + ("" if done else " and running every test once") + " ...", flush=True)
+    print("building the copy" + ("" if resumed else " and running every test once") + " ...", flush=True)
     code, out = run(["cmake", "--build", build], tree, 7200)
     if code != 0:
         print(out[-3000:])
         print("the unchanged tree does not build")
         return 1
-    code, out = (0, "") if done else run(["ctest", "-j2", "--timeout", "300", "--no-tests=error"], build, 3600)
+    code, out = (0, "") if resumed else run(["ctest", "-j2", "--timeout", "300", "--no-tests=error"], build, 3600)
     if code != 0:
         print(out[-3000:])
         print("the unchanged tree fails its tests; no fault can be judged")
         return 1
 
-    if args.survivors:
-        log_path = results_path + ".again"
-    else:
-        log_path = results_path
-    log = open(log_path, "w", encoding="utf-8")
-    log.write(header if not args.survivors else "# again\n")
-    log.write("file\tline\tkind\told line\tnew line\tstatus\tcaught by\tdiff\n")
+    log = open(verdicts_path, "a", encoding="utf-8")
     rows = []
     total = sum(len(p) for _, _, p in plans)
     count = 0
@@ -332,7 +337,6 @@ def main():
             key = (path, m[1], text.split("\n")[m[0] - 1], m[2] or "")
             if key in done:
                 rows.append(done[key])
-                log.write("\t".join(done[key]) + "\n")
                 continue
             mutated = plant(text, m)
             change = diff(path, text, mutated)
@@ -366,20 +370,16 @@ def main():
     # Put the build back in step with the unchanged tree.
     run(["cmake", "--build", build], tree, 7200)
 
-    if args.survivors:
-        # The new verdicts replace the old for the same faults.
-        again = {(r[0], r[2], r[3], r[4]) for r in rows}
-        rows = [r for r in earlier if (r[0], r[2], r[3], r[4]) not in again] + rows
     log.close()
     if args.survivors:
-        with open(results_path, encoding="utf-8") as f:
-            first = f.readline()
-        with open(results_path, "w", encoding="utf-8") as f:
-            f.write(first)
-            f.write("file\tline\tkind\told line\tnew line\tstatus\tcaught by\tdiff\n")
-            for r in rows:
-                f.write("\t".join(r) + "\n")
-        os.remove(log_path)
+        # The new verdicts replace the old for the same faults.
+        again = {(r[0], r[2], r[3], r[4]): r for r in rows}
+        rows = [again.get((r[0], r[2], r[3], r[4]), r) for r in earlier]
+    with open(results_path, "w", encoding="utf-8") as f:
+        f.write(header if not args.survivors else first_line)
+        f.write("file\tline\tkind\told line\tnew line\tstatus\tcaught by\tdiff\n")
+        for r in rows:
+            f.write("\t".join(r) + "\n")
 
     survivors_dir = os.path.join(work, "survivors")
     shutil.rmtree(survivors_dir, ignore_errors=True)

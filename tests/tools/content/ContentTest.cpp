@@ -60,9 +60,15 @@ TEST(Recordings, AWordNeedsItsWordItsSyllablesAndItsSyllabifiedReading)
 {
     const ContentFolders folders = ContentFolders::of(QStringLiteral("/gra"));
     QStringList paths;
-    for (const Recording &recording : recordingsFor(folders, QStringLiteral("ma-ma.jpg")))
+    QList<bool> ssml;
+    for (const Recording &recording : recordingsFor(folders, QStringLiteral("ma-ma.jpg"))) {
         paths.append(recording.path);
+        ssml.append(recording.ssml);
+    }
     EXPECT_EQ(paths, QStringList({"/gra/Zasoby/mama.wav", "/gra/Sylaby/ma.wav", "/gra/Sylabizacja/ma-ma.wav"}));
+    // Only the syllabified reading is marked up (for its pauses); the word
+    // and its syllables are said as plain text.
+    EXPECT_EQ(ssml, QList<bool>({false, false, true}));
 
     const ContentFolders elsewhere = ContentFolders::of(QStringLiteral("/gra"), QStringLiteral("/obrazki/"));
     const QList<Recording> kot = recordingsFor(elsewhere, QStringLiteral("kot.jpg"));
@@ -402,6 +408,18 @@ TEST(NewFile, TakesThePermissionsTheUmaskGivesAnyNewFile)
         EXPECT_EQ(st.st_mode & 0777, c.mode) << "umask " << std::oct << c.umask;
     }
     ::umask(saved);
+}
+
+TEST(SetBuilder, AFolderItCannotMakeIsNamed)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("slowa.tsv"), "kot\tcat-face\n");
+    dir.addFile(QStringLiteral("noto/cat-face.svg"), kSquareSvg);
+    dir.addFile(QStringLiteral("gra/Zasoby"), "a file where the pictures' folder goes");
+    HummingVoice voice;
+    const BuildResult result = buildSet(dir.file(QStringLiteral("slowa.tsv")), dir.file(QStringLiteral("gra")), voice);
+    EXPECT_EQ(result.error, QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("gra/Zasoby")));
+    EXPECT_TRUE(voice.spoken.isEmpty());
 }
 
 TEST(SetBuilder, LeavesWhatIsAlreadyThereAsItIs)
