@@ -420,6 +420,9 @@ TEST(SetBuilder, AFolderItCannotMakeIsNamed)
     const BuildResult result = buildSet(dir.file(QStringLiteral("slowa.tsv")), dir.file(QStringLiteral("gra")), voice);
     EXPECT_EQ(result.error, QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("gra/Zasoby")));
     EXPECT_TRUE(voice.spoken.isEmpty());
+    // Nothing made: the content tool ends with code 2 rather than 1.
+    EXPECT_EQ(result.pictures, 0);
+    EXPECT_EQ(result.recordings, 0);
 }
 
 TEST(SetBuilder, LeavesWhatIsAlreadyThereAsItIs)
