@@ -279,7 +279,9 @@ def main():
         for f in fs:
             if os.path.relpath(os.path.join(d, f), tree) not in keep:
                 os.remove(os.path.join(d, f))
-    os.environ.setdefault("CCACHE_DIR", os.path.join(work, "ccache"))
+    # One cache for every copy: paths below the copy are hashed as relative.
+    os.environ.setdefault("CCACHE_DIR", os.path.join(root, "build", "mutate-ccache"))
+    os.environ.setdefault("CCACHE_BASEDIR", tree)
     subprocess.run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
                     "-DBRELONKA_WERROR=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
                     # Every fault is built twice, planted and taken out again:
