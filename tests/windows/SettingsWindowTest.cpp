@@ -770,6 +770,21 @@ private slots:
         QCOMPARE(random.draws, 18);
     }
 
+    // The form sets a few captions in bold: those and no other.
+    void theBoldCaptionsAreTheFormsOwn()
+    {
+        SettingsOpen run;
+        QStringList bold;
+        for (const QWidget *widget : run.settings.findChildren<QWidget *>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))
+                && widget->font().bold())
+                bold.append(widget->objectName());
+        }
+        bold.sort();
+        QCOMPARE(bold, QStringList({"BMinus", "BOK", "BPlus", "CBPomin", "EPoziom", "LCount", "LLitera", "Label2",
+                                    "Label6", "Label7", "RBBlack"}));
+    }
+
     // Closed, the list shows its chosen entry as the open list does: with
     // its swatch.
     void theClosedColourListShowsTheChosenSwatch()
