@@ -6,6 +6,7 @@
 #include "content/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
+#include "fakes/CameraPhoto.h"
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/ImmovableFile.h"
 #include "fakes/TempFolder.h"
@@ -219,17 +220,8 @@ private slots:
     void aCameraPhotoIsTurnedAsTheCameraMeantIt()
     {
         EditorOnFolder run;
-        // A phone's portrait photo: stored on its side, with an Exif note
-        // (orientation 6) to turn it a quarter clockwise.
-        QImage sideways(80, 40, QImage::Format_RGB32);
-        sideways.fill(Qt::green);
-        QBuffer plain;
-        plain.open(QIODevice::WriteOnly);
-        QVERIFY(sideways.save(&plain, "JPG"));
-        const QByteArray exif = QByteArray::fromHex("ffe10022" "457869660000" "4d4d002a00000008" "0001"
-                                                    "011200030000000100060000" "00000000");
         const QString photo = run.dir.file(QStringLiteral("IMG_0001.JPG"));
-        run.dir.addFile(QStringLiteral("IMG_0001.JPG"), plain.data().left(2) + exif + plain.data().mid(2));
+        run.dir.addFile(QStringLiteral("IMG_0001.JPG"), sidewaysPhoto({80, 40}, Qt::green));
         QCOMPARE(QImageReader(photo).transformation(), QImageIOHandler::TransformationRotate90);
         run.dialogs.images = {photo};
         run.dialogs.texts = {QStringLiteral("trawa"), QString()};
