@@ -75,6 +75,14 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         QVERIFY(!decodeSound(empty.fileName()));
+        // Up to eight channels, as a surround recording has; more is no voice.
+        QTemporaryDir many;
+        QVERIFY(testing::writeFormatTone(many.filePath(QStringLiteral("osiem.wav")), SF_FORMAT_PCM_16, 8000, 0.1, 8));
+        QVERIFY(testing::writeFormatTone(many.filePath(QStringLiteral("dziewiec.wav")), SF_FORMAT_PCM_16, 8000, 0.1, 9));
+        const auto eight = decodeSound(many.filePath(QStringLiteral("osiem.wav")));
+        QVERIFY(eight);
+        QCOMPARE(eight->format.channelCount(), 8);
+        QVERIFY(!decodeSound(many.filePath(QStringLiteral("dziewiec.wav"))));
     }
 };
 
