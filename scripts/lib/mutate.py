@@ -203,6 +203,8 @@ def main():
                         help="only the tests not labelled slow: a first look, not a verdict")
     parser.add_argument("--work", default=None,
                         help="the folder of the copy, its build and results (build/mutate)")
+    parser.add_argument("--report", action="store_true",
+                        help="print the figures of the verdicts reached so far, and stop")
     parser.add_argument("--list", action="store_true",
                         help="print the faults that would be planted, and stop")
     args = parser.parse_intermixed_args()
@@ -255,6 +257,24 @@ def main():
             picked = every if not args.per_file or len(every) <= args.per_file \
                 else sorted(rng.sample(every, args.per_file), key=lambda m: m[0])
         plans.append((path, text, picked))
+
+    if args.report:
+        compiled_path = os.path.join(build, "compile_commands.json")
+        if os.path.exists(compiled_path):
+            with open(compiled_path, encoding="utf-8") as f:
+                compiled = {os.path.relpath(entry["file"], tree) for entry in json.load(f)}
+            plans = [p for p in plans if not p[0].endswith(".cpp") or p[0] in compiled]
+        cache = {}
+        verdicts_path = os.path.join(work, "verdicts.tsv")
+        if os.path.exists(verdicts_path):
+            with open(verdicts_path, encoding="utf-8") as f:
+                for row in f:
+                    r = row.rstrip("\n").split("\t")
+                    cache[(r[0], r[2], r[3], r[4])] = r
+        keys = [(path, m[1], text.split("\n")[m[0] - 1], m[2] or "") for path, text, picked in plans for m in picked]
+        rows = [cache[k] for k in keys if k in cache]
+        report(root, rows, seed, work, unjudged=len(keys) - len(rows))
+        return 0
 
     if args.list:
         for path, text, picked in plans:
@@ -392,23 +412,43 @@ def main():
             with open(os.path.join(survivors_dir, name), "w", encoding="utf-8") as f:
                 f.write(r[7].replace("\\n", "\n"))
 
-    # The figures, per folder and in all.
+    report(root, rows, seed, work)
+    return 0
+
+
+def report(root, rows, seed, work, unjudged=0):
+    """The figures, per folder and in all. A survivor is explained when
+    docs/TESTING.md names it ("- path:line ...")."""
+    explained = set()
+    testing = os.path.join(root, "docs", "TESTING.md")
+    if os.path.exists(testing):
+        with open(testing, encoding="utf-8") as f:
+            for line in f:
+                m = re.match(r"^- `?([\w/.]+):(\d+)", line)
+                if m:
+                    explained.add((m.group(1), m.group(2)))
     folders = {}
     for r in rows:
-        folder = os.path.dirname(r[0])
-        tally = folders.setdefault(folder, {"killed": 0, "survived": 0, "does-not-compile": 0})
-        tally[r[5]] += 1
-    print("\nfolder\tplanted (compiling)\tkilled\tsurvived\tdid not compile")
-    sums = {"killed": 0, "survived": 0, "does-not-compile": 0}
+        tally = folders.setdefault(os.path.dirname(r[0]), dict.fromkeys(
+            ("killed", "explained", "unexplained", "does-not-compile"), 0))
+        if r[5] == "survived":
+            tally["explained" if (r[0], r[1]) in explained else "unexplained"] += 1
+        else:
+            tally[r[5]] += 1
+    print("\n| folder | planted (compiling) | killed | explained | not explained | did not compile |")
+    print("|---|---|---|---|---|---|")
+    sums = dict.fromkeys(("killed", "explained", "unexplained", "does-not-compile"), 0)
     for folder, t in sorted(folders.items()):
-        print(f"{folder}\t{t['killed'] + t['survived']}\t{t['killed']}\t{t['survived']}\t{t['does-not-compile']}")
+        planted = t["killed"] + t["explained"] + t["unexplained"]
+        print(f"| `{folder}` | {planted} | {t['killed']} | {t['explained']} | {t['unexplained']} | {t['does-not-compile']} |")
         for k in sums:
             sums[k] += t[k]
-    planted = sums["killed"] + sums["survived"]
+    planted = sums["killed"] + sums["explained"] + sums["unexplained"]
     share = 100 * sums["killed"] / planted if planted else 100
-    print(f"all\t{planted}\t{sums['killed']}\t{sums['survived']}\t{sums['does-not-compile']}")
-    print(f"killed: {share:.0f} % of {planted}; seed {seed}; survivors in {work}/survivors")
-    return 0
+    print(f"| all | {planted} | {sums['killed']} | {sums['explained']} | {sums['unexplained']} | {sums['does-not-compile']} |")
+    print(f"\nkilled: {share:.0f} % of {planted}; seed {seed}"
+          + (f"; not yet judged: {unjudged}" if unjudged else "")
+          + f"; survivors in {work}/survivors")
 
 
 if __name__ == "__main__":
