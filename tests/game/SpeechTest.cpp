@@ -133,10 +133,13 @@ TEST_F(SpeechTest, APressAndReleaseSaysTheSyllableButADragDoesNot)
 }
 
 // A child who touches a syllable hears it at once: the round's sounds that
-// exist are loaded when the word is laid out.
+// exist are loaded when the word is laid out. A syllable's recording beside
+// the pictures stands in only for a word of one syllable, so it is not
+// loaded for a longer one.
 TEST_F(SpeechTest, TheWordsSoundsAreLoadedAheadWhenItIsLaidOut)
 {
     f.dir.addFile(QStringLiteral("Zasoby/zle.wav"));
+    f.dir.addFile(QStringLiteral("Zasoby/bu.wav"));
     startButy();
     ASSERT_FALSE(f.sound.preloads.empty());
     const QString pictures = QDir::currentPath() + QStringLiteral("/Zasoby/");
