@@ -308,7 +308,9 @@ def main():
                     # ccache makes the second build a look-up. Without debug
                     # information, and linked by gold, each build is quicker.
                     "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
-                    "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold"],
+                    "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold",
+                    # The sample set is made once, not again for every fault in the content tool.
+                    "-DBRELONKA_SAMPLES_ONCE=ON"],
                    stdout=subprocess.DEVNULL, check=True)
     # A source this build does not compile (a tool whose library is missing)
     # cannot be judged: it is left out, and said so.
