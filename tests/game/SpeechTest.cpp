@@ -158,6 +158,24 @@ TEST_F(SpeechTest, TheWordsSoundsAreLoadedAheadWhenItIsLaidOut)
     EXPECT_TRUE(f.sound.preloads.back().contains(QStringLiteral("Sylaby/bu.wav")));
 }
 
+// A tap says its syllable the first time too, on any label, the first one
+// as well (a tap is silent only after hovering has just said it).
+TEST_F(SpeechTest, AFirstTapSaysItsSyllableOnAnyLabel)
+{
+    for (const char *file : {"Sylaby/bu.wav", "Sylaby/ty.wav"})
+        f.dir.addFile(QString::fromUtf8(file));
+    f.prepare({QStringLiteral("bu-ty.jpg")});
+    f.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+    f.options().setOn(CheckBox::CBNoGlos, true);
+    f.show({1, 7});
+    ASSERT_TRUE(f.label(1).visible);
+    const QString caption = f.label(1).caption;
+    f.game->labelPressed(1, f.label(1).rect.topLeft(), true);
+    f.game->labelClicked(1);
+    f.game->labelReleased(1);
+    EXPECT_EQ(f.played(), QStringList{QStringLiteral("Sylaby/") + caption + QStringLiteral(".wav")});
+}
+
 TEST_F(SpeechTest, EnteringALabelColoursItAndSaysItOnlyWithTheOption)
 {
     startButy(false);
