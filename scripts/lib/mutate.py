@@ -226,9 +226,11 @@ def main():
             earlier = [row.rstrip("\n").split("\t") for row in f
                        if not row.startswith(("#", "file\t"))]
     if args.survivors:
-        survivors = [r for r in earlier if r[5] == "survived"]
+        # Those this page explains stay as they are.
+        explained = explained_survivors(root)
+        survivors = [r for r in earlier if r[5] == "survived" and (r[0], r[1]) not in explained]
         files = sorted({r[0] for r in survivors})
-        print(f"again: {len(survivors)} survivors of the last pass")
+        print(f"again: {len(survivors)} survivors of the last pass that docs/TESTING.md does not explain")
     else:
         files = args.files or sorted(
             os.path.relpath(os.path.join(d, f), root)
@@ -418,9 +420,8 @@ def main():
     return 0
 
 
-def report(root, rows, seed, work, unjudged=0):
-    """The figures, per folder and in all. A survivor is explained when
-    docs/TESTING.md names it ("- path:line ...")."""
+def explained_survivors(root):
+    """The survivors docs/TESTING.md explains, named there as "- path:line"."""
     explained = set()
     testing = os.path.join(root, "docs", "TESTING.md")
     if os.path.exists(testing):
@@ -429,6 +430,12 @@ def report(root, rows, seed, work, unjudged=0):
                 m = re.match(r"^- `?([\w/.]+):(\d+)", line)
                 if m:
                     explained.add((m.group(1), m.group(2)))
+    return explained
+
+
+def report(root, rows, seed, work, unjudged=0):
+    """The figures, per folder and in all."""
+    explained = explained_survivors(root)
     folders = {}
     for r in rows:
         tally = folders.setdefault(os.path.dirname(r[0]), dict.fromkeys(
