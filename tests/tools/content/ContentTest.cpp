@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -500,14 +501,44 @@ TEST(Pictures, TheDrawingFillsTheMiddleOfAWhitePictureWithSharpEdges)
     EXPECT_TRUE(fault.contains(QStringLiteral("zly.svg"))) << fault.toStdString();
 }
 
-TEST(Pictures, AWordWithoutEmojiIsWritten)
+// The share of an image's ink box that is dark: thicker strokes, more of it.
+double inkShare(const QImage &image)
+{
+    QRect box;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                ++dark;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box.isEmpty() ? 0 : static_cast<double>(dark) / (box.width() * box.height());
+}
+
+// A word without a drawing is written in bold letters, which a child reads
+// more easily from afar.
+TEST(Pictures, AWordWithoutEmojiIsWrittenInBold)
 {
     const QImage picture = drawPicture({}, QStringLiteral("ża-ba"));
-    int dark = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            dark += qGray(picture.pixel(x, y)) < 100;
-    EXPECT_GT(dark, 1000);
+    const auto written = [](bool bold) {
+        QImage image(600, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(96);
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("żaba"));
+        return image;
+    };
+    const double regular = inkShare(written(false));
+    const double bold = inkShare(written(true));
+    ASSERT_GT(bold, regular * 1.15) << "the test's own bold letters are bolder";
+    const double share = inkShare(picture);
+    EXPECT_GT(share, (regular + bold) / 2) << share << " (regular " << regular << ", bold " << bold << ")";
 }
 
 } // namespace
