@@ -241,8 +241,9 @@ QString EditorFolder::removeWord(const QString &file)
     QList<std::pair<QString, QString>> trashed;
     const auto putBack = [&trashed] {
         for (const auto &[path, landed] : trashed) {
-            if (QFile::rename(landed, path)) {
-                const QFileInfo inTrash(landed);
+            const QFileInfo inTrash(landed);
+            // Only a real trash keeps notes; the stray move above has none.
+            if (QFile::rename(landed, path) && inTrash.isAbsolute() && landed.contains(QLatin1String("Trash"))) {
                 QFile::remove(inTrash.dir().absoluteFilePath(QStringLiteral("../info/") + inTrash.fileName()
                                                              + QStringLiteral(".trashinfo")));
             }
