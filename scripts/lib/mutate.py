@@ -104,8 +104,6 @@ def candidates(path, text):
         stripped = code.strip()
         in_table = table_depth > 0
         if table_depth or re.search(r"(=\s*|\w)\{\s*$|=\s*\{", code):
-            if not table_depth and not re.search(r"(=\s*|\w)\{\s*$|=\s*\{", code):
-                pass
             opened = code.count("{") - code.count("}")
             if table_depth or (opened > 0 and re.search(r"=\s*\{\s*$|\w\{\s*$|=\s*\{\{", code)
                                and not re.search(r"\)\s*(const\s*)?(override\s*)?\{\s*$", code)):
