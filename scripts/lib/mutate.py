@@ -40,6 +40,8 @@ PURE = re.compile(r"\)\s*(const\s*)?=\s*0\s*;")
 # or it was never called.
 MEMBER_DECLARATION = re.compile(r"\)\s*(const\s*)?(override\s*)?(=\s*\w+\s*)?;$")
 CONDITION = re.compile(r"\b(if|while) \(")
+# What opens a class's body: its members' defaults are not planted in.
+CLASS_HEAD = re.compile(r"\b(class|struct|union)\s+(\w+)[^;()]*$")
 
 
 def code_mask(lines):
@@ -100,9 +102,37 @@ def candidates(path, text):
     found = []
     previous = ""
     table_depth = 0  # inside an aggregate's braces: a table of design values
+    scopes = []  # for each open brace, the class whose body it opened, or ""
+    constructed = {name for name in re.findall(r"^\s*(?:explicit\s+)?(\w+)\s*\(", "\n".join(masked), re.M)
+                   if re.search(r"\b(class|struct)\s+%s\b" % name, "\n".join(masked))}
+    head = ""  # the code since the last brace or semicolon: what a brace opens
     for n, (line, code) in enumerate(zip(lines, masked), start=1):
         stripped = code.strip()
         in_table = table_depth > 0
+        # A member's default in a class with a constructor (`int m_selected
+        # = -1;`) is only where the object starts: the constructor or the
+        # first use sets most of them again, which makes a fault there
+        # equivalent, and the faults of the code that sets and reads the
+        # member are planted anyway. Its constants and truths are left alone.
+        # A plain aggregate's defaults (a verdict's `ok = true`) are the
+        # value every producer starts from, and are planted.
+        in_class_body = bool(scopes) and scopes[-1] in constructed
+        member_default = (in_class_body and stripped.endswith(";") and "(" not in stripped
+                          and not stripped.startswith(("static ", "constexpr ", "inline ")))
+        for c in code:
+            if c == "{":
+                opened = CLASS_HEAD.search(head.strip())
+                scopes.append(opened.group(2) if opened else "")
+                head = ""
+            elif c == "}":
+                if scopes:
+                    scopes.pop()
+                head = ""
+            elif c == ";":
+                head = ""
+            else:
+                head += c
+        head += " "
         if table_depth or re.search(r"(=\s*|\w)\{\s*$|=\s*\{", code):
             opened = code.count("{") - code.count("}")
             if table_depth or (opened > 0 and re.search(r"=\s*\{\s*$|\w\{\s*$|=\s*\{\{", code)
@@ -118,7 +148,7 @@ def candidates(path, text):
             for old, new in table.items():
                 for m in re.finditer(re.escape(old), code):
                     at(m.start(), old, new, kind)
-        for old, new in BOOLS.items():
+        for old, new in BOOLS.items() if not member_default else ():
             for m in re.finditer(r"\b%s\b" % old, code):
                 at(m.start(), old, new, "boolean")
         for m in CONDITION.finditer(code):
@@ -128,7 +158,8 @@ def candidates(path, text):
             if close_at > 0 and not re.search(r"[^=!<>]=[^=]", code[open_at + 1:close_at]):
                 inner = line[open_at + 1:close_at]
                 found.append((n, "negation", line[:open_at + 1] + "!(" + inner + ")" + line[close_at:]))
-        if not in_table and not TABLE_ROW.match(code) and "enum" not in previous and not PURE.search(code):
+        if (not in_table and not member_default and not TABLE_ROW.match(code)
+                and "enum" not in previous and not PURE.search(code)):
             for m in NUMBER.finditer(code):
                 value = int(m.group(1))
                 at(m.start(), m.group(1), str(value + 1), "constant")

@@ -86,4 +86,28 @@ TEST(PictureDeck, ForgettingTheShownPicturesStartsTheDeckAfresh)
     EXPECT_TRUE(deck.draw(2, true).has_value());
 }
 
+// In repeat mode the picture drawn last is avoided in the next folder too,
+// unless it was the only picture of its folder: then there was none to avoid.
+TEST(PictureDeck, TheLastPictureIsAvoidedAcrossFoldersOnlyAfterAChoice)
+{
+    struct Case {
+        const char *name;
+        int firstFolder;
+        int secondFolder;
+        std::vector<int> script;
+        int secondDraw;
+    };
+    const Case cases[] = {
+        {"afterAFolderOfOneTheFirstMayCome", 1, 3, {0, 2}, 0},
+        {"afterAFolderOfThreeItsLastIndexWaits", 3, 3, {0, 0, 2}, 2},
+    };
+    for (const Case &c : cases) {
+        ScriptedRandom random;
+        random.script.assign(c.script.begin(), c.script.end());
+        PictureDeck deck(random);
+        ASSERT_EQ(deck.draw(c.firstFolder, false), 0) << c.name;
+        EXPECT_EQ(deck.draw(c.secondFolder, false), c.secondDraw) << c.name;
+    }
+}
+
 } // namespace

@@ -131,6 +131,14 @@ class SettingsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt warns of what it ignores (a font size of 0, a layout given twice);
+    // here a warning is a fault, not noise, but for the offscreen screen's
+    // own note that it has no window manager to tell a size to.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
+    }
+
     // A game that is only played never pays for the settings' controls at
     // start; they are there, showing the options, once the window opens.
     void theControlsAreMadeWhenTheWindowFirstOpens()
