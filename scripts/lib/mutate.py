@@ -103,14 +103,19 @@ def candidates(path, text):
     previous = ""
     table_depth = 0  # inside an aggregate's braces: a table of design values
     scopes = []  # for each open brace, the class whose body it opened, or ""
-    constructed = {name for name in re.findall(r"^\s*(?:explicit\s+)?(\w+)\s*\(", "\n".join(masked), re.M)
-                   if re.search(r"\b(class|struct)\s+%s\b" % name, "\n".join(masked))}
+    whole = "\n".join(masked)
+    # A class is constructed when it has a constructor, or private members
+    # that no one but its own code can set.
+    constructed = {name for name in re.findall(r"^\s*(?:explicit\s+)?(\w+)\s*\(", whole, re.M)
+                   if re.search(r"\b(class|struct)\s+%s\b" % name, whole)}
+    constructed |= {m.group(2) for m in re.finditer(r"\b(class|struct)\s+(\w+)[^;{]*\{", whole)
+                    if re.match(r"(?:[^{}]|\{[^{}]*\})*?^\s*(private|protected)\s*:", whole[m.end():], re.M | re.S)}
     head = ""  # the code since the last brace or semicolon: what a brace opens
     for n, (line, code) in enumerate(zip(lines, masked), start=1):
         stripped = code.strip()
         in_table = table_depth > 0
-        # A member's default in a class with a constructor (`int m_selected
-        # = -1;`) is only where the object starts: the constructor or the
+        # A member's default in a constructed class (`int m_selected = -1;`)
+        # is only where the object starts: the constructor or the
         # first use sets most of them again, which makes a fault there
         # equivalent, and the faults of the code that sets and reads the
         # member are planted anyway. Its constants and truths are left alone.

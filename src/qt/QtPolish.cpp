@@ -11,10 +11,11 @@
 
 namespace brelonka {
 
-bool installQtPolish(QCoreApplication &app)
+bool installQtPolish(QCoreApplication &app, const QString &folder)
 {
     auto translator = std::make_unique<QTranslator>(&app);
-    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(QStringLiteral("qtbase_pl"),
+                          folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder))
         return false;
     // The application keeps it from here: it is the translator's parent.
     return QCoreApplication::installTranslator(translator.release());

@@ -14,6 +14,15 @@ class QtPolishTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Run first: once installed, the translation stays for the process.
+    void withoutTheTranslationTheWordsStayEnglish()
+    {
+        QTemporaryDir empty;
+        QVERIFY(!installQtPolish(*QCoreApplication::instance(), empty.path()));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    }
+
     // The buttons of the questions a parent answers, and the file dialog's.
     void theToolkitsOwnWordsArePolish()
     {
