@@ -77,7 +77,7 @@ public:
     // A syllable label's mouse events; each reaches the rules only in the
     // label's present mode. touch: the press is a finger's, made a mouse's
     // by the toolkit.
-    void labelPressed(int n, QPoint cursor, bool touch = false);
+    void labelPressed(int n, QPoint cursor, bool touch);
     void labelMoved(int n, QPoint cursor, bool leftButtonHeld);
     void labelClicked(int n);
     void labelReleased(int n);

@@ -91,7 +91,7 @@ TEST_F(BoardTest, ADragMovesTheLabelByTheCursorsPathWithoutBoundsUntilItIsLetGo)
 {
     startButy();
     Game &game = *f.game;
-    game.labelPressed(3, {1000, 1000});
+    game.labelPressed(3, {1000, 1000}, false);
     game.labelMoved(3, {1010, 990}, true);
     game.labelMoved(3, {3000, 1200}, true);
     EXPECT_EQ(f.label(3).rect.topLeft(), QPoint(570 + 2000, 80 + 200));

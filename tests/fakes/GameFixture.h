@@ -84,14 +84,14 @@ public:
     // A drag of label n whose top-left ends at the point, not yet released.
     void hold(int n, QPoint topLeft)
     {
-        game->labelPressed(n, label(n).rect.topLeft());
+        game->labelPressed(n, label(n).rect.topLeft(), false);
         game->labelMoved(n, topLeft, true);
     }
 
     // A press and release on the label without moving.
     void click(int n)
     {
-        game->labelPressed(n, label(n).rect.topLeft());
+        game->labelPressed(n, label(n).rect.topLeft(), false);
         game->labelClicked(n);
         game->labelReleased(n);
     }

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int y = (data[at + 3] << 8 | data[at + 4]) % 900 - 100;
         at += 5;
         const QPoint from = game.view().label(n).rect.topLeft();
-        game.labelPressed(n, from);
+        game.labelPressed(n, from, false);
         game.labelMoved(n, QPoint(x, y), true);
         game.labelClicked(n);
         game.labelReleased(n);
