@@ -190,6 +190,10 @@ private slots:
         QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::white)); // see-through shows white
         QVERIFY(run.rows().contains(QStringLiteral("kaczka (kacz-ka) | brakuje nagrań: 4")));
         QVERIFY2(run.voice.spoken.isEmpty(), "the parent said no to the voice");
+        // The new word is the one chosen: its row, not one of its recordings.
+        const QTreeWidgetItem *chosen = run.window.list()->currentItem();
+        QVERIFY(chosen && !chosen->parent());
+        QCOMPARE(chosen->text(0), QStringLiteral("kaczka (kacz-ka)"));
     }
 
     // A drawing kept in one-bit colours, too big for the game: the preview
@@ -247,6 +251,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/buty.wav"))));
         // The syllables' recordings belong to any word that has them.
         QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Sylaby/bu.wav"))));
+        // It stays chosen under its new name.
+        const QTreeWidgetItem *chosen = run.window.list()->currentItem();
+        QVERIFY(chosen && !chosen->parent());
+        QCOMPARE(chosen->text(0), QStringLiteral("kozy (ko-zy)"));
     }
 
     void aRemovedWordGoesToTheTrashWithItsOwnRecordings()
