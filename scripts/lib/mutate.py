@@ -259,6 +259,10 @@ def main():
         with open(results_path, encoding="utf-8") as f:
             earlier = [row.rstrip("\n").split("\t") for row in f
                        if not row.startswith(("#", "file\t"))]
+    if args.survivors and args.seed is None:
+        # The survivors are the last pass's: its seed is theirs.
+        m = re.match(r"# seed (\d+)", first_line)
+        seed = int(m.group(1)) if m else seed
     if args.survivors:
         # Those this page explains stay as they are.
         explained = explained_survivors(root)

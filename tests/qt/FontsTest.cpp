@@ -61,6 +61,8 @@ private slots:
         // never whatever fontconfig happens to prefer today.
         if (got != asked)
             QCOMPARE(got, expected);
+        // The game's own mapping, for systems whose fontconfig knows none.
+        QVERIFY(QFont::substitutes(asked).contains(expected, Qt::CaseInsensitive));
 
         QFont font(asked);
         font.setBold(true);

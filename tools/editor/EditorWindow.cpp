@@ -183,13 +183,13 @@ void EditorWindow::showFolder()
     showSelection();
 }
 
-bool EditorWindow::select(const QString &file, int recording)
+bool EditorWindow::select(const QString &file, std::optional<int> recording)
 {
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_list->topLevelItem(i);
         if (item->data(0, kFileRole).toString() != file)
             continue;
-        QTreeWidgetItem *target = recording < 0 ? item : item->child(recording);
+        QTreeWidgetItem *target = recording ? item->child(*recording) : item;
         if (!target)
             return false;
         m_list->setCurrentItem(target);

@@ -48,7 +48,7 @@ public:
     QProgressBar *levelMeter() const { return m_level; }
     QPushButton *button(const QString &name) const;
     // Selects a picture, or one of its recordings (kind and index among its kind).
-    bool select(const QString &file, int recording = -1);
+    bool select(const QString &file, std::optional<int> recording = std::nullopt);
 
     // The folder opened last time, if any.
     static QString lastFolder();
