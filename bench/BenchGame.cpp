@@ -114,7 +114,7 @@ struct Session {
             QApplication::processEvents();
     }
     // Every picture comes again: the rounds never run out.
-    void repeatPictures() { game().options().setOn(CheckBox::CBNoRepeat, false); }
+    void repeatPictures() { game().options().setOn(Option::CBNoRepeat, false); }
     QSize pictureBox() { return game().view()[ControlId::Image1].rect.size() * window.devicePixelRatioF(); }
 
     QuietDialogs dialogs;
@@ -285,8 +285,8 @@ int soundMode(int trials)
     QtSoundOutput output(beepFilePath());
     Session session(output);
     Game &game = session.game();
-    game.options().setOn(CheckBox::CBPlayOnMouseEnter, true);
-    game.options().setOn(CheckBox::CBBeep, true);
+    game.options().setOn(Option::CBPlayOnMouseEnter, true);
+    game.options().setOn(Option::CBBeep, true);
     bench::Listener listener;
     if (!listener.ready()) {
         std::fprintf(stderr, "nothing heard from nullspk.monitor: is the null sink there?\n");

@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(appIcon());
         sound.start();
     });
-    FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.restoreKept(!folderNamed); });
+    FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.form().restoreKept(!folderNamed); });
     if (const std::optional<int> code = game.exitCode())
         return *code;
     return app.exec();

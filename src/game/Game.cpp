@@ -102,7 +102,7 @@ void Game::FormShow()
     if (!DrawNextPicture())
         return;
     m_board.FitFrameToWord(m_board.word().count());
-    if (!m_options.isOn(CheckBox::CBNoGlos))
+    if (!m_options.isOn(Option::CBNoGlos))
         m_speech.sayWord(true);
     m_board.setDragColour(colourOf(m_options.dragColour()));
     m_options.choose(LetterSize::RBHuge);
@@ -115,7 +115,7 @@ void Game::FormShow()
 
 bool Game::DrawNextPicture()
 {
-    const std::optional<int> drawn = m_deck.draw(m_pictures.count(), m_options.isOn(CheckBox::CBNoRepeat));
+    const std::optional<int> drawn = m_deck.draw(m_pictures.count(), m_options.isOn(Option::CBNoRepeat));
     if (!drawn) {
         endProgram(MessageIcon::Information, kAllPicturesShown);
         return false;
@@ -152,22 +152,22 @@ void Game::setRoundButtons(RoundStart start)
 {
     const bool first = start == RoundStart::FirstWord;
     const bool shuffle = start == RoundStart::Shuffle;
-    const bool voiceButtons = m_options.isOn(CheckBox::CBPodpGlos);
-    const bool skipOffered = m_options.isOn(CheckBox::CBPomin) && m_board.word().count() >= m_options.level();
+    const bool voiceButtons = m_options.isOn(Option::CBPodpGlos);
+    const bool skipOffered = m_options.isOn(Option::CBPomin) && m_board.word().count() >= m_options.level();
 
     if (!shuffle)
         m_board.setEnabled(BDalej, false);
     if (first) {
-        m_board.setVisible(Image1, !m_options.isOn(CheckBox::CBNoObraz));
-        m_board.setVisible(BPodpowiedz, m_options.isOn(CheckBox::CBPodpPismo));
+        m_board.setVisible(Image1, !m_options.isOn(Option::CBNoObraz));
+        m_board.setVisible(BPodpowiedz, m_options.isOn(Option::CBPodpPismo));
     }
-    if (start != RoundStart::NextWord || !m_options.isOn(CheckBox::CBNoGlos)) {
+    if (start != RoundStart::NextWord || !m_options.isOn(Option::CBNoGlos)) {
         m_board.setVisible(BGraj, voiceButtons);
         m_board.setVisible(BSylabizuj, voiceButtons);
     }
     if (start == RoundStart::NextWord)
-        m_board.setVisible(BTipForNextLabel, m_options.isOn(CheckBox::CBNextLabel));
-    else if (shuffle && m_options.isOn(CheckBox::CBNextLabel))
+        m_board.setVisible(BTipForNextLabel, m_options.isOn(Option::CBNextLabel));
+    else if (shuffle && m_options.isOn(Option::CBNextLabel))
         m_board.setVisible(BTipForNextLabel, true);
     if (first)
         m_board.setVisible(BPomin, skipOffered);
@@ -195,7 +195,7 @@ void Game::BDalejClick()
     prepareSounds();
     m_board.FitFrameToWord(m_board.word().count());
     m_board.forgetSolved();
-    if (!m_options.isOn(CheckBox::CBNoGlos))
+    if (!m_options.isOn(Option::CBNoGlos))
         m_speech.sayWord(true);
     setRoundButtons(RoundStart::NextWord);
     m_board.CentreFrameAndButtons();
@@ -224,16 +224,16 @@ void Game::BSplitterClick()
 
 void Game::BGrajClick()
 {
-    if (!m_options.isOn(CheckBox::CBNoGlos))
+    if (!m_options.isOn(Option::CBNoGlos))
         m_speech.sayWord();
-    if (m_options.isOn(CheckBox::CBPodpZgas))
+    if (m_options.isOn(Option::CBPodpZgas))
         m_board.setVisible(BGraj, false);
 }
 
 void Game::BSylabizujClick()
 {
     m_speech.saySyllabified(m_board.word().count() == 1);
-    if (m_options.isOn(CheckBox::CBPodpZgas))
+    if (m_options.isOn(Option::CBPodpZgas))
         m_board.setVisible(BSylabizuj, false);
 }
 
@@ -329,7 +329,7 @@ void Game::highlightPrevious()
 void Game::highlightMoved()
 {
     const int n = m_board.highlighted();
-    if (n != 0 && m_options.isOn(CheckBox::CBPlayOnMouseEnter))
+    if (n != 0 && m_options.isOn(Option::CBPlayOnMouseEnter))
         m_speech.saySyllable(m_board.view().label(n).caption, m_board.word().count() == 1);
 }
 
@@ -357,7 +357,7 @@ void Game::labelEntered(int n)
 {
     if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
         return;
-    if (m_options.isOn(CheckBox::CBPlayOnMouseEnter)) {
+    if (m_options.isOn(Option::CBPlayOnMouseEnter)) {
         Label1Click(n);
         m_saidOnEnter = n;
     }
@@ -424,7 +424,7 @@ void Game::keptOptionsApplied()
     // only on a word long enough.
     setRoundButtons(RoundStart::FirstWord);
     // The first word is already waiting for the delay timer.
-    if (m_options.isOn(CheckBox::CBNoGlos))
+    if (m_options.isOn(Option::CBNoGlos))
         m_delay->switchOff();
 }
 

@@ -13,7 +13,9 @@
 
 namespace brelonka {
 
-enum class CheckBox {
+// Every option of the settings window, named by the control that shows it;
+// the option of a radio group by what its buttons choose.
+enum class Option {
     CBNoGlos,
     CBNoObraz,
     CBNextLabel,
@@ -28,8 +30,18 @@ enum class CheckBox {
     // The options and the folder are kept for the next start (off: every
     // start begins from the defaults).
     CBRemember,
+    // The least syllable count for which the skip button is offered.
+    EPoziom,
+    DragColourButtons,
+    RewardButtons,
+    FontButtons,
+    LetterSizeButtons,
+    // The background colour entry.
+    ComboBox1,
+    // The picture folder, as text.
+    DEKatalog,
 };
-inline constexpr int kCheckBoxCount = 12;
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::DEKatalog) + 1;
 
 enum class DragColourButton { RBBlack, RBBlue, RBMaroon, RBGreen, RBRed, RBPink };
 enum class RewardButton { RBOkrzyk, RBOklaski, RBPrzeplot, RBNoAward };

@@ -4,6 +4,7 @@
 #include "game/Options.h"
 
 #include "catalogue/ResourceFolder.h"
+#include "game/OptionSchema.h"
 #include "seams/TextMeasure.h"
 
 #include <QDir>
@@ -22,11 +23,6 @@ constexpr std::array<const char *, 6> kFontNames{
     nullptr, "Arial", "Arial Black", "Century Gothic", "Verdana", "Times New Roman",
 };
 
-// The form's design values, indexed by CheckBox; they differ from the defaults in places.
-constexpr std::array<bool, kCheckBoxCount> kDesignChecks{
-    false, false, true, true, true, true, true, true, true, true, true, false,
-};
-
 } // namespace
 
 Colour colourOf(DragColourButton button)
@@ -42,8 +38,9 @@ QString fontNameOf(FontButton button)
 
 Options::Options(QString defaultShoutFile)
     : m_defaultShoutFile(std::move(defaultShoutFile))
-    , m_checks(kDesignChecks)
 {
+    for (const OptionRow &row : kOptionSchema)
+        m_values[index(row.id)] = row.design;
 }
 
 // The window is told of a new value before its reaction runs, so that a
@@ -58,40 +55,22 @@ bool Options::change(T &field, T value)
     return true;
 }
 
-void Options::setOn(CheckBox box, bool on)
+void Options::set(Option id, int value)
 {
-    if (change(m_checks[index(box)], on))
-        emit checkChanged(box);
-}
-
-void Options::choose(DragColourButton button) { change(m_dragColour, button); }
-void Options::choose(RewardButton button) { change(m_reward, button); }
-
-void Options::choose(FontButton button)
-{
-    // The button that loses its mark reacts first, so its font is applied
-    // for a moment before the new one replaces it.
-    const FontButton previous = m_font;
-    if (!change(m_font, button))
+    const OptionRow &row = schemaOf(id);
+    const int previous = this->value(id);
+    if (!change(m_values[index(id)], qBound(row.least, value, row.most)))
         return;
-    emit fontButtonChanged(previous);
-    emit fontButtonChanged(button);
-}
-
-void Options::choose(LetterSize size)
-{
-    if (change(m_letterSize, size))
-        emit letterSizeChosen(size);
-}
-
-void Options::setLevel(int level)
-{
-    change(m_level, qBound(kMinLevel, level, kMaxLevel));
-}
-
-void Options::setBackgroundIndex(int index)
-{
-    change(m_background, index);
+    if (row.kind == OptionKind::Check) {
+        emit checkChanged(id);
+    } else if (id == Option::FontButtons) {
+        // The button that loses its mark reacts first, so its font is applied
+        // for a moment before the new one replaces it.
+        emit fontButtonChanged(static_cast<FontButton>(previous));
+        emit fontButtonChanged(font());
+    } else if (id == Option::LetterSizeButtons) {
+        emit letterSizeChosen(letterSize());
+    }
 }
 
 void Options::setFolderText(const QString &text)
@@ -103,30 +82,15 @@ void Options::setFolderText(const QString &text)
 void Options::ApplyDefaults()
 {
     const QString working = QDir::currentPath();
-    setFolderText(working + kSeparator + kResourceFolder);
-    setOn(CheckBox::CBNoGlos, false);
-    setOn(CheckBox::CBNoObraz, false);
-    setOn(CheckBox::CBPodpGlos, true);
-    setOn(CheckBox::CBPodpPismo, false);
-    setOn(CheckBox::CBNextLabel, false);
-    setOn(CheckBox::CBPodpZgas, false);
-    setOn(CheckBox::CBPomin, false);
-    setLevel(4);
-    setOn(CheckBox::CBNoRepeat, true);
-    setOn(CheckBox::CBGrid, true);
-    setOn(CheckBox::CBBeep, true);
-    choose(DragColourButton::RBPink);
-    m_soundFiles.ShoutFile = m_defaultShoutFile;
-    m_soundFiles.ApplauseFile = applauseFilePath(working);
-    choose(RewardButton::RBPrzeplot);
-    choose(LetterSize::RBHuge);
-    choose(FontButton::RBArial);
-    m_soundFiles.WrongFile = wrongFilePath(working);
-    // The colour is applied again even when the entry was already chosen.
-    setBackgroundIndex(kBackgroundDefaultIndex);
-    emit backgroundApplied();
-    setOn(CheckBox::CBPlayOnMouseEnter, true);
-    setOn(CheckBox::CBRemember, false);
+    m_soundFiles = {m_defaultShoutFile, applauseFilePath(working), wrongFilePath(working)};
+    for (const OptionRow &row : kOptionSchema) {
+        if (row.kind == OptionKind::Folder)
+            setFolderText(working + kSeparator + kResourceFolder);
+        else
+            set(row.id, row.byDefault);
+        if (row.alwaysApplied)
+            emit backgroundApplied();
+    }
 }
 
 } // namespace brelonka

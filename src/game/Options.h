@@ -27,32 +27,32 @@ class Options final : public QObject, public BoardSettings {
     Q_OBJECT
 
 public:
-    static constexpr int kMinLevel = 1;
-    static constexpr int kMaxLevel = 10;
-    static constexpr int kNoBackground = -1;
-    static constexpr int kBackgroundDefaultIndex = 8;
-
     explicit Options(QString defaultShoutFile);
 
-    bool isOn(CheckBox box) const { return m_checks[index(box)]; }
-    void setOn(CheckBox box, bool on);
+    // Any option but the folder, as its schema row counts it (a check box: 0
+    // or 1; a radio group: its button's place).
+    int value(Option id) const { return m_values[index(id)]; }
+    // A new value, brought within the option's limits; its reaction runs.
+    void set(Option id, int value);
 
-    DragColourButton dragColour() const { return m_dragColour; }
-    RewardButton reward() const { return m_reward; }
-    FontButton font() const { return m_font; }
-    LetterSize letterSize() const override { return m_letterSize; }
-    void choose(DragColourButton button);
-    void choose(RewardButton button);
-    void choose(FontButton button);
-    void choose(LetterSize size);
+    bool isOn(Option box) const { return value(box) != 0; }
+    void setOn(Option box, bool on) { set(box, on); }
 
-    // EPoziom: the least syllable count for which the skip button is offered.
-    int level() const { return m_level; }
-    void setLevel(int level);
+    DragColourButton dragColour() const { return static_cast<DragColourButton>(value(Option::DragColourButtons)); }
+    RewardButton reward() const { return static_cast<RewardButton>(value(Option::RewardButtons)); }
+    FontButton font() const { return static_cast<FontButton>(value(Option::FontButtons)); }
+    LetterSize letterSize() const override { return static_cast<LetterSize>(value(Option::LetterSizeButtons)); }
+    void choose(DragColourButton button) { set(Option::DragColourButtons, static_cast<int>(button)); }
+    void choose(RewardButton button) { set(Option::RewardButtons, static_cast<int>(button)); }
+    void choose(FontButton button) { set(Option::FontButtons, static_cast<int>(button)); }
+    void choose(LetterSize size) { set(Option::LetterSizeButtons, static_cast<int>(size)); }
 
-    // ComboBox1: the background colour entry, or kNoBackground.
-    int backgroundIndex() const { return m_background; }
-    void setBackgroundIndex(int index);
+    int level() const { return value(Option::EPoziom); }
+    void setLevel(int level) { set(Option::EPoziom, level); }
+
+    // The background colour entry; below 0 before the defaults choose one.
+    int backgroundIndex() const { return value(Option::ComboBox1); }
+    void setBackgroundIndex(int index) { set(Option::ComboBox1, index); }
 
     // DEKatalog: the picture folder as text.
     QString folderText() const { return m_folderText; }
@@ -67,14 +67,14 @@ public:
 
     void ApplyDefaults();
 
-    bool snapsToLine() const override { return isOn(CheckBox::CBGrid); }
-    bool beepsOnSnap() const override { return isOn(CheckBox::CBBeep); }
-    bool serifFont() const override { return m_font == FontButton::RBSerif; }
+    bool snapsToLine() const override { return isOn(Option::CBGrid); }
+    bool beepsOnSnap() const override { return isOn(Option::CBBeep); }
+    bool serifFont() const override { return font() == FontButton::RBSerif; }
 
 signals:
     // Any option took a new value; the settings window shows it.
     void valueChanged();
-    void checkChanged(brelonka::CheckBox box);
+    void checkChanged(brelonka::Option box);
     // A font button changed its mark: the one that loses it first, then the new one.
     void fontButtonChanged(brelonka::FontButton button);
     void letterSizeChosen(brelonka::LetterSize size);
@@ -85,17 +85,11 @@ signals:
 private:
     template <typename T>
     bool change(T &field, T value);
-    static std::size_t index(CheckBox box) { return static_cast<std::size_t>(box); }
+    static std::size_t index(Option id) { return static_cast<std::size_t>(id); }
 
     QString m_defaultShoutFile;
     SoundFiles m_soundFiles;
-    std::array<bool, kCheckBoxCount> m_checks{};
-    DragColourButton m_dragColour = DragColourButton::RBPink;
-    RewardButton m_reward = RewardButton::RBPrzeplot;
-    FontButton m_font = FontButton::RBDefault;
-    LetterSize m_letterSize = LetterSize::RBMedium;
-    int m_level = 1;
-    int m_background = kNoBackground;
+    std::array<int, kOptionCount> m_values{};
     QString m_folderText;
 };
 

@@ -3,9 +3,13 @@
 
 #include "game/SettingsForm.h"
 
+#include "catalogue/AppPaths.h"
 #include "catalogue/FolderCheck.h"
+#include "catalogue/PictureList.h"
 #include "catalogue/ResourceFolder.h"
 #include "game/Game.h"
+#include "game/KeptOptions.h"
+#include "game/OptionSchema.h"
 #include "seams/Dialogs.h"
 #include "seams/RandomSource.h"
 #include "seams/Text.h"
@@ -72,6 +76,16 @@ void SettingsForm::FormShow()
     emit picturesChanged();
 }
 
+QString SettingsForm::PictureFolder() const
+{
+    return m_pictures.pictureFolder();
+}
+
+const QStringList &SettingsForm::listLines() const
+{
+    return m_pictures.names();
+}
+
 QString SettingsForm::countText() const
 {
     // Nothing counted before the first folder change.
@@ -100,17 +114,35 @@ void SettingsForm::UpdateSkipButton()
     m_game.setVisible(BPomin, m_game.word().count() >= m_options.level());
 }
 
+void SettingsForm::set(Option id, int value)
+{
+    const int before = m_options.value(id);
+    m_options.set(id, value);
+    if (id == Option::EPoziom && m_options.level() != before && m_options.isOn(Option::CBPomin))
+        UpdateSkipButton();
+    if (schemaOf(id).alwaysApplied)
+        ComboBox1Change();
+}
+
 void SettingsForm::BPlusClick() { stepLevel(+1); }
 void SettingsForm::BMinusClick() { stepLevel(-1); }
 
 void SettingsForm::stepLevel(int step)
 {
+    const OptionRow &row = schemaOf(Option::EPoziom);
     const int level = m_options.level() + step;
-    if (level < Options::kMinLevel || level > Options::kMaxLevel)
+    if (level < row.least || level > row.most)
         return;
-    m_options.setLevel(level);
-    if (m_options.isOn(CheckBox::CBPomin))
-        UpdateSkipButton();
+    set(Option::EPoziom, level);
+}
+
+void SettingsForm::rewardReleased()
+{
+    // RBOkrzyk's own check, or the one RBOklaski and RBPrzeplot share.
+    if (m_options.reward() == RewardButton::RBOkrzyk)
+        RBOkrzykMouseUp();
+    else
+        RBOklaskiMouseUp();
 }
 
 void SettingsForm::RBOkrzykMouseUp()
@@ -132,30 +164,62 @@ void SettingsForm::RBOklaskiMouseUp()
         m_options.setApplauseFile(applauseFilePath(QDir::currentPath()));
 }
 
-void SettingsForm::chooseBackground(int index)
+void SettingsForm::restoreKept(bool withFolder)
 {
-    m_options.setBackgroundIndex(index);
-    ComboBox1Change();
+    const std::optional<KeptOptions> kept = readKeptOptions(keptSettingsPath());
+    if (!kept)
+        return;
+    for (const auto &[id, value] : kept->values) {
+        const bool differs = m_options.value(id) != value;
+        set(id, value);
+        // A reward button checks its sound when the mouse is released over
+        // it; a kept reward is checked as if its button had just been clicked.
+        if (id == Option::RewardButtons && differs)
+            rewardReleased();
+    }
+    if (withFolder)
+        restoreKeptFolder(kept->folder);
+    m_game.keptOptionsApplied();
 }
 
-void SettingsForm::onCheckChanged(CheckBox box)
+void SettingsForm::restoreKeptFolder(const QString &folder)
+{
+    if (folder.isEmpty() || folder == m_options.folderText())
+        return;
+    // A stick taken out, a folder emptied or spoilt since: the game stays
+    // where it is, without a message box at start.
+    PictureList probe;
+    probe.setFolder(folder);
+    if (probe.count() <= 0 || !SprawdzPoprawnoscZasobow(probe).ok)
+        return;
+    m_options.setFolderText(folder);
+    BOKClick();
+}
+
+void SettingsForm::keep() const
+{
+    if (!keepOptions(m_options, keptSettingsPath()))
+        qWarning("The settings could not be kept in %s", qPrintable(keptSettingsPath()));
+}
+
+void SettingsForm::onCheckChanged(Option box)
 {
     // The other check boxes are read when they matter and have no reaction.
     switch (box) {
-    case CheckBox::CBNoObraz:
+    case Option::CBNoObraz:
         CBNoObrazChange();
         break;
-    case CheckBox::CBNextLabel:
+    case Option::CBNextLabel:
         CBNextLabelChange();
         break;
-    case CheckBox::CBPodpGlos:
+    case Option::CBPodpGlos:
         CBPodpGlosChange();
         break;
-    case CheckBox::CBPodpPismo:
-    case CheckBox::CBPodpZgas:
+    case Option::CBPodpPismo:
+    case Option::CBPodpZgas:
         CBPodpPismoChange();
         break;
-    case CheckBox::CBPomin:
+    case Option::CBPomin:
         CBPominChange();
         break;
     default:
@@ -185,29 +249,29 @@ void SettingsForm::DEKatalogChange()
 
 void SettingsForm::CBNoObrazChange()
 {
-    m_game.setVisible(Image1, !m_options.isOn(CheckBox::CBNoObraz));
+    m_game.setVisible(Image1, !m_options.isOn(Option::CBNoObraz));
 }
 
 void SettingsForm::CBNextLabelChange()
 {
-    m_game.setVisible(BTipForNextLabel, m_options.isOn(CheckBox::CBNextLabel));
+    m_game.setVisible(BTipForNextLabel, m_options.isOn(Option::CBNextLabel));
 }
 
 void SettingsForm::CBPodpGlosChange()
 {
-    const bool on = m_options.isOn(CheckBox::CBPodpGlos);
+    const bool on = m_options.isOn(Option::CBPodpGlos);
     m_game.setVisible(BGraj, on);
     m_game.setVisible(BSylabizuj, on);
 }
 
 void SettingsForm::CBPodpPismoChange()
 {
-    m_game.setVisible(BPodpowiedz, m_options.isOn(CheckBox::CBPodpPismo));
+    m_game.setVisible(BPodpowiedz, m_options.isOn(Option::CBPodpPismo));
 }
 
 void SettingsForm::CBPominChange()
 {
-    m_game.setVisible(BPomin, m_options.isOn(CheckBox::CBPomin));
+    m_game.setVisible(BPomin, m_options.isOn(Option::CBPomin));
 }
 
 void SettingsForm::RBSmallClick(LetterSize sender)

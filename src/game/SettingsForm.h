@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "catalogue/PictureList.h"
 #include "game/Options.h"
 
 #include <QObject>
@@ -13,6 +12,7 @@ namespace brelonka {
 
 class Dialogs;
 class Game;
+class PictureList;
 class RandomSource;
 
 // The settings window's rules: they react to a change of an option or of the
@@ -26,7 +26,7 @@ public:
 
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
-    QString PictureFolder() const { return m_pictures.pictureFolder(); }
+    QString PictureFolder() const;
 
     // The background colour list's entries, index 0 to 8.
     static QStringList backgroundEntries();
@@ -36,15 +36,28 @@ public:
     // The window is about to be shown.
     void FormShow();
 
+    // A parent's change of an option, whatever made it: a control of the
+    // settings window, or the options kept from the last time. Each
+    // option's reaction runs as the form's own handler would run it.
+    void set(Option id, int value);
+    // The user picked a background entry, perhaps the one already chosen.
+    void chooseBackground(int index) { set(Option::ComboBox1, index); }
+
     // OK: true when the window may close.
     bool BOKClick();
     void BPlusClick();
     void BMinusClick();
     // The mouse released over a reward button, after the button took it.
-    void RBOkrzykMouseUp();
-    void RBOklaskiMouseUp();
-    // The user picked a background entry, perhaps the one already chosen.
-    void chooseBackground(int index);
+    void rewardReleased();
+
+    // The options and the folder kept when the window last closed with
+    // "remember" on, applied as a parent's changes would apply them, in the
+    // order the defaults are set; nothing when none were kept. withFolder:
+    // the folder too, unless the command line named one. A kept folder that
+    // no longer holds good pictures is left out.
+    void restoreKept(bool withFolder);
+    // Keeps the options for the next start, or forgets them when "remember" is off.
+    void keep() const;
 
     // What the last folder change found.
     bool folderChanged() const { return m_folderChanged; }
@@ -55,7 +68,7 @@ public:
     // LCount and ListBox1: the number and the names of the pictures; no
     // number before the first folder change.
     QString countText() const;
-    const QStringList &listLines() const { return m_pictures.names(); }
+    const QStringList &listLines() const;
 
     // The letter preview "wie-ża" follows the board's font and size.
     QString previewFontName() const { return m_previewFont; }
@@ -68,7 +81,10 @@ signals:
     void picturesChanged();
 
 private:
-    void onCheckChanged(CheckBox box);
+    void onCheckChanged(Option box);
+    void RBOkrzykMouseUp();
+    void RBOklaskiMouseUp();
+    void restoreKeptFolder(const QString &folder);
     void DEKatalogChange();
     void CBNoObrazChange();
     void CBNextLabelChange();

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <string_view>
 
@@ -31,8 +32,6 @@ enum class SettingsKind {
     Colours,     // ComboBox1
 };
 
-enum class RadioSet { None, DragColour, Reward, Font, LetterSize };
-
 // The look of a control that the form sets apart from the window's font.
 inline constexpr Colour kNoPaint = 0xFFFFFFFF;
 inline constexpr Colour kButtonFace = kDefaultColour;
@@ -45,8 +44,8 @@ struct SettingsRow {
     std::u16string_view caption;
     bool bold = false;
     int pixels = 0;             // font height; 0: the window's
-    RadioSet set = RadioSet::None;
-    int value = 0;              // Check: the CheckBox; Radio: the button's place in its group
+    std::optional<Option> option = std::nullopt; // the option it shows and sets
+    int value = 0;              // Radio: the button's place in its group
     Colour paint = kNoPaint;    // the background a drag-colour button is painted on
 };
 
@@ -58,49 +57,46 @@ inline constexpr int kColourItemHeight = 13;
 
 namespace settings_rows {
 
-constexpr int box(CheckBox b) { return static_cast<int>(b); }
 constexpr int button(auto b) { return static_cast<int>(b); }
 
 using enum SettingsKind;
-using enum CheckBox;
+using enum Option;
 
 inline constexpr std::array kRows{
     SettingsRow{u"GroupBox1", u"", Group, {24, 8, 292, 93}, u"Sposób prezentacji"},
     SettingsRow{u"CBNoGlos", u"GroupBox1", Check, {25, 14, 0, 0}, u"Nie wypowiadaj wyrazu przy wejściu do zapytania",
-                false, 0, RadioSet::None, box(CBNoGlos)},
-    SettingsRow{u"CBNoObraz", u"GroupBox1", Check, {25, 39, 0, 0}, u"Nie pokazuj obrazków", false, 0, RadioSet::None,
-                box(CBNoObraz)},
+                false, 0, CBNoGlos},
+    SettingsRow{u"CBNoObraz", u"GroupBox1", Check, {25, 39, 0, 0}, u"Nie pokazuj obrazków", false, 0, CBNoObraz},
     SettingsRow{u"GroupBox2", u"", Group, {23, 118, 293, 138}, u"Podpowiedzi"},
     SettingsRow{u"CBNextLabel", u"GroupBox2", Check, {22, 6, 0, 0}, u"Zezwalaj na podpowiadanie kolejnej sylaby",
-                false, 0, RadioSet::None, box(CBNextLabel)},
+                false, 0, CBNextLabel},
     SettingsRow{u"CBPodpGlos", u"GroupBox2", Check, {22, 35, 0, 0}, u"Zezwalaj na uzyskiwanie podpowiedzi głosowej",
-                false, 0, RadioSet::None, box(CBPodpGlos)},
+                false, 0, CBPodpGlos},
     SettingsRow{u"CBPodpPismo", u"GroupBox2", Check, {22, 64, 0, 0}, u"Zezwalaj na uzyskiwanie podpowiedzi pisemnej",
-                false, 0, RadioSet::None, box(CBPodpPismo)},
+                false, 0, CBPodpPismo},
     SettingsRow{u"CBPodpZgas", u"GroupBox2", Check, {22, 94, 0, 0}, u"Ukryj klawisz podpowiedzi po pierwszym użyciu",
-                false, 0, RadioSet::None, box(CBPodpZgas)},
+                false, 0, CBPodpZgas},
     SettingsRow{u"CBPomin", u"", Check, {7, 271, 339, 23}, u"Zezwalaj na pominięcie obrazka bez układania wyrazu,",
-                true, 0, RadioSet::None, box(CBPomin)},
+                true, 0, CBPomin},
     SettingsRow{u"Label6", u"", Text, {8, 294, 0, 0}, u"jeżeli liczba sylab w wyrazie jest większa lub równa ",
                 true},
-    SettingsRow{u"EPoziom", u"", Level, {317, 289, 26, 28}, u"", true, 16},
+    SettingsRow{u"EPoziom", u"", Level, {317, 289, 26, 28}, u"", true, 16, EPoziom},
     SettingsRow{u"BPlus", u"", Button, {347, 286, 16, 16}, u"+", true},
     SettingsRow{u"BMinus", u"", Button, {347, 305, 16, 16}, u"-", true, 15},
-    SettingsRow{u"CBNoRepeat", u"", Check, {7, 325, 139, 23}, u"Nie powtarzaj obrazków", false, 0, RadioSet::None,
-                box(CBNoRepeat)},
+    SettingsRow{u"CBNoRepeat", u"", Check, {7, 325, 139, 23}, u"Nie powtarzaj obrazków", false, 0, CBNoRepeat},
     SettingsRow{u"GroupBox3", u"", Group, {8, 361, 217, 86}, u"Dociąganie"},
     SettingsRow{u"CBGrid", u"GroupBox3", Check, {7, 6, 0, 0}, u"Dociągaj sylaby do linii poziomej", false, 0,
-                RadioSet::None, box(CBGrid)},
+                CBGrid},
     SettingsRow{u"CBBeep", u"GroupBox3", Check, {7, 31, 0, 0}, u"Sygnał dźwiękowy po dociągnięciu", false, 0,
-                RadioSet::None, box(CBBeep)},
+                CBBeep},
     SettingsRow{u"GroupBox5", u"", Group, {295, 361, 153, 143}, u"Nagroda"},
-    SettingsRow{u"RBOkrzyk", u"GroupBox5", Radio, {6, 2, 0, 0}, u"okrzyk 'tryumfu'", false, 0, RadioSet::Reward,
+    SettingsRow{u"RBOkrzyk", u"GroupBox5", Radio, {6, 2, 0, 0}, u"okrzyk 'tryumfu'", false, 0, RewardButtons,
                 button(RewardButton::RBOkrzyk)},
-    SettingsRow{u"RBOklaski", u"GroupBox5", Radio, {6, 27, 0, 0}, u"oklaski", false, 0, RadioSet::Reward,
+    SettingsRow{u"RBOklaski", u"GroupBox5", Radio, {6, 27, 0, 0}, u"oklaski", false, 0, RewardButtons,
                 button(RewardButton::RBOklaski)},
-    SettingsRow{u"RBPrzeplot", u"GroupBox5", Radio, {6, 54, 0, 0}, u"losowo", false, 0, RadioSet::Reward,
+    SettingsRow{u"RBPrzeplot", u"GroupBox5", Radio, {6, 54, 0, 0}, u"losowo", false, 0, RewardButtons,
                 button(RewardButton::RBPrzeplot)},
-    SettingsRow{u"RBNoAward", u"GroupBox5", Radio, {5, 82, 0, 0}, u"bez nagrody", false, 0, RadioSet::Reward,
+    SettingsRow{u"RBNoAward", u"GroupBox5", Radio, {5, 82, 0, 0}, u"bez nagrody", false, 0, RewardButtons,
                 button(RewardButton::RBNoAward)},
     SettingsRow{u"BOK", u"", Button, {36, 482, 111, 52}, u"OK", true},
     SettingsRow{u"BDomyslne", u"", Button, {160, 482, 111, 28}, u"Wartości domyśne"},
@@ -108,49 +104,49 @@ inline constexpr std::array kRows{
     SettingsRow{u"LCount", u"", Count, {603, 9, 0, 0}, u"...", true},
     SettingsRow{u"ListBox1", u"", List, {368, 27, 248, 189}, u""},
     SettingsRow{u"Label2", u"", Text, {368, 227, 0, 0}, u"Wczytaj dźwięk i obrazki z dysku :", true},
-    SettingsRow{u"DEKatalog", u"", Folder, {368, 245, 254, 21}, u""},
+    SettingsRow{u"DEKatalog", u"", Folder, {368, 245, 254, 21}, u"", false, 0, DEKatalog},
     SettingsRow{u"GroupBox4", u"", Group, {462, 311, 160, 201}, u"Kolor przeciąganej sylaby"},
-    SettingsRow{u"RBBlack", u"GroupBox4", Radio, {19, 7, 0, 0}, u"Czarny", true, 0, RadioSet::DragColour,
+    SettingsRow{u"RBBlack", u"GroupBox4", Radio, {19, 7, 0, 0}, u"Czarny", true, 0, DragColourButtons,
                 button(DragColourButton::RBBlack), kButtonFace},
-    SettingsRow{u"RBBlue", u"GroupBox4", Radio, {19, 30, 0, 0}, u"Niebieski     ", false, 0, RadioSet::DragColour,
+    SettingsRow{u"RBBlue", u"GroupBox4", Radio, {19, 30, 0, 0}, u"Niebieski     ", false, 0, DragColourButtons,
                 button(DragColourButton::RBBlue), 0xFF0000},
-    SettingsRow{u"RBMaroon", u"GroupBox4", Radio, {19, 58, 0, 0}, u"Kasztanowy", false, 0, RadioSet::DragColour,
+    SettingsRow{u"RBMaroon", u"GroupBox4", Radio, {19, 58, 0, 0}, u"Kasztanowy", false, 0, DragColourButtons,
                 button(DragColourButton::RBMaroon), 0x000080},
-    SettingsRow{u"RBGreen", u"GroupBox4", Radio, {19, 83, 0, 0}, u"Zielony        ", false, 0, RadioSet::DragColour,
+    SettingsRow{u"RBGreen", u"GroupBox4", Radio, {19, 83, 0, 0}, u"Zielony        ", false, 0, DragColourButtons,
                 button(DragColourButton::RBGreen), 0x008000},
-    SettingsRow{u"RBRed", u"GroupBox4", Radio, {19, 109, 0, 0}, u"Czerwony    ", false, 0, RadioSet::DragColour,
+    SettingsRow{u"RBRed", u"GroupBox4", Radio, {19, 109, 0, 0}, u"Czerwony    ", false, 0, DragColourButtons,
                 button(DragColourButton::RBRed), 0x0000D9},
-    SettingsRow{u"RBPink", u"GroupBox4", Radio, {19, 138, 0, 0}, u"Różowy       ", false, 0, RadioSet::DragColour,
+    SettingsRow{u"RBPink", u"GroupBox4", Radio, {19, 138, 0, 0}, u"Różowy       ", false, 0, DragColourButtons,
                 button(DragColourButton::RBPink), 0xFF00FF},
     SettingsRow{u"RadioGroup2", u"", RadioColumn, {668, 9, 152, 199}, u"Czcionka"},
-    SettingsRow{u"RBDefault", u"RadioGroup2", Radio, {}, u"Domyślna", false, 0, RadioSet::Font,
+    SettingsRow{u"RBDefault", u"RadioGroup2", Radio, {}, u"Domyślna", false, 0, FontButtons,
                 button(FontButton::RBDefault)},
-    SettingsRow{u"RBArial", u"RadioGroup2", Radio, {}, u"Arial", false, 0, RadioSet::Font,
+    SettingsRow{u"RBArial", u"RadioGroup2", Radio, {}, u"Arial", false, 0, FontButtons,
                 button(FontButton::RBArial)},
-    SettingsRow{u"RBArialBlack", u"RadioGroup2", Radio, {}, u"Arial Black", false, 0, RadioSet::Font,
+    SettingsRow{u"RBArialBlack", u"RadioGroup2", Radio, {}, u"Arial Black", false, 0, FontButtons,
                 button(FontButton::RBArialBlack)},
-    SettingsRow{u"RBCenturyGothic", u"RadioGroup2", Radio, {}, u"Century Gothic", false, 0, RadioSet::Font,
+    SettingsRow{u"RBCenturyGothic", u"RadioGroup2", Radio, {}, u"Century Gothic", false, 0, FontButtons,
                 button(FontButton::RBCenturyGothic)},
-    SettingsRow{u"RBVerdana", u"RadioGroup2", Radio, {}, u"Verdana", false, 0, RadioSet::Font,
+    SettingsRow{u"RBVerdana", u"RadioGroup2", Radio, {}, u"Verdana", false, 0, FontButtons,
                 button(FontButton::RBVerdana)},
-    SettingsRow{u"RBSerif", u"RadioGroup2", Radio, {}, u"Szeryfowa - TNR", false, 0, RadioSet::Font,
+    SettingsRow{u"RBSerif", u"RadioGroup2", Radio, {}, u"Szeryfowa - TNR", false, 0, FontButtons,
                 button(FontButton::RBSerif)},
     SettingsRow{u"LLitera", u"", Preview, {658, 213, 131, 51}, u"wie-ża", true, 43},
     SettingsRow{u"RadioGroup1", u"", RadioColumn, {668, 358, 113, 137}, u"Wielkość liter"},
-    SettingsRow{u"RBSmall", u"RadioGroup1", Radio, {}, u"małe", false, 0, RadioSet::LetterSize,
+    SettingsRow{u"RBSmall", u"RadioGroup1", Radio, {}, u"małe", false, 0, LetterSizeButtons,
                 button(LetterSize::RBSmall)},
-    SettingsRow{u"RBMedium", u"RadioGroup1", Radio, {}, u"średnie", false, 0, RadioSet::LetterSize,
+    SettingsRow{u"RBMedium", u"RadioGroup1", Radio, {}, u"średnie", false, 0, LetterSizeButtons,
                 button(LetterSize::RBMedium)},
-    SettingsRow{u"RBBig", u"RadioGroup1", Radio, {}, u"duże", false, 0, RadioSet::LetterSize,
+    SettingsRow{u"RBBig", u"RadioGroup1", Radio, {}, u"duże", false, 0, LetterSizeButtons,
                 button(LetterSize::RBBig)},
-    SettingsRow{u"RBHuge", u"RadioGroup1", Radio, {}, u"Ogromne (72)", false, 0, RadioSet::LetterSize,
+    SettingsRow{u"RBHuge", u"RadioGroup1", Radio, {}, u"Ogromne (72)", false, 0, LetterSizeButtons,
                 button(LetterSize::RBHuge)},
     SettingsRow{u"Label7", u"", Text, {792, 370, 0, 0}, u"Kolor Tła", true},
-    SettingsRow{u"ComboBox1", u"", Colours, {792, 385, 120, 19}, u"kolor Tła ..."},
+    SettingsRow{u"ComboBox1", u"", Colours, {792, 385, 120, 19}, u"kolor Tła ...", false, 0, ComboBox1},
     SettingsRow{u"CBPlayOnMouseEnter", u"", Check, {872, 16, 176, 23}, u"Odtwarzaj sylabę po najechaniu", false, 0,
-                RadioSet::None, box(CBPlayOnMouseEnter)},
+                CBPlayOnMouseEnter},
     SettingsRow{u"CBRemember", u"", Check, {872, 45, 240, 23}, u"Zapamiętaj ustawienia na następny raz", false, 0,
-                RadioSet::None, box(CBRemember)},
+                CBRemember},
 };
 
 } // namespace settings_rows

@@ -3,9 +3,6 @@
 
 #include "windows/SettingsWindow.h"
 
-#include "catalogue/AppPaths.h"
-#include "catalogue/FolderCheck.h"
-#include "catalogue/PictureList.h"
 #include "game/Game.h"
 #include "qt/QtColour.h"
 #include "qt/QtTextMeasure.h"
@@ -24,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,14 +109,15 @@ QWidget *SettingsWindow::make(const SettingsRow &row, QWidget *parent)
     }
     case Check: {
         auto *check = new QCheckBox(caption, parent);
-        const auto box = static_cast<CheckBox>(row.value);
-        connect(check, &QCheckBox::toggled, this, [this, box](bool on) { m_form.options().setOn(box, on); });
+        const Option box = *row.option;
+        connect(check, &QCheckBox::toggled, this, [this, box](bool on) { m_form.set(box, on); });
         m_bound.push_back({&row, check});
         return check;
     }
     case Radio: {
         auto *radio = new MouseUpRadio(caption, parent);
-        radio->onMouseUp = [this, &row] { runMouseUp(row); };
+        if (row.option == Option::RewardButtons)
+            radio->onMouseUp = [this] { m_form.rewardReleased(); };
         bindRadio(radio, row);
         return radio;
     }
@@ -182,11 +179,11 @@ QWidget *SettingsWindow::make(const SettingsRow &row, QWidget *parent)
 
 void SettingsWindow::bindRadio(QAbstractButton *radio, const SettingsRow &row)
 {
-    const RadioSet set = row.set;
+    const Option option = *row.option;
     const int value = row.value;
-    connect(radio, &QAbstractButton::toggled, this, [this, set, value](bool on) {
+    connect(radio, &QAbstractButton::toggled, this, [this, option, value](bool on) {
         if (on)
-            choose(set, value);
+            m_form.set(option, value);
     });
     if (row.paint != kNoPaint) {
         // Buttons fill with their Button role; the window's role is taken
@@ -251,45 +248,6 @@ void SettingsWindow::build()
     }
 }
 
-void SettingsWindow::choose(RadioSet set, int value)
-{
-    Options &options = m_form.options();
-    switch (set) {
-    case RadioSet::DragColour:
-        options.choose(static_cast<DragColourButton>(value));
-        break;
-    case RadioSet::Reward:
-        options.choose(static_cast<RewardButton>(value));
-        break;
-    case RadioSet::Font:
-        options.choose(static_cast<FontButton>(value));
-        break;
-    case RadioSet::LetterSize:
-        options.choose(static_cast<LetterSize>(value));
-        break;
-    case RadioSet::None:
-        break;
-    }
-}
-
-int SettingsWindow::chosenIn(RadioSet set) const
-{
-    const Options &options = m_form.options();
-    switch (set) {
-    case RadioSet::DragColour:
-        return static_cast<int>(options.dragColour());
-    case RadioSet::Reward:
-        return static_cast<int>(options.reward());
-    case RadioSet::Font:
-        return static_cast<int>(options.font());
-    case RadioSet::LetterSize:
-        return static_cast<int>(options.letterSize());
-    case RadioSet::None:
-        break;
-    }
-    return -1;
-}
-
 void SettingsWindow::showOptions()
 {
     if (!m_built)
@@ -297,8 +255,8 @@ void SettingsWindow::showOptions()
     const Options &options = m_form.options();
     for (const auto &[row, button] : m_bound) {
         if (row->kind == Check) {
-            button->setChecked(options.isOn(static_cast<CheckBox>(row->value)));
-        } else if (chosenIn(row->set) == row->value) {
+            button->setChecked(options.isOn(*row->option));
+        } else if (options.value(*row->option) == row->value) {
             // Choosing one radio button un-chooses the others of its frame.
             button->setChecked(true);
         }
@@ -346,119 +304,12 @@ void SettingsWindow::browseFolder()
     commitFolder();
 }
 
-void SettingsWindow::runMouseUp(const SettingsRow &row)
-{
-    if (row.set == RadioSet::Reward && row.value == static_cast<int>(RewardButton::RBOkrzyk))
-        m_form.RBOkrzykMouseUp();
-    else if (row.set == RadioSet::Reward && row.value != static_cast<int>(RewardButton::RBNoAward))
-        m_form.RBOklaskiMouseUp();
-}
-
 void SettingsWindow::closeWithOk()
 {
     if (!m_form.BOKClick())
         return;
-    keep();
+    m_form.keep();
     accept();
-}
-
-// Each control is kept under its name in the form; a radio group under its
-// frame's name, with the name of its chosen button.
-void SettingsWindow::keep() const
-{
-    const QString path = keptSettingsPath();
-    const Options &options = m_form.options();
-    if (!options.isOn(CheckBox::CBRemember)) {
-        QFile::remove(path);
-        return;
-    }
-    QDir().mkpath(QFileInfo(path).path());
-    QSettings kept(path, QSettings::IniFormat);
-    kept.clear();
-    for (const SettingsRow &row : kSettingsRows) {
-        const QString name = toQString(row.name);
-        switch (row.kind) {
-        case SettingsKind::Check:
-            kept.setValue(name, options.isOn(static_cast<CheckBox>(row.value)));
-            break;
-        case SettingsKind::Radio:
-            if (chosenIn(row.set) == row.value)
-                kept.setValue(toQString(row.parent), name);
-            break;
-        case SettingsKind::Level:
-            kept.setValue(name, options.level());
-            break;
-        case SettingsKind::Colours:
-            kept.setValue(name, options.backgroundIndex());
-            break;
-        case SettingsKind::Folder:
-            kept.setValue(name, options.folderText());
-            break;
-        default:
-            break;
-        }
-    }
-    kept.sync();
-    if (kept.status() != QSettings::NoError)
-        qWarning("The settings could not be kept in %s", qPrintable(path));
-}
-
-void SettingsWindow::restoreKept(bool withFolder)
-{
-    const QSettings kept(keptSettingsPath(), QSettings::IniFormat);
-    if (!kept.value(QStringLiteral("CBRemember")).toBool())
-        return;
-    Options &options = m_form.options();
-    for (const SettingsRow &row : kSettingsRows) {
-        const QString name = toQString(row.name);
-        switch (row.kind) {
-        case SettingsKind::Check:
-            if (kept.contains(name))
-                options.setOn(static_cast<CheckBox>(row.value), kept.value(name).toBool());
-            break;
-        case SettingsKind::Radio:
-            if (kept.value(toQString(row.parent)).toString() == name && chosenIn(row.set) != row.value) {
-                choose(row.set, row.value);
-                runMouseUp(row);
-            }
-            break;
-        case SettingsKind::Level: {
-            const int level = kept.value(name, options.level()).toInt();
-            while (options.level() < level && options.level() < Options::kMaxLevel)
-                m_form.BPlusClick();
-            while (options.level() > level && options.level() > Options::kMinLevel)
-                m_form.BMinusClick();
-            break;
-        }
-        case SettingsKind::Colours: {
-            bool ok = false;
-            const int index = kept.value(name).toInt(&ok);
-            if (ok && index >= 0 && index < static_cast<int>(kBackgrounds.size()))
-                m_form.chooseBackground(index);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (withFolder)
-        restoreKeptFolder(kept.value(QStringLiteral("DEKatalog")).toString());
-    m_game.keptOptionsApplied();
-}
-
-void SettingsWindow::restoreKeptFolder(const QString &folder)
-{
-    Options &options = m_form.options();
-    if (folder.isEmpty() || folder == options.folderText())
-        return;
-    // A stick taken out, a folder emptied or spoilt since: the game stays
-    // where it is, without a message box at start.
-    PictureList probe;
-    probe.setFolder(folder);
-    if (probe.count() <= 0 || !SprawdzPoprawnoscZasobow(probe).ok)
-        return;
-    options.setFolderText(folder);
-    m_form.BOKClick();
 }
 
 void SettingsWindow::reject()

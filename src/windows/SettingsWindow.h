@@ -43,12 +43,6 @@ public:
     }
     QLineEdit *folderEdit() const { return built().m_folder; }
 
-    // The options and the folder kept when the window last closed with
-    // "remember" on, applied as a parent's clicks would apply them; nothing
-    // when none were kept. withFolder: the folder too, unless the command line
-    // named one. A kept folder that no longer holds good pictures is left out.
-    void restoreKept(bool withFolder);
-
     void setVisible(bool visible) override;
 
 public slots:
@@ -73,15 +67,9 @@ private:
     void bindRadio(QAbstractButton *radio, const SettingsRow &row);
     void showOptions();
     void showPictures();
-    void choose(RadioSet set, int value);
-    int chosenIn(RadioSet set) const;
     void commitFolder();
     void browseFolder();
     void closeWithOk();
-    // Writes the options for the next start, or forgets them when "remember" is off.
-    void keep() const;
-    void runMouseUp(const SettingsRow &row);
-    void restoreKeptFolder(const QString &folder);
 
     Game &m_game;
     SettingsForm m_form;

@@ -72,7 +72,7 @@ private slots:
             QVERIFY(window.create({1920, 1080}));
             SettingsWindow settings(window.game(), fakes.dialogs, fakes.random);
             Options &options = window.game().options();
-            for (CheckBox box : {CheckBox::CBNextLabel, CheckBox::CBPodpPismo, CheckBox::CBPomin})
+            for (Option box : {Option::CBNextLabel, Option::CBPodpPismo, Option::CBPomin})
                 options.setOn(box, true);
             options.setLevel(1);
             // "bu-ty" first, on Label3 and Label7; then plenty of label numbers.

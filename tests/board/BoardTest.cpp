@@ -183,7 +183,7 @@ TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
 TEST_F(BoardTest, WithoutSnappingNothingSnapsButTheOrderIsStillChecked)
 {
     startButy();
-    f.options().setOn(CheckBox::CBGrid, false);
+    f.options().setOn(Option::CBGrid, false);
     f.drop(3, {300, 450});
     f.drop(7, {500, 500});
     EXPECT_EQ(f.label(3).top(), 450);
@@ -354,7 +354,7 @@ TEST_F(BoardTest, AClickThatSaysASyllableIsNotAnsweredWithZle)
     addSound(QStringLiteral("Zasoby/zle.wav"));
     addSound(QStringLiteral("Sylaby/bu.wav"));
     startButy();
-    f.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+    f.options().setOn(Option::CBPlayOnMouseEnter, false);
     f.drop(7, {300, 450});
     f.drop(3, {500, 450});
     EXPECT_EQ(f.played(), QStringList({f.options().soundFiles().WrongFile}));
@@ -369,7 +369,7 @@ TEST_F(BoardTest, AClickInTheFrameSilencesTheNextWrongOrderOfThatLabel)
     addSound(QStringLiteral("Zasoby/zle.wav"));
     addSound(QStringLiteral("Sylaby/bu.wav"));
     startButy();
-    f.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+    f.options().setOn(Option::CBPlayOnMouseEnter, false);
     f.drop(3, {500, 450});
     f.click(3);
     EXPECT_TRUE(f.word().ClickedInFrame) << "no wrong order followed, so the flag stays";

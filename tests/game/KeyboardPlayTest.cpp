@@ -58,7 +58,7 @@ TEST_F(KeyboardPlayTest, AtEveryLetterSizeAPlacedWordIsInsideItsFrame)
 TEST_F(KeyboardPlayTest, WithoutSnappingAKeyStillPlacesOnTheLineAndDoesNotBeep)
 {
     start();
-    f.options().setOn(CheckBox::CBGrid, false);
+    f.options().setOn(Option::CBGrid, false);
     place(4);
     EXPECT_EQ(f.label(4).top(), f.control(ltrim).top());
     EXPECT_TRUE(f.sound.beeps.empty());

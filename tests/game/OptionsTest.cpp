@@ -16,7 +16,7 @@ using namespace brelonka::testing;
 
 namespace {
 
-QString nameOf(CheckBox box)
+QString nameOf(Option box)
 {
     static const QStringList names{"CBNoGlos",  "CBNoObraz",  "CBNextLabel", "CBPodpGlos", "CBPodpPismo", "CBPodpZgas",
                                    "CBPomin",   "CBNoRepeat", "CBGrid",      "CBBeep",     "CBPlayOnMouseEnter"};
@@ -31,7 +31,7 @@ protected:
         dir.enter();
         QObject::connect(&options, &Options::folderTextChanged, [this] { log.append(QStringLiteral("folder")); });
         QObject::connect(&options, &Options::checkChanged,
-                         [this](CheckBox box) { log.append(QStringLiteral("check ") + nameOf(box)); });
+                         [this](Option box) { log.append(QStringLiteral("check ") + nameOf(box)); });
         QObject::connect(&options, &Options::letterSizeChosen, [this](LetterSize size) {
             log.append(QStringLiteral("letter size %1").arg(pointSizeOf(size)));
         });
@@ -58,11 +58,11 @@ TEST_F(OptionsTest, DefaultsGiveEveryOptionItsValue)
 {
     options.ApplyDefaults();
 
-    const std::map<CheckBox, bool> expected{
-        {CheckBox::CBNoGlos, false},   {CheckBox::CBNoObraz, false},  {CheckBox::CBNextLabel, false},
-        {CheckBox::CBPodpGlos, true},  {CheckBox::CBPodpPismo, false}, {CheckBox::CBPodpZgas, false},
-        {CheckBox::CBPomin, false},    {CheckBox::CBNoRepeat, true},  {CheckBox::CBGrid, true},
-        {CheckBox::CBBeep, true},      {CheckBox::CBPlayOnMouseEnter, true},
+    const std::map<Option, bool> expected{
+        {Option::CBNoGlos, false},   {Option::CBNoObraz, false},  {Option::CBNextLabel, false},
+        {Option::CBPodpGlos, true},  {Option::CBPodpPismo, false}, {Option::CBPodpZgas, false},
+        {Option::CBPomin, false},    {Option::CBNoRepeat, true},  {Option::CBGrid, true},
+        {Option::CBBeep, true},      {Option::CBPlayOnMouseEnter, true},
     };
     for (const auto &[box, on] : expected)
         EXPECT_EQ(options.isOn(box), on) << static_cast<int>(box);
@@ -113,11 +113,11 @@ TEST_F(OptionsTest, OnlyTheChosenLetterSizeReacts)
 
 TEST_F(OptionsTest, CheckBoxesReactOnEveryChangeAndNeverOnTheSameValue)
 {
-    options.setOn(CheckBox::CBPodpZgas, false);
-    options.setOn(CheckBox::CBPodpZgas, false);
-    options.setOn(CheckBox::CBNoObraz, true);
-    options.setOn(CheckBox::CBPodpGlos, false);
-    options.setOn(CheckBox::CBGrid, false);
+    options.setOn(Option::CBPodpZgas, false);
+    options.setOn(Option::CBPodpZgas, false);
+    options.setOn(Option::CBNoObraz, true);
+    options.setOn(Option::CBPodpGlos, false);
+    options.setOn(Option::CBGrid, false);
 
     EXPECT_EQ(log, QStringList({"check CBPodpZgas", "check CBNoObraz", "check CBPodpGlos", "check CBGrid"}));
 }

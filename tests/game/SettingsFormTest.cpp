@@ -75,26 +75,26 @@ TEST_F(SettingsFormTest, CheckBoxesSetTheGameWindowAtOnce)
     int redraws = 0;
     QObject::connect(f.game.get(), &Game::changed, [&redraws] { ++redraws; });
 
-    f.options().setOn(CheckBox::CBNextLabel, true);
+    f.options().setOn(Option::CBNextLabel, true);
     EXPECT_TRUE(f.control(BTipForNextLabel).visible);
-    f.options().setOn(CheckBox::CBPodpGlos, false);
+    f.options().setOn(Option::CBPodpGlos, false);
     EXPECT_FALSE(f.control(BGraj).visible);
     EXPECT_FALSE(f.control(BSylabizuj).visible);
-    f.options().setOn(CheckBox::CBNoObraz, true);
+    f.options().setOn(Option::CBNoObraz, true);
     EXPECT_FALSE(f.control(Image1).visible);
-    f.options().setOn(CheckBox::CBPodpPismo, true);
+    f.options().setOn(Option::CBPodpPismo, true);
     EXPECT_TRUE(f.control(BPodpowiedz).visible);
-    f.options().setOn(CheckBox::CBPomin, true);
+    f.options().setOn(Option::CBPomin, true);
     EXPECT_TRUE(f.control(BPomin).visible);
     EXPECT_EQ(redraws, 6);
 
     // The written hint's hiding option applies the written hint's own option again.
-    f.options().setOn(CheckBox::CBPodpZgas, true);
+    f.options().setOn(Option::CBPodpZgas, true);
     EXPECT_TRUE(f.control(BPodpowiedz).visible);
     EXPECT_EQ(redraws, 7);
     // The other check boxes are read when they matter.
-    f.options().setOn(CheckBox::CBGrid, false);
-    f.options().setOn(CheckBox::CBNoGlos, true);
+    f.options().setOn(Option::CBGrid, false);
+    f.options().setOn(Option::CBNoGlos, true);
     EXPECT_EQ(redraws, 7);
 }
 
@@ -214,7 +214,7 @@ TEST_F(SettingsButtonsTest, TheLevelStaysWithinOneToTenAndMovesTheSkipButtonOnly
     EXPECT_EQ(f.options().level(), 2);
     EXPECT_FALSE(f.control(BPomin).visible) << "CBPomin is off";
 
-    f.options().setOn(CheckBox::CBPomin, true);
+    f.options().setOn(Option::CBPomin, true);
     f.settings->BPlusClick();
     EXPECT_EQ(f.options().level(), 3);
     EXPECT_FALSE(f.control(BPomin).visible);
@@ -236,14 +236,14 @@ TEST_F(SettingsButtonsTest, TheShoutNeedsTheGamesOwnShoutSound)
     // The fixture's shout file is "okrzyk.wav" in the working folder, not there yet.
     f.options().setShoutFile(QStringLiteral("dawny.wav"));
     f.options().choose(RewardButton::RBOkrzyk);
-    f.settings->RBOkrzykMouseUp();
+    f.settings->rewardReleased();
     EXPECT_EQ(f.dialogs.errors, QStringList{QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!")});
     EXPECT_EQ(f.options().reward(), RewardButton::RBOklaski);
     EXPECT_EQ(f.options().soundFiles().ShoutFile, QStringLiteral("dawny.wav"));
 
     f.dir.addFile(QStringLiteral("okrzyk.wav"));
     f.options().choose(RewardButton::RBOkrzyk);
-    f.settings->RBOkrzykMouseUp();
+    f.settings->rewardReleased();
     EXPECT_EQ(f.dialogs.errors.size(), 1);
     EXPECT_EQ(f.options().reward(), RewardButton::RBOkrzyk);
     EXPECT_EQ(f.options().soundFiles().ShoutFile, QStringLiteral("okrzyk.wav"));
@@ -253,11 +253,11 @@ TEST_F(SettingsButtonsTest, ApplauseIsPointedAtZasobyOnlyWhenApplauseIsChosen)
 {
     f.options().setApplauseFile(QStringLiteral("inne.wav"));
     f.options().choose(RewardButton::RBPrzeplot);
-    f.settings->RBOklaskiMouseUp();
+    f.settings->rewardReleased();
     EXPECT_EQ(f.options().soundFiles().ApplauseFile, QStringLiteral("inne.wav"));
 
     f.options().choose(RewardButton::RBOklaski);
-    f.settings->RBOklaskiMouseUp();
+    f.settings->rewardReleased();
     EXPECT_EQ(f.options().soundFiles().ApplauseFile, f.dir.file(QStringLiteral("Zasoby/oklaski.wav")));
 }
 

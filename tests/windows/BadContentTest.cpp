@@ -31,7 +31,7 @@ struct Play {
         dir.enter();
         window.create({1920, 1080});
         settings = std::make_unique<SettingsWindow>(window.game(), dialogs, random);
-        window.game().options().setOn(CheckBox::CBPomin, true);
+        window.game().options().setOn(Option::CBPomin, true);
         window.game().options().setLevel(1);
         window.start();
     }

@@ -314,7 +314,7 @@ private slots:
     void aDoubleClickSaysTheSyllableTwice()
     {
         ButyOnScreen run({QStringLiteral("Sylaby/bu.wav")}, [](Game &game) {
-            game.options().setOn(CheckBox::CBPlayOnMouseEnter, false);
+            game.options().setOn(Option::CBPlayOnMouseEnter, false);
         });
         GameWindow &window = run.window;
         Fakes &fakes = run.fakes;

@@ -56,11 +56,11 @@ public:
         m_window.create({1920, 1080});
         m_settings = std::make_unique<SettingsWindow>(m_window.game(), m_dialogs, m_random);
         Options &options = m_window.game().options();
-        options.setOn(CheckBox::CBNoRepeat, !repeats);
+        options.setOn(Option::CBNoRepeat, !repeats);
         // Every button in play: the hints and the skip too.
-        options.setOn(CheckBox::CBNextLabel, true);
-        options.setOn(CheckBox::CBPodpPismo, true);
-        options.setOn(CheckBox::CBPomin, true);
+        options.setOn(Option::CBNextLabel, true);
+        options.setOn(Option::CBPodpPismo, true);
+        options.setOn(Option::CBPomin, true);
         options.setLevel(1);
         m_window.start();
         m_window.show();

@@ -4,6 +4,7 @@
 #include "windows/SettingsWindow.h"
 
 #include "catalogue/AppPaths.h"
+#include "game/OptionSchema.h"
 #include "fakes/WindowFixture.h"
 #include "seams/Browser.h"
 #include "windows/AboutWindow.h"
@@ -97,7 +98,7 @@ QString everyOption(const Options &options)
     QStringList parts;
     for (int i = 0; i < static_cast<int>(std::size(checks)); ++i)
         parts.append(QStringLiteral("%1=%2").arg(QLatin1String(checks[i]),
-                                                 options.isOn(static_cast<CheckBox>(i)) ? "tak" : "nie"));
+                                                 options.isOn(static_cast<Option>(i)) ? "tak" : "nie"));
     parts.append(QLatin1String(drags[static_cast<int>(options.dragColour())]));
     parts.append(QLatin1String(rewards[static_cast<int>(options.reward())]));
     parts.append(QLatin1String(fonts[static_cast<int>(options.font())]));
@@ -114,7 +115,7 @@ struct NextStart : ButyFolder {
     NextStart()
     {
         dir.addFile(QStringLiteral("okrzyk.wav")); // the fixture's shout, which a kept shout needs
-        window.start(false, [this] { settings.restoreKept(true); });
+        window.start(false, [this] { settings.form().restoreKept(true); });
     }
     Fakes fakes;
     GameWindow window{fakes.services()};
@@ -349,11 +350,11 @@ private slots:
             SettingsOpen next;
             const Options &options = next.window.game().options();
             QCOMPARE(options.letterSize(), LetterSize::RBHuge);
-            next.settings.restoreKept(true);
+            next.settings.form().restoreKept(true);
             QCOMPARE(options.letterSize(), LetterSize::RBSmall);
-            QVERIFY(!options.isOn(CheckBox::CBBeep));
+            QVERIFY(!options.isOn(Option::CBBeep));
             QCOMPARE(options.level(), 6);
-            QVERIFY(options.isOn(CheckBox::CBRemember));
+            QVERIFY(options.isOn(Option::CBRemember));
             QCOMPARE(options.folderText(), ownPictures);
             QCOMPARE(next.window.shownPicture(), ownPictures + QStringLiteral("/ko-za.jpg"));
             QCOMPARE(next.window.syllableLabel(1)->font().pointSize(), 30); // the small letters on the board
@@ -364,7 +365,7 @@ private slots:
             QVERIFY(!QFile::exists(kept));
         }
         SettingsOpen third;
-        third.settings.restoreKept(true);
+        third.settings.form().restoreKept(true);
         QCOMPARE(third.window.game().options().letterSize(), LetterSize::RBHuge);
     }
 
@@ -447,6 +448,38 @@ private slots:
         QCOMPARE(shownNext, kept);
     }
 
+    // Every option of the schema at once, each away from its default, is
+    // what the next start shows.
+    void everyOptionAwayFromItsDefaultComesBackTogether()
+    {
+        QFile::remove(keptSettingsPath());
+        TempFolder own;
+        own.addPicture(QStringLiteral("Zasoby/ko-za.jpg"));
+        QString kept;
+        {
+            SettingsOpen run;
+            for (const OptionRow &row : kOptionSchema) {
+                if (row.kind == OptionKind::Folder) {
+                    run.type(own.file(QStringLiteral("Zasoby")));
+                    QTest::keyClick(run.settings.folderEdit(), Qt::Key_Return);
+                } else {
+                    run.settings.form().set(row.id, row.byDefault < row.most ? row.byDefault + 1 : row.byDefault - 1);
+                }
+            }
+            run.click("BOK");
+            kept = everyOption(run.window.game().options());
+        }
+        NextStart next;
+        QFile::remove(keptSettingsPath());
+        const Options &options = next.window.game().options();
+        QCOMPARE(everyOption(options), kept);
+        for (const OptionRow &row : kOptionSchema) {
+            if (row.kind != OptionKind::Folder)
+                QVERIFY2(options.value(row.id) != row.byDefault, row.key.data());
+        }
+        QCOMPARE(options.folderText(), own.file(QStringLiteral("Zasoby")));
+    }
+
     // What the start took from the defaults before the kept options came
     // back follows them: a first word not to be said stays quiet, a dragged
     // syllable takes the kept colour without a visit to the settings, and
@@ -468,7 +501,7 @@ private slots:
         GameWindow window(fakes.services());
         window.create({1920, 1080});
         SettingsWindow settings(window.game(), fakes.dialogs, fakes.random);
-        window.start(false, [&] { settings.restoreKept(true); });
+        window.start(false, [&] { settings.form().restoreKept(true); });
         QFile::remove(keptSettingsPath());
 
         fakes.clock.advance(5000);
@@ -495,7 +528,7 @@ private slots:
             SettingsOpen run;
             const QString before = run.window.game().options().folderText();
             keepFolder(run.dir.file(QStringLiteral("usuniety")));
-            run.settings.restoreKept(true);
+            run.settings.form().restoreKept(true);
             QCOMPARE(run.window.game().options().letterSize(), LetterSize::RBBig);
             QCOMPARE(run.window.game().options().folderText(), before);
             QVERIFY(run.fakes.dialogs.messages.empty());
@@ -504,7 +537,7 @@ private slots:
         SettingsOpen named;
         const QString before = named.window.game().options().folderText();
         keepFolder(named.folder("inne"));
-        named.settings.restoreKept(false);
+        named.settings.form().restoreKept(false);
         QCOMPARE(named.window.game().options().letterSize(), LetterSize::RBBig);
         QCOMPARE(named.window.game().options().folderText(), before);
 
@@ -512,7 +545,7 @@ private slots:
         SettingsOpen unasked;
         keepFolder(unasked.folder("inne"));
         QSettings(kept, QSettings::IniFormat).setValue(QStringLiteral("CBRemember"), false);
-        unasked.settings.restoreKept(true);
+        unasked.settings.form().restoreKept(true);
         QCOMPARE(unasked.window.game().options().letterSize(), LetterSize::RBHuge);
         QFile::remove(kept);
     }
@@ -669,12 +702,12 @@ private slots:
     {
         SettingsOpen run;
         const Options &options = run.window.game().options();
-        const std::array<std::pair<const char *, CheckBox>, 5> boxes{{
-            {"CBNoGlos", CheckBox::CBNoGlos},
-            {"CBNoRepeat", CheckBox::CBNoRepeat},
-            {"CBGrid", CheckBox::CBGrid},
-            {"CBBeep", CheckBox::CBBeep},
-            {"CBPlayOnMouseEnter", CheckBox::CBPlayOnMouseEnter},
+        const std::array<std::pair<const char *, Option>, 5> boxes{{
+            {"CBNoGlos", Option::CBNoGlos},
+            {"CBNoRepeat", Option::CBNoRepeat},
+            {"CBGrid", Option::CBGrid},
+            {"CBBeep", Option::CBBeep},
+            {"CBPlayOnMouseEnter", Option::CBPlayOnMouseEnter},
         }};
         for (const auto &[name, box] : boxes) {
             const bool before = options.isOn(box);
