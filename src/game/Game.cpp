@@ -5,6 +5,7 @@
 
 #include "catalogue/FolderCheck.h"
 #include "catalogue/ResourceFolder.h"
+#include "game/OptionButtons.h"
 #include "seams/Dialogs.h"
 #include "seams/PictureDisplay.h"
 #include "seams/RandomSource.h"
@@ -135,44 +136,24 @@ void Game::prepareSounds()
     m_speech.prepareWord(captions, {files.WrongFile, files.ApplauseFile, files.ShoutFile});
 }
 
-// The buttons a round starts with. The three starts differ on purpose:
-// - ">>>" is disabled for a new word; a shuffle keeps it, so a solved word
-//   laid out again can still be left.
-// - The picture and "..." are set from their options when the game is shown;
-//   after that only the settings window changes them.
-// - SŁOWO and SY-LA-BY follow their option, except that a new word without
-//   the voice leaves them as they were.
-// - "?" is not set when the game is shown (its option's reaction already
-//   did); a new word sets it either way, since a solved word hid it; a
-//   shuffle only shows it.
-// - "X" is set either way when the game is shown; later it is only shown,
-//   since skipping and solving hide it themselves.
-// - The splitter belongs to a solved word and goes with it; it starts hidden.
+// The buttons a round starts with: those an option shows follow their
+// table; ">>>" is disabled for a new word, while a shuffle keeps it, so a
+// solved word laid out again can still be left; the splitter belongs to a
+// solved word and goes with it (it starts hidden).
 void Game::setRoundButtons(RoundStart start)
 {
     const bool first = start == RoundStart::FirstWord;
     const bool shuffle = start == RoundStart::Shuffle;
-    const bool voiceButtons = m_options.isOn(Option::CBPodpGlos);
-    const bool skipOffered = m_options.isOn(Option::CBPomin) && m_board.word().count() >= m_options.level();
-
     if (!shuffle)
         m_board.setEnabled(BDalej, false);
-    if (first) {
-        m_board.setVisible(Image1, !m_options.isOn(Option::CBNoObraz));
-        m_board.setVisible(BPodpowiedz, m_options.isOn(Option::CBPodpPismo));
+    for (const OptionButton &row : kOptionButtons) {
+        const AtStart rule = first ? row.firstWord : shuffle ? row.shuffle : row.nextWord;
+        const bool shown = m_options.isOn(row.option) == row.shownWhenOn
+            && (!row.needsLevel || m_board.word().count() >= m_options.level());
+        if (rule == AtStart::Set || (rule == AtStart::SetIfVoiced && !m_options.isOn(Option::CBNoGlos))
+            || (rule == AtStart::ShowOnly && shown))
+            m_board.setVisible(row.button, shown);
     }
-    if (start != RoundStart::NextWord || !m_options.isOn(Option::CBNoGlos)) {
-        m_board.setVisible(BGraj, voiceButtons);
-        m_board.setVisible(BSylabizuj, voiceButtons);
-    }
-    if (start == RoundStart::NextWord)
-        m_board.setVisible(BTipForNextLabel, m_options.isOn(Option::CBNextLabel));
-    else if (shuffle && m_options.isOn(Option::CBNextLabel))
-        m_board.setVisible(BTipForNextLabel, true);
-    if (first)
-        m_board.setVisible(BPomin, skipOffered);
-    else if (!shuffle && skipOffered)
-        m_board.setVisible(BPomin, true);
     if (!first)
         m_board.setVisible(BSplitter, false);
 }

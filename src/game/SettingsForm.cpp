@@ -9,6 +9,7 @@
 #include "catalogue/ResourceFolder.h"
 #include "game/Game.h"
 #include "game/KeptOptions.h"
+#include "game/OptionButtons.h"
 #include "game/OptionSchema.h"
 #include "seams/Dialogs.h"
 #include "seams/RandomSource.h"
@@ -41,7 +42,7 @@ SettingsForm::SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random)
     , m_pictures(game.pictures())
 {
     connect(&m_options, &Options::folderTextChanged, this, &SettingsForm::DEKatalogChange);
-    connect(&m_options, &Options::checkChanged, this, &SettingsForm::onCheckChanged);
+    connect(&m_options, &Options::checkChanged, this, &SettingsForm::showButtonsOf);
     connect(&m_options, &Options::letterSizeChosen, this, &SettingsForm::RBSmallClick);
     connect(&m_options, &Options::fontButtonChanged, this, &SettingsForm::RBDefaultChange);
     connect(&m_options, &Options::backgroundApplied, this, &SettingsForm::ComboBox1Change);
@@ -202,28 +203,12 @@ void SettingsForm::keep() const
         qWarning("The settings could not be kept in %s", qPrintable(keptSettingsPath()));
 }
 
-void SettingsForm::onCheckChanged(Option box)
+// The other check boxes are read when they matter and have no reaction.
+void SettingsForm::showButtonsOf(Option box)
 {
-    // The other check boxes are read when they matter and have no reaction.
-    switch (box) {
-    case Option::CBNoObraz:
-        CBNoObrazChange();
-        break;
-    case Option::CBNextLabel:
-        CBNextLabelChange();
-        break;
-    case Option::CBPodpGlos:
-        CBPodpGlosChange();
-        break;
-    case Option::CBPodpPismo:
-    case Option::CBPodpZgas:
-        CBPodpPismoChange();
-        break;
-    case Option::CBPomin:
-        CBPominChange();
-        break;
-    default:
-        break;
+    for (const OptionButton &row : kOptionButtons) {
+        if (row.option == box || row.alsoSetBy == box)
+            m_game.setVisible(row.button, m_options.isOn(row.option) == row.shownWhenOn);
     }
 }
 
@@ -245,33 +230,6 @@ void SettingsForm::DEKatalogChange()
     } else {
         m_dialogs.errorDialog(kNoPicturesMessage);
     }
-}
-
-void SettingsForm::CBNoObrazChange()
-{
-    m_game.setVisible(Image1, !m_options.isOn(Option::CBNoObraz));
-}
-
-void SettingsForm::CBNextLabelChange()
-{
-    m_game.setVisible(BTipForNextLabel, m_options.isOn(Option::CBNextLabel));
-}
-
-void SettingsForm::CBPodpGlosChange()
-{
-    const bool on = m_options.isOn(Option::CBPodpGlos);
-    m_game.setVisible(BGraj, on);
-    m_game.setVisible(BSylabizuj, on);
-}
-
-void SettingsForm::CBPodpPismoChange()
-{
-    m_game.setVisible(BPodpowiedz, m_options.isOn(Option::CBPodpPismo));
-}
-
-void SettingsForm::CBPominChange()
-{
-    m_game.setVisible(BPomin, m_options.isOn(Option::CBPomin));
 }
 
 void SettingsForm::RBSmallClick(LetterSize sender)

@@ -81,16 +81,13 @@ signals:
     void picturesChanged();
 
 private:
-    void onCheckChanged(Option box);
+    // CBNoObrazChange, CBNextLabelChange, CBPodpGlosChange, CBPodpPismoChange
+    // (also CBPodpZgas's) and CBPominChange: the buttons the option shows.
+    void showButtonsOf(Option box);
     void RBOkrzykMouseUp();
     void RBOklaskiMouseUp();
     void restoreKeptFolder(const QString &folder);
     void DEKatalogChange();
-    void CBNoObrazChange();
-    void CBNextLabelChange();
-    void CBPodpGlosChange();
-    void CBPodpPismoChange();
-    void CBPominChange();
     void UpdateSkipButton();
     void stepLevel(int step);
     void RBSmallClick(LetterSize sender);
