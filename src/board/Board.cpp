@@ -37,7 +37,7 @@ void Board::create(const FittedLayout &fitted)
         TextLabel &label = m_view.label(n);
         label.rect.moveTopLeft(fitted.layout.labels[static_cast<std::size_t>(n - 1)].topLeft());
         label.font = {QStringLiteral("Arial"), 0, 50, true};
-        label.colour = 0;
+        label.colour = colours::black;
         setCaption(label, QStringLiteral("Label%1").arg(n));
 
         TextLabel &dash = m_view.dash(n);

@@ -140,7 +140,7 @@ private:
     Word m_word;
     std::array<QPoint, kSyllableLabels> m_homes{};
     QSize m_frameBase;
-    Colour m_dragColour = 0;
+    Colour m_dragColour;
 };
 
 } // namespace brelonka

@@ -37,7 +37,7 @@ struct TextLabel : Placed {
     QString caption;
     LabelFont font;
     bool visible = false;
-    Colour colour = 0;
+    Colour colour;
     LabelMode mode = LabelMode::Full;
 };
 

@@ -10,13 +10,6 @@
 
 namespace brelonka {
 
-namespace {
-
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kRed = 0x0000FF;
-
-} // namespace
-
 Hints::Hints(Board &board, const PictureList &pictures, Timer &TBlinkSylaba)
     : m_board(board)
     , m_pictures(pictures)
@@ -82,10 +75,10 @@ void Hints::TBlinkSylabaTimer()
         const bool visible = !label.visible;
         m_board.setLabelShown(m_labelNo, visible);
         if (visible)
-            m_board.setLabelColour(m_labelNo, label.colour == kBlack ? kRed : kBlack);
+            m_board.setLabelColour(m_labelNo, label.colour == colours::black ? colours::red : colours::black);
         return;
     }
-    m_board.setLabelColour(m_labelNo, kBlack);
+    m_board.setLabelColour(m_labelNo, colours::black);
     m_board.setLabelShown(m_labelNo, true);
     m_blink.switchOff();
 }

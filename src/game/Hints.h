@@ -43,7 +43,7 @@ private:
     Timer &m_blink;
     int m_labelNo = 0;
     int m_ticksLeft = 0;
-    Colour m_colourBeforeBlink = 0;
+    Colour m_colourBeforeBlink;
 };
 
 } // namespace brelonka

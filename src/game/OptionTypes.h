@@ -52,7 +52,8 @@ Colour colourOf(DragColourButton button);
 QString fontNameOf(FontButton button);
 
 // An entry of the background colour list: the colour it gives the game
-// window and the colour of its swatch in the list.
+// window and the colour of its swatch in the list (as the form's table
+// gives them, blue in the high byte).
 struct BackgroundEntry {
     std::u16string_view name;
     Colour window;
@@ -62,16 +63,16 @@ struct BackgroundEntry {
 // for its swatch at every painting; its colours here are unused.
 inline constexpr int kRandomBackground = 3;
 inline constexpr std::array<BackgroundEntry, 9> kBackgrounds{{
-    {u"Teal", 0x808000, 0x808000},
-    {u"Zielony", 0x008000, 0x008000},
-    {u"Niebieski", 0xFF0000, 0xFF0000},
-    {u"Losowy", 0, 0},
-    {u"Aqua", 0xFFFF00, 0xFFFF00},
-    {u"Żółty", 0x00FFFF, 0x00FFFF},
-    {u"Różowy", 0xFF00FF, 0xFF00FF},
+    {u"Teal", Colour::fromBgr(0x808000), Colour::fromBgr(0x808000)},
+    {u"Zielony", Colour::fromBgr(0x008000), Colour::fromBgr(0x008000)},
+    {u"Niebieski", Colour::fromBgr(0xFF0000), Colour::fromBgr(0xFF0000)},
+    {u"Losowy", Colour::fromBgr(0), Colour::fromBgr(0)},
+    {u"Aqua", Colour::fromBgr(0xFFFF00), Colour::fromBgr(0xFFFF00)},
+    {u"Żółty", Colour::fromBgr(0x00FFFF), Colour::fromBgr(0x00FFFF)},
+    {u"Różowy", Colour::fromBgr(0xFF00FF), Colour::fromBgr(0xFF00FF)},
     // "Szary" gives the toolkit's own window colour, though its swatch is grey.
-    {u"Szary", kDefaultColour, 0x808080},
-    {u"Domyślny", 0xFFFFFF, 0xFFFFFF},
+    {u"Szary", kDefaultColour, Colour::fromBgr(0x808080)},
+    {u"Domyślny", Colour::fromBgr(0xFFFFFF), Colour::fromBgr(0xFFFFFF)},
 }};
 
 } // namespace brelonka

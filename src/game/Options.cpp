@@ -16,7 +16,8 @@ namespace brelonka {
 namespace {
 
 // Indexed by DragColourButton.
-constexpr std::array<Colour, 6> kDragColours{0x000000, 0xFF0000, 0x000080, 0x008000, 0x0000FF, 0xFF00FF};
+constexpr std::array<Colour, 6> kDragColours{colours::black, colours::blue,  colours::maroon,
+                                            colours::green, colours::red,   colours::fuchsia};
 
 // Indexed by FontButton.
 constexpr std::array<const char *, 6> kFontNames{

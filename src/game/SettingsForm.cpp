@@ -60,7 +60,7 @@ QStringList SettingsForm::backgroundEntries()
 Colour SettingsForm::backgroundColourOf(int index, RandomSource &random)
 {
     if (index == kRandomBackground)
-        return static_cast<Colour>(random.random(0x1000000));
+        return Colour::fromBgr(static_cast<quint32>(random.random(0x1000000)));
     return kBackgrounds.at(static_cast<std::size_t>(index)).window;
 }
 

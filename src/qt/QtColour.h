@@ -5,15 +5,20 @@
 
 #include "seams/Colour.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPalette>
 
 namespace brelonka {
 
-// The Qt colour of a 0x00BBGGRR value.
-inline QColor toQColor(Colour colour)
+// The Qt colour of a colour of the game; the toolkit's default is the
+// palette's colour for the role it stands in.
+inline QColor toQColor(Colour colour, QPalette::ColorRole role = QPalette::WindowText,
+                       const QPalette &palette = QApplication::palette())
 {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
+    if (colour.isToolkitDefault())
+        return palette.color(role);
+    return QColor(colour.red(), colour.green(), colour.blue());
 }
 
 } // namespace brelonka

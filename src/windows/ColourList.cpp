@@ -72,7 +72,7 @@ void drawColourEntry(QPainter &painter, const QRect &rect, int index, const QStr
     const QRect inside = swatch.adjusted(1, 1, -1, -1);
     if (index == kRandomBackground) {
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            painter.setPen(QPen(toQColor(static_cast<Colour>(random.random(0x1000000))), 0));
+            painter.setPen(QPen(toQColor(Colour::fromBgr(static_cast<quint32>(random.random(0x1000000)))), 0));
             painter.drawLine(inside.left(), y, inside.right(), y);
         }
     } else if (index >= 0 && index < static_cast<int>(kBackgrounds.size())) {

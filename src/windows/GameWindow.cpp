@@ -152,11 +152,6 @@ QWidget *makeLine(QWidget *parent)
     return line;
 }
 
-// The colour of a role, or the toolkit's own where the state asks for the default.
-QColor shownColour(Colour colour, QPalette::ColorRole role)
-{
-    return colour == kDefaultColour ? QApplication::palette().color(role) : toQColor(colour);
-}
 
 void showControl(QWidget *widget, const Control &control)
 {
@@ -179,7 +174,7 @@ void showLabel(QLabel *widget, const TextLabel &label, bool held = false)
     QPalette palette = widget->palette();
     const bool ghost = held && !label.visible;
     palette.setColor(QPalette::WindowText,
-                     ghost ? QColor(Qt::transparent) : shownColour(label.colour, QPalette::WindowText));
+                     ghost ? QColor(Qt::transparent) : toQColor(label.colour, QPalette::WindowText));
     widget->setPalette(palette);
     if (label.mode == LabelMode::Frozen)
         widget->unsetCursor();
@@ -351,7 +346,7 @@ void GameWindow::buildControls()
     QPushButton *next = button(BDalej);
     QPalette green = next->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        green.setColor(group, QPalette::ButtonText, toQColor(0x008000));
+        green.setColor(group, QPalette::ButtonText, toQColor(colours::green));
     next->setPalette(green);
 }
 
@@ -366,7 +361,7 @@ void GameWindow::render()
         setWindowTitle(window.title);
 
     QPalette background = m_board->palette();
-    background.setColor(QPalette::Window, shownColour(window.background, QPalette::Window));
+    background.setColor(QPalette::Window, toQColor(window.background, QPalette::Window));
     m_board->setPalette(background);
     m_stage->setPalette(background);
 

@@ -32,9 +32,8 @@ enum class SettingsKind {
     Colours,     // ComboBox1
 };
 
-// The look of a control that the form sets apart from the window's font.
-inline constexpr Colour kNoPaint = 0xFFFFFFFF;
-inline constexpr Colour kButtonFace = kDefaultColour;
+// A drag-colour button painted like a push button.
+inline constexpr Colour kButtonFace = Colour::toolkitDefault();
 
 struct SettingsRow {
     std::u16string_view name;   // the control's name, also its object name
@@ -46,7 +45,7 @@ struct SettingsRow {
     int pixels = 0;             // font height; 0: the window's
     std::optional<Option> option = std::nullopt; // the option it shows and sets
     int value = 0;              // Radio: the button's place in its group
-    Colour paint = kNoPaint;    // the background a drag-colour button is painted on
+    std::optional<Colour> paint = std::nullopt; // the background a drag-colour button is painted on
 };
 
 inline constexpr QSize kSettingsClientSize{1117, 592};
@@ -109,15 +108,15 @@ inline constexpr std::array kRows{
     SettingsRow{u"RBBlack", u"GroupBox4", Radio, {19, 7, 0, 0}, u"Czarny", true, 0, DragColourButtons,
                 button(DragColourButton::RBBlack), kButtonFace},
     SettingsRow{u"RBBlue", u"GroupBox4", Radio, {19, 30, 0, 0}, u"Niebieski     ", false, 0, DragColourButtons,
-                button(DragColourButton::RBBlue), 0xFF0000},
+                button(DragColourButton::RBBlue), Colour::fromBgr(0xFF0000)},
     SettingsRow{u"RBMaroon", u"GroupBox4", Radio, {19, 58, 0, 0}, u"Kasztanowy", false, 0, DragColourButtons,
-                button(DragColourButton::RBMaroon), 0x000080},
+                button(DragColourButton::RBMaroon), Colour::fromBgr(0x000080)},
     SettingsRow{u"RBGreen", u"GroupBox4", Radio, {19, 83, 0, 0}, u"Zielony        ", false, 0, DragColourButtons,
-                button(DragColourButton::RBGreen), 0x008000},
+                button(DragColourButton::RBGreen), Colour::fromBgr(0x008000)},
     SettingsRow{u"RBRed", u"GroupBox4", Radio, {19, 109, 0, 0}, u"Czerwony    ", false, 0, DragColourButtons,
-                button(DragColourButton::RBRed), 0x0000D9},
+                button(DragColourButton::RBRed), Colour::fromBgr(0x0000D9)},
     SettingsRow{u"RBPink", u"GroupBox4", Radio, {19, 138, 0, 0}, u"Różowy       ", false, 0, DragColourButtons,
-                button(DragColourButton::RBPink), 0xFF00FF},
+                button(DragColourButton::RBPink), Colour::fromBgr(0xFF00FF)},
     SettingsRow{u"RadioGroup2", u"", RadioColumn, {668, 9, 152, 199}, u"Czcionka"},
     SettingsRow{u"RBDefault", u"RadioGroup2", Radio, {}, u"Domyślna", false, 0, FontButtons,
                 button(FontButton::RBDefault)},

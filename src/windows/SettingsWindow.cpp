@@ -185,14 +185,14 @@ void SettingsWindow::bindRadio(QAbstractButton *radio, const SettingsRow &row)
         if (on)
             m_form.set(option, value);
     });
-    if (row.paint != kNoPaint) {
+    if (row.paint) {
         // Buttons fill with their Button role; the window's role is taken
         // so that only the background changes, not the indicator.
         radio->setAutoFillBackground(true);
         radio->setBackgroundRole(QPalette::Window);
         QPalette palette = radio->palette();
         palette.setColor(QPalette::Window,
-                         row.paint == kButtonFace ? palette.color(QPalette::Button) : toQColor(row.paint));
+                         toQColor(*row.paint, QPalette::Button, palette));
         radio->setPalette(palette);
     }
     m_bound.push_back({&row, radio});

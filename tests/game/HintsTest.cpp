@@ -12,8 +12,8 @@ using enum brelonka::ControlId;
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kRed = 0x0000FF;
+constexpr Colour kBlack = Colour::fromBgr(0x000000);
+constexpr Colour kRed = Colour::fromBgr(0x0000FF);
 
 // "bu" on Label3 and "ty" on Label7 of "bu-ty", as in the board's tests.
 class HintsTest : public ::testing::Test {

@@ -40,7 +40,7 @@ TEST_F(RoundFlowTest, ShowingTheWindowStartsTheFirstRound)
     EXPECT_EQ(f.display.loaded, QStringList({f.dir.path() + QStringLiteral("/Zasoby/bu-ty.jpg")}));
     EXPECT_FALSE(f.control(BDalej).enabled);
     f.game->labelEntered(3);
-    EXPECT_EQ(f.label(3).colour, 0xFF00FFu) << "the drag colour";
+    EXPECT_EQ(f.label(3).colour, Colour::fromBgr(0xFF00FF)) << "the drag colour";
     EXPECT_EQ(f.options().soundFiles().WrongFile, f.dir.path() + QStringLiteral("/Zasoby/zle.wav"));
     EXPECT_FALSE(f.control(BPodpowiedz).visible);
     EXPECT_FALSE(f.control(BPomin).visible);

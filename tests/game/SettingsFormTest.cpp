@@ -42,7 +42,7 @@ TEST_F(SettingsFormTest, CreationPointsThePicturesAtZasobyThenAtItsFullPathAndSe
     EXPECT_TRUE(f.control(BGraj).visible);
     EXPECT_EQ(f.label(1).font.pointSize, 72);
     EXPECT_EQ(f.label(1).font.family, QStringLiteral("Arial"));
-    EXPECT_EQ(f.window().background, 0xFFFFFFu);
+    EXPECT_EQ(f.window().background, Colour::fromBgr(0xFFFFFF));
 }
 
 TEST_F(SettingsFormTest, ABadNameInZasobyIsReportedOnceForEachFolderChange)
@@ -101,10 +101,10 @@ TEST_F(SettingsFormTest, CheckBoxesSetTheGameWindowAtOnce)
 TEST_F(SettingsFormTest, BackgroundEntriesGiveTheirColours)
 {
     ScriptedRandom randomColours{0x123456, 0xABCDEF};
-    const std::vector<std::pair<int, Colour>> expected{{0, 0x808000}, {1, 0x008000}, {2, 0xFF0000},
-                                                       {3, 0x123456}, {3, 0xABCDEF}, {4, 0xFFFF00},
-                                                       {5, 0x00FFFF}, {6, 0xFF00FF}, {7, kDefaultColour},
-                                                       {8, 0xFFFFFF}};
+    const std::vector<std::pair<int, Colour>> expected{{0, Colour::fromBgr(0x808000)}, {1, Colour::fromBgr(0x008000)}, {2, Colour::fromBgr(0xFF0000)},
+                                                       {3, Colour::fromBgr(0x123456)}, {3, Colour::fromBgr(0xABCDEF)}, {4, Colour::fromBgr(0xFFFF00)},
+                                                       {5, Colour::fromBgr(0x00FFFF)}, {6, Colour::fromBgr(0xFF00FF)}, {7, kDefaultColour},
+                                                       {8, Colour::fromBgr(0xFFFFFF)}};
     for (const auto &[index, colour] : expected)
         EXPECT_EQ(SettingsForm::backgroundColourOf(index, randomColours), colour) << index;
     EXPECT_EQ(SettingsForm::backgroundEntries().size(), 9);
@@ -148,7 +148,7 @@ TEST_F(SettingsButtonsTest, OkWithoutAFolderChangeOnlyAppliesTheDragColour)
     const int shown = static_cast<int>(f.display.loaded.size());
 
     EXPECT_TRUE(f.settings->BOKClick());
-    EXPECT_EQ(f.game->board().dragColour(), 0x000000u);
+    EXPECT_EQ(f.game->board().dragColour(), Colour::fromBgr(0x000000));
     EXPECT_EQ(f.display.loaded.size(), shown) << "no new picture";
     EXPECT_EQ(f.label(1).caption, before);
 }
@@ -265,9 +265,9 @@ TEST_F(SettingsButtonsTest, PickingABackgroundEntryAppliesItEvenWhenItIsChosenAl
 {
     f.random.script = {0x112233, 0x445566};
     f.settings->chooseBackground(3);
-    EXPECT_EQ(f.window().background, 0x112233u);
+    EXPECT_EQ(f.window().background, Colour::fromBgr(0x112233));
     f.settings->chooseBackground(3);
-    EXPECT_EQ(f.window().background, 0x445566u);
+    EXPECT_EQ(f.window().background, Colour::fromBgr(0x445566));
     f.settings->chooseBackground(7);
     EXPECT_EQ(f.window().background, kDefaultColour);
     EXPECT_EQ(f.options().backgroundIndex(), 7);

@@ -180,7 +180,7 @@ TEST_F(SpeechTest, EnteringALabelColoursItAndSaysItOnlyWithTheOption)
 {
     startButy(false);
     f.game->labelEntered(3);
-    EXPECT_EQ(f.label(3).colour, 0xFF00FFu);
+    EXPECT_EQ(f.label(3).colour, Colour::fromBgr(0xFF00FF));
     EXPECT_TRUE(f.played().isEmpty());
     f.game->labelLeft(3);
     EXPECT_EQ(f.label(3).colour, kDefaultColour);
@@ -233,7 +233,7 @@ TEST_F(SpeechTest, TheSolvedWholeWordSaysTheWordAndNothingElseAnswers)
     solve();
     f.game->labelEntered(1);
     EXPECT_TRUE(f.played().isEmpty()) << "entering the whole word says nothing";
-    EXPECT_NE(f.label(1).colour, 0xFF00FFu);
+    EXPECT_NE(f.label(1).colour, Colour::fromBgr(0xFF00FF));
     f.click(1);
     EXPECT_EQ(f.played(), QStringList({f.dir.file(QStringLiteral("Zasoby/buty.wav"))}));
 }
@@ -268,7 +268,7 @@ TEST_F(SpeechTest, TheSplitViewSaysItsSyllables)
     f.click(2);
     EXPECT_EQ(f.played(), QStringList({QStringLiteral("Sylaby/ty.wav")}));
     f.game->labelEntered(2);
-    EXPECT_EQ(f.label(2).colour, 0xFF00FFu);
+    EXPECT_EQ(f.label(2).colour, Colour::fromBgr(0xFF00FF));
 }
 
 } // namespace

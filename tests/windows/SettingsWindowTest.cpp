@@ -282,11 +282,11 @@ private slots:
         const QString shown = run.window.shownPicture();
         run.click("RBBlack");
         QVERIFY(run.control<QRadioButton>("RBBlack")->isChecked());
-        QCOMPARE(run.window.game().board().dragColour(), 0xFF00FFu); // not before OK
+        QCOMPARE(run.window.game().board().dragColour(), Colour::fromBgr(0xFF00FF)); // not before OK
 
         run.click("BOK");
         QVERIFY(run.settings.isHidden());
-        QCOMPARE(run.window.game().board().dragColour(), 0x000000u);
+        QCOMPARE(run.window.game().board().dragColour(), Colour::fromBgr(0x000000));
         QCOMPARE(run.window.shownPicture(), shown);
         QCOMPARE(run.window.syllableLabel(3)->text(), QStringLiteral("bu"));
     }
@@ -506,7 +506,7 @@ private slots:
 
         fakes.clock.advance(5000);
         QVERIFY(fakes.sound.playbacks.empty());
-        QCOMPARE(window.game().board().dragColour(), 0x008000u);
+        QCOMPARE(window.game().board().dragColour(), Colour::fromBgr(0x008000));
         QCOMPARE(window.game().options().level(), 4);
         QVERIFY2(window.button(BPomin)->isHidden(), "bu-ty has two syllables");
     }
