@@ -66,9 +66,17 @@ struct BoardView {
     const TextLabel &dash(int n) const { return dashes.at(static_cast<std::size_t>(n - 1)); }
 };
 
+// What the game window's title bar shows.
+enum class TitleShows {
+    Nothing,
+    PictureCount, // "Liczba obrazkow : N", until the first "next"
+    Word,         // the word, asked for with "..."
+};
+
 // The game window itself: its title, background and place on the screen.
 struct WindowView {
-    QString title;
+    TitleShows titleShows = TitleShows::Nothing;
+    QString title; // the text of what it shows
     Colour background = kDefaultColour;
     // Where the window is put when it is first shown; then it is the user's.
     QPoint startPosition;

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <chrono>
+#include <tuple>
 #include <utility>
 
 namespace brelonka {
@@ -98,6 +99,7 @@ void Game::FormShow()
     m_window.pos = m_window.startPosition;
     m_deck.forgetShown();
     m_services.random.seed(tickCount());
+    m_window.titleShows = TitleShows::PictureCount;
     m_window.title = QStringLiteral("Liczba obrazkow : ") + QString::number(m_pictures.count());
 
     if (!DrawNextPicture())
@@ -170,6 +172,7 @@ void Game::BDalejClick()
 {
     leaveWord();
     m_board.ResetBoard();
+    m_window.titleShows = TitleShows::Nothing;
     m_window.title.clear();
     if (!DrawNextPicture())
         return;
@@ -193,6 +196,7 @@ void Game::BMieszajClick()
     leaveWord();
     m_board.forgetSolved();
     m_board.ResetBoard();
+    m_window.titleShows = TitleShows::Nothing;
     m_window.title.clear();
     m_board.LayOutWord(m_pictures.selectedName());
     setRoundButtons(RoundStart::Shuffle);
@@ -225,7 +229,7 @@ void Game::BTipForNextLabelClick()
 
 void Game::BPodpowiedzClick()
 {
-    m_window.title = m_hints.BPodpowiedzClick(m_window.title);
+    std::tie(m_window.titleShows, m_window.title) = m_hints.BPodpowiedzClick(m_window.titleShows);
 }
 
 void Game::playReward()

@@ -93,11 +93,11 @@ void Hints::stopBlink()
     m_ticksLeft = 0;
 }
 
-QString Hints::BPodpowiedzClick(const QString &title) const
+std::pair<TitleShows, QString> Hints::BPodpowiedzClick(TitleShows shown) const
 {
-    if (title.isEmpty() || title.contains(QLatin1String("Liczba obrazk")))
-        return QString(17, QLatin1Char(' ')) + PictureNameOf(m_pictures.selectedName());
-    return {};
+    if (shown != TitleShows::Word)
+        return {TitleShows::Word, QString(17, QLatin1Char(' ')) + PictureNameOf(m_pictures.selectedName())};
+    return {TitleShows::Nothing, QString()};
 }
 
 } // namespace brelonka

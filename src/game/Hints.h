@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "board/BoardView.h"
 #include "seams/Colour.h"
 
 #include <QString>
+
+#include <utility>
 
 namespace brelonka {
 
@@ -26,7 +29,7 @@ public:
     void BTipForNextLabelClick();
     void TBlinkSylabaTimer();
     // The window's title after "...": the word, or nothing when it showed the word.
-    QString BPodpowiedzClick(const QString &title) const;
+    std::pair<TitleShows, QString> BPodpowiedzClick(TitleShows shown) const;
 
     // Ends a running blink and leaves its label visible in the colour it had.
     void stopBlink();
