@@ -23,6 +23,10 @@ using enum ControlId;
 
 // The dashes' designed tops; they stand hidden until the split view places them.
 constexpr std::array<int, kSyllableLabels> kDashTops{1, 12, 25, 52, 63, 76, 104, 115, 128, 140};
+// Where the form puts the dashes and LMS (the label that measures a space):
+// one column in the middle of the board; the split view moves the dashes.
+constexpr int kDashColumnLeft = 416;
+constexpr QPoint kLMSDesignPlace{kDashColumnLeft, 169};
 
 } // namespace
 
@@ -41,12 +45,12 @@ void Board::create(const FittedLayout &fitted)
         setCaption(label, QStringLiteral("Label%1").arg(n));
 
         TextLabel &dash = m_view.dash(n);
-        dash.rect.moveTopLeft({416, kDashTops[static_cast<std::size_t>(n - 1)]});
+        dash.rect.moveTopLeft({kDashColumnLeft, kDashTops[static_cast<std::size_t>(n - 1)]});
         dash.font = {kFormFontName, 0, 27, true};
         dash.colour = kDefaultColour;
         setCaption(dash, QStringLiteral("- "));
     }
-    m_view.LMS.rect.moveTopLeft({416, 169});
+    m_view.LMS.rect.moveTopLeft(kLMSDesignPlace);
     m_view.LMS.font = {kFormFontName, 0, 8, false};
     m_view.LMS.visible = true;
     setCaption(m_view.LMS, QStringLiteral("LMS"));
@@ -164,10 +168,9 @@ void Board::KeepInWindow(TextLabel &label, int margin)
 
 void Board::KeepRightLabelsInWindow()
 {
-    // Label5 and Label10 have the rightmost homes; no other label can reach the edge.
-    for (int n : {5, 10}) {
-        if (m_view.label(n).visible)
-            KeepInWindow(m_view.label(n), 20);
+    for (TextLabel &label : m_view.labels) {
+        if (label.visible)
+            KeepInWindow(label, 20);
     }
 }
 
@@ -451,7 +454,7 @@ void Board::FreezeLabels()
 
 void Board::FitLabelsIntoFrame()
 {
-    int right = -9999;
+    int right = std::numeric_limits<int>::min(); // no label visible yet
     for (const TextLabel &label : m_view.labels) {
         if (label.visible && label.left() + label.width() > right)
             right = label.left() + label.width();
@@ -489,13 +492,12 @@ void Board::PlaceSplitter()
 {
     Control &splitter = at(BSplitter);
     splitter.moveTop(at(ld).top() + truncated(splitter.height() * 0.25L));
-    // Centred under the whole word, even while the split view shows one syllable on Label1.
-    TextLabel &whole = m_view.label(1);
-    const QString keep = whole.caption;
-    setCaption(whole, m_word.SolvedWord);
-    splitter.moveLeft(truncated((2 * whole.left() + whole.width()) * 0.5L - splitter.width() * 0.5L));
-    const int wordEnd = whole.left() + whole.width();
-    setCaption(whole, keep);
+    // Centred under the whole word as Label1 would show it, even while the
+    // split view shows one syllable there.
+    const TextLabel &whole = m_view.label(1);
+    const int wordWidth = m_services.measure.measure(m_word.SolvedWord, whole.font).width();
+    splitter.moveLeft(truncated((2 * whole.left() + wordWidth) * 0.5L - splitter.width() * 0.5L));
+    const int wordEnd = whole.left() + wordWidth;
     const int m = at(BSylabizuj).left() + at(BSylabizuj).width() + 5;
     if (splitter.left() <= m)
         splitter.moveLeft(m + 10);

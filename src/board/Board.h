@@ -110,6 +110,10 @@ private:
     QString expectedWord() const;
     quint16 UsedLabels() const;
     bool AreAllSyllablesInFrame() const;
+    // Pulls back into the window each visible label that reaches past its
+    // right edge. On the form's layout only Label5 and Label10, whose homes
+    // are rightmost, ever do; every label is tried, so that no other layout
+    // depends on that.
     void KeepRightLabelsInWindow();
     Control &at(ControlId id) { return m_view[id]; }
     const Control &at(ControlId id) const { return m_view[id]; }
