@@ -118,10 +118,10 @@ void Board::ResetBoard()
     }
     m_word.Placements.clear();
     m_word.Highlighted = 0;
-    attachLabelHandlers();
+    setLabelsDraggable();
 }
 
-void Board::attachLabelHandlers()
+void Board::setLabelsDraggable()
 {
     for (TextLabel &label : m_view.labels)
         label.mode = LabelMode::Full;
@@ -515,7 +515,7 @@ int Board::SplitGap() const
     return m_services.settings.serifFont() ? row.splitGapSerif : row.splitGap;
 }
 
-void Board::attachClickHandlers()
+void Board::setLabelsClickOnly()
 {
     for (TextLabel &label : m_view.labels)
         label.mode = LabelMode::ClickOnly;
@@ -555,7 +555,7 @@ void Board::BSplitterClick()
         }
         label.visible = true;
     }
-    attachClickHandlers();
+    setLabelsClickOnly();
     FitLabelsIntoFrame();
 }
 
@@ -599,7 +599,7 @@ void Board::CentreFrameAndButtons()
     at(BPomin).moveLeft(at(BPodpowiedz).left() + at(BPodpowiedz).width() + 10);
 }
 
-void Board::RBSmallClick(LetterSize size)
+void Board::applyLetterSize(LetterSize size)
 {
     const LetterSizeRow &row = rowOf(size);
     at(ll).setHeight(m_frameBase.height() + row.frameExtra);

@@ -102,7 +102,7 @@ public:
     void CentreFrameAndButtons();
 
     // The reactions to a chosen letter size and to a font button.
-    void RBSmallClick(LetterSize size);
+    void applyLetterSize(LetterSize size);
     void applyFontName(const QString &name);
 
 private:
@@ -120,8 +120,8 @@ private:
     // Captions and fonts keep a label's size in step with its text.
     void setCaption(TextLabel &label, const QString &caption);
     void setFont(TextLabel &label, const LabelFont &font);
-    void attachLabelHandlers();
-    void attachClickHandlers();
+    void setLabelsDraggable();
+    void setLabelsClickOnly();
     DropOutcome settle(int n, bool arriving);
     void bringBackOnBoard(TextLabel &label) const;
     DropOutcome orderCheck(int n);

@@ -250,7 +250,7 @@ void Game::playReward()
     }
 }
 
-void Game::Label1Click(int n)
+void Game::sayClickedLabel(int n)
 {
     const Word &word = m_board.word();
     if (n == 1 && word.Solved && !word.SplitShown) {
@@ -282,7 +282,7 @@ void Game::labelClicked(int n)
     const bool saidByTheTap = m_pressedByTouch && m_saidOnEnter == n;
     m_saidOnEnter = 0;
     if (m_board.view().label(n).mode != LabelMode::Frozen && !saidByTheTap)
-        Label1Click(n);
+        sayClickedLabel(n);
 }
 
 void Game::labelReleased(int n)
@@ -343,7 +343,7 @@ void Game::labelEntered(int n)
     if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
         return;
     if (m_options.isOn(Option::CBPlayOnMouseEnter)) {
-        Label1Click(n);
+        sayClickedLabel(n);
         m_saidOnEnter = n;
     }
 }
@@ -386,7 +386,7 @@ void Game::startInNewFolder()
 
 void Game::letterSizeChosen(LetterSize size)
 {
-    m_board.RBSmallClick(size);
+    m_board.applyLetterSize(size);
     emit changed();
 }
 

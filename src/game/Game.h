@@ -124,7 +124,7 @@ private:
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
-    void Label1Click(int n);
+    void sayClickedLabel(int n);
     void answerDrop(DropOutcome outcome);
     void highlightMoved();
     void playReward();

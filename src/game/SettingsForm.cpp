@@ -43,8 +43,8 @@ SettingsForm::SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random)
 {
     connect(&m_options, &Options::folderTextChanged, this, &SettingsForm::DEKatalogChange);
     connect(&m_options, &Options::checkChanged, this, &SettingsForm::showButtonsOf);
-    connect(&m_options, &Options::letterSizeChosen, this, &SettingsForm::RBSmallClick);
-    connect(&m_options, &Options::fontButtonChanged, this, &SettingsForm::RBDefaultChange);
+    connect(&m_options, &Options::letterSizeChosen, this, &SettingsForm::applyLetterSize);
+    connect(&m_options, &Options::fontButtonChanged, this, &SettingsForm::applyFont);
     connect(&m_options, &Options::backgroundApplied, this, &SettingsForm::ComboBox1Change);
     connect(&m_options, &Options::valueChanged, this, &SettingsForm::changed);
 }
@@ -232,14 +232,14 @@ void SettingsForm::DEKatalogChange()
     }
 }
 
-void SettingsForm::RBSmallClick(LetterSize sender)
+void SettingsForm::applyLetterSize(LetterSize sender)
 {
     m_previewSize = pointSizeOf(sender);
     emit changed();
     m_game.letterSizeChosen(sender);
 }
 
-void SettingsForm::RBDefaultChange(FontButton sender)
+void SettingsForm::applyFont(FontButton sender)
 {
     m_previewFont = fontNameOf(sender);
     emit changed();

@@ -90,8 +90,8 @@ private:
     void DEKatalogChange();
     void UpdateSkipButton();
     void stepLevel(int step);
-    void RBSmallClick(LetterSize sender);
-    void RBDefaultChange(FontButton sender);
+    void applyLetterSize(LetterSize sender);
+    void applyFont(FontButton sender);
     void ComboBox1Change();
 
     Game &m_game;
