@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "catalogue/PictureBox.h"
+
 #include <QRect>
 
 #include <array>
@@ -55,7 +57,7 @@ struct ControlDesign {
 };
 
 inline constexpr std::array<ControlDesign, 14> kControls{{
-    {ControlId::Image1, "Image1", ControlKind::Picture, {8, 26, 385, 377}, true, u"", 0, u"", u"Obrazek"},
+    {ControlId::Image1, "Image1", ControlKind::Picture, {QPoint(8, 26), kPictureBoxSize}, true, u"", 0, u"", u"Obrazek"},
     {ControlId::lg, "lg", ControlKind::Line, {7, 418, 500, 1}, true, u"", 0, u""},
     {ControlId::ld, "ld", ControlKind::Line, {7, 525, 500, 1}, true, u"", 0, u""},
     {ControlId::ll, "ll", ControlKind::Line, {7, 418, 1, 107}, true, u"", 0, u""},

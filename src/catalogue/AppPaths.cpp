@@ -34,10 +34,14 @@ QString gameSamplesFolder()
     return dataFolder() + QStringLiteral("/samples");
 }
 
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/brelonka");
+}
+
 QString keptSettingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/brelonka/ustawienia.ini");
+    return configFolder() + QStringLiteral("/ustawienia.ini");
 }
 
 } // namespace brelonka

@@ -23,6 +23,10 @@ QString parentsGuidePath();
 // The game's own sample set: pictures, recordings and the game's sounds.
 QString gameSamplesFolder();
 
+// The game's and the editor's own configuration folder: brelonka in the
+// user's configuration folder.
+QString configFolder();
+
 // Where the options and the folder are kept for the next start, when a parent
 // asks for that: the user's configuration folder, never a picture folder.
 QString keptSettingsPath();

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 
 #include "catalogue/AppPaths.h"
+#include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
@@ -19,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,8 +29,6 @@ namespace brelonka {
 
 namespace {
 
-// The picture box of the game's window as it is designed.
-constexpr QSize kGameBox{385, 377};
 constexpr int kFileRole = Qt::UserRole;
 constexpr int kRecordingRole = Qt::UserRole + 1;
 
@@ -42,8 +40,7 @@ struct ButtonRow {
 
 QString editorSettingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/brelonka/edytor.ini");
+    return configFolder() + QStringLiteral("/edytor.ini");
 }
 
 } // namespace
@@ -69,7 +66,7 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     m_list->setAccessibleName(QStringLiteral("Obrazki i ich nagrania"));
     middle->addWidget(m_list, 1);
     m_preview = new QLabel(central);
-    m_preview->setFixedSize(kGameBox);
+    m_preview->setFixedSize(kPictureBoxSize);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setAccessibleName(QStringLiteral("Obrazek tak, jak pokaże go gra"));
     middle->addWidget(m_preview, 0, Qt::AlignTop);
@@ -237,7 +234,7 @@ void EditorWindow::showSelection()
 void EditorWindow::showPreview(const QImage &image)
 {
     if (!image.isNull())
-        m_preview->setPixmap(QPixmap::fromImage(image.scaled(kGameBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        m_preview->setPixmap(QPixmap::fromImage(image.scaled(kPictureBoxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void EditorWindow::answer(const QString &error)
