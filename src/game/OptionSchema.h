@@ -71,9 +71,6 @@ struct OptionRow {
     int most;
     OptionScope scope;
     std::span<const ChoiceWord> words = {}; // Choice: a word for each button, in the group's order
-    // The reaction runs even when the value is the one already there (the
-    // background is applied again at every choice of its entry).
-    bool alwaysApplied = false;
 };
 
 namespace option_schema {
@@ -109,7 +106,7 @@ inline constexpr std::array kRows{
               last(kFontWords), kEveryone, kFontWords},
     // No entry is chosen before the defaults choose "Domyślny".
     OptionRow{ComboBox1, "background", "ComboBox1", Number, -1, 8, 0, static_cast<int>(kBackgrounds.size()) - 1,
-              kEveryone, {}, true},
+              kEveryone},
     OptionRow{CBPlayOnMouseEnter, "syllableOnHover", "CBPlayOnMouseEnter", Check, true, true, 0, 1, kEveryone},
     OptionRow{CBRemember, "remember", "CBRemember", Check, false, false, 0, 1, kEveryone},
 };

@@ -89,7 +89,8 @@ void Options::ApplyDefaults()
             setFolderText(working + kSeparator + kResourceFolder);
         else
             set(row.id, row.byDefault);
-        if (row.alwaysApplied)
+        // The background is applied again even when its entry was chosen already.
+        if (row.id == Option::ComboBox1)
             emit backgroundApplied();
     }
 }

@@ -121,7 +121,8 @@ void SettingsForm::set(Option id, int value)
     m_options.set(id, value);
     if (id == Option::EPoziom && m_options.level() != before && m_options.isOn(Option::CBPomin))
         UpdateSkipButton();
-    if (schemaOf(id).alwaysApplied)
+    // A background entry is applied at every choice, the one chosen already too.
+    if (id == Option::ComboBox1)
         ComboBox1Change();
 }
 
