@@ -43,6 +43,11 @@ public:
     // The user picked a background entry, perhaps the one already chosen.
     void chooseBackground(int index) { set(Option::ComboBox1, index); }
 
+    // "Wartości domyśne".
+    void BDomyslneClick() { m_options.ApplyDefaults(); }
+    // A folder typed and committed, or chosen in the folder dialog.
+    void chooseFolder(const QString &text) { m_options.setFolderText(text); }
+
     // OK: true when the window may close.
     bool BOKClick();
     void BPlusClick();

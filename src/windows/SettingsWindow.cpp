@@ -235,7 +235,7 @@ void SettingsWindow::build()
 
     const std::array<std::pair<const char *, std::function<void()>>, 4> actions{{
         {"BOK", [this] { closeWithOk(); }},
-        {"BDomyslne", [this] { m_form.options().ApplyDefaults(); }},
+        {"BDomyslne", [this] { m_form.BDomyslneClick(); }},
         {"BPlus", [this] { m_form.BPlusClick(); }},
         {"BMinus", [this] { m_form.BMinusClick(); }},
     }};
@@ -291,7 +291,7 @@ void SettingsWindow::showPictures()
 void SettingsWindow::commitFolder()
 {
     m_folder->setModified(false);
-    m_form.options().setFolderText(m_folder->text());
+    m_form.chooseFolder(m_folder->text());
 }
 
 void SettingsWindow::browseFolder()
