@@ -311,8 +311,11 @@ def main():
                 for row in f:
                     r = row.rstrip("\n").split("\t")
                     cache[(r[0], r[2], r[3], r[4])] = r
-        keys = [(path, m[1], text.split("\n")[m[0] - 1], m[2] or "") for path, text, picked in plans for m in picked]
-        rows = [cache[k] for k in keys if k in cache]
+        # A verdict is found by its line's text; the line's number is today's.
+        keyed = [((path, m[1], text.split("\n")[m[0] - 1], m[2] or ""), m[0])
+                 for path, text, picked in plans for m in picked]
+        rows = [cache[k][:1] + [str(line)] + cache[k][2:] for k, line in keyed if k in cache]
+        keys = [k for k, _ in keyed]
         report(root, rows, seed, work, unjudged=len(keys) - len(rows))
         return 0
 
@@ -400,7 +403,8 @@ def main():
             count += 1
             key = (path, m[1], text.split("\n")[m[0] - 1], m[2] or "")
             if key in done:
-                rows.append(done[key])
+                # Found by its line's text: the line's number is today's.
+                rows.append(done[key][:1] + [str(m[0])] + done[key][2:])
                 continue
             mutated = plant(text, m)
             change = diff(path, text, mutated)
