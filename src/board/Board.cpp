@@ -347,7 +347,9 @@ DropOutcome Board::placeHighlighted()
     if (n == 0)
         return DropOutcome::Nothing;
     const auto index = static_cast<std::size_t>(std::ranges::find(labels, n) - labels.begin());
-    m_word.Highlighted = labels.size() > 1 ? labels[(index + 1) % labels.size()] : 0;
+    // The next syllable out of the frame; the last one names itself, and a
+    // placed syllable is no highlight (highlighted()).
+    m_word.Highlighted = labels[(index + 1) % labels.size()];
 
     TextLabel &label = m_view.label(n);
     const QPoint from = label.rect.topLeft();
