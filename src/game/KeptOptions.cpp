@@ -6,7 +6,6 @@
 #include "game/OptionSchema.h"
 #include "game/Options.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -53,7 +52,7 @@ std::optional<int> readValue(const QSettings &file, const OptionRow &row, bool l
 
 bool write(const KeptOptions &kept, const QString &path)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    // QSettings makes the configuration folder when it writes the file.
     QSettings file(path, QSettings::IniFormat);
     file.clear();
     for (const OptionRow &row : kOptionSchema) {
