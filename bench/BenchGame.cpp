@@ -114,7 +114,7 @@ struct Session {
             QApplication::processEvents();
     }
     // Every picture comes again: the rounds never run out.
-    void repeatPictures() { game().options().setOn(Option::CBNoRepeat, false); }
+    void repeatPictures() { settings->form().set(Option::CBNoRepeat, false); }
     QSize pictureBox() { return game().view()[ControlId::Image1].rect.size() * window.devicePixelRatioF(); }
 
     QuietDialogs dialogs;
@@ -165,15 +165,15 @@ int folderMode(const QString &folder)
     }
     SilentSound sound;
     Session session(sound);
-    Options &options = session.game().options();
-    const QString home = options.folderText();
+    SettingsForm &form = session.settings->form();
+    const QString home = form.options().folderText();
     for (int i = 0; i < kRuns; ++i) {
         change.push_back(timeMs([&] {
-            options.setFolderText(folder);
+            form.chooseFolder(folder);
             session.window.render();
             session.window.repaint();
         }));
-        options.setFolderText(home);
+        form.chooseFolder(home);
     }
     print("pictures", QDir(folder).entryList({kPictureMask}, QDir::Files).size());
     print("listing_ms", median(listing));
@@ -285,8 +285,8 @@ int soundMode(int trials)
     QtSoundOutput output(beepFilePath());
     Session session(output);
     Game &game = session.game();
-    game.options().setOn(Option::CBPlayOnMouseEnter, true);
-    game.options().setOn(Option::CBBeep, true);
+    session.settings->form().set(Option::CBPlayOnMouseEnter, true);
+    session.settings->form().set(Option::CBBeep, true);
     bench::Listener listener;
     if (!listener.ready()) {
         std::fprintf(stderr, "nothing heard from nullspk.monitor: is the null sink there?\n");

@@ -161,10 +161,7 @@ int main(int argc, char *argv[])
     if (!FOperacje.create(QGuiApplication::primaryScreen()->size()))
         return game.exitCode().value_or(0);
 
-    game.pictures().prefetch(kResourceFolder, pictures);
-    SettingsWindow FParametry(game, dialogs, random, &FOperacje);
-    // From now on a folder change reads the folder as it is then.
-    game.pictures().dropPrefetched();
+    SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 

@@ -50,11 +50,16 @@ public:
     const Word &word() const { return m_board.word(); }
     const Board &board() const { return m_board; }
     const Hints &hints() const { return m_hints; }
-    // The models the settings window shares.
-    Options &options() { return m_options; }
     const Options &options() const { return m_options; }
-    PictureList &pictures() { return m_pictures; }
     const PictureList &pictures() const { return m_pictures; }
+    // The settings form is the one writer of the options and of the picture
+    // folder, so that every change runs its reaction: only it can make the key.
+    class FormKey {
+        friend class SettingsForm;
+        FormKey() = default;
+    };
+    Options &options(FormKey) { return m_options; }
+    PictureList &pictures(FormKey) { return m_pictures; }
 
     // Set once one of the three fatal conditions has been told and the
     // program asked to end: no Zasoby, a bad picture folder, a used-up deck.

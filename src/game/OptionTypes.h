@@ -47,6 +47,12 @@ enum class DragColourButton { RBBlack, RBBlue, RBMaroon, RBGreen, RBRed, RBPink 
 enum class RewardButton { RBOkrzyk, RBOklaski, RBPrzeplot, RBNoAward };
 enum class FontButton { RBDefault, RBArial, RBArialBlack, RBCenturyGothic, RBVerdana, RBSerif };
 
+// The option each radio group's buttons choose.
+constexpr Option optionOf(DragColourButton) { return Option::DragColourButtons; }
+constexpr Option optionOf(RewardButton) { return Option::RewardButtons; }
+constexpr Option optionOf(FontButton) { return Option::FontButtons; }
+constexpr Option optionOf(LetterSize) { return Option::LetterSizeButtons; }
+
 Colour colourOf(DragColourButton button);
 // "default" stands for the toolkit's default font.
 QString fontNameOf(FontButton button);

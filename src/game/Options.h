@@ -38,21 +38,27 @@ public:
     bool isOn(Option box) const { return value(box) != 0; }
     void setOn(Option box, bool on) { set(box, on); }
 
-    DragColourButton dragColour() const { return static_cast<DragColourButton>(value(Option::DragColourButtons)); }
-    RewardButton reward() const { return static_cast<RewardButton>(value(Option::RewardButtons)); }
-    FontButton font() const { return static_cast<FontButton>(value(Option::FontButtons)); }
-    LetterSize letterSize() const override { return static_cast<LetterSize>(value(Option::LetterSizeButtons)); }
-    void choose(DragColourButton button) { set(Option::DragColourButtons, static_cast<int>(button)); }
-    void choose(RewardButton button) { set(Option::RewardButtons, static_cast<int>(button)); }
-    void choose(FontButton button) { set(Option::FontButtons, static_cast<int>(button)); }
-    void choose(LetterSize size) { set(Option::LetterSizeButtons, static_cast<int>(size)); }
+    // The chosen button of a radio group.
+    template <typename Button>
+    Button chosen() const
+    {
+        return static_cast<Button>(value(optionOf(Button{})));
+    }
+    DragColourButton dragColour() const { return chosen<DragColourButton>(); }
+    RewardButton reward() const { return chosen<RewardButton>(); }
+    FontButton font() const { return chosen<FontButton>(); }
+    LetterSize letterSize() const override { return chosen<LetterSize>(); }
+    template <typename Button>
+    void choose(Button button)
+    {
+        set(optionOf(button), static_cast<int>(button));
+    }
 
     int level() const { return value(Option::EPoziom); }
     void setLevel(int level) { set(Option::EPoziom, level); }
 
     // The background colour entry; below 0 before the defaults choose one.
     int backgroundIndex() const { return value(Option::ComboBox1); }
-    void setBackgroundIndex(int index) { set(Option::ComboBox1, index); }
 
     // DEKatalog: the picture folder as text.
     QString folderText() const { return m_folderText; }

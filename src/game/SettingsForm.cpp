@@ -38,8 +38,8 @@ SettingsForm::SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random)
     : m_game(game)
     , m_dialogs(dialogs)
     , m_random(random)
-    , m_options(game.options())
-    , m_pictures(game.pictures())
+    , m_options(game.options(Game::FormKey()))
+    , m_pictures(game.pictures(Game::FormKey()))
 {
     connect(&m_options, &Options::folderTextChanged, this, &SettingsForm::DEKatalogChange);
     connect(&m_options, &Options::checkChanged, this, &SettingsForm::showButtonsOf);
@@ -64,11 +64,15 @@ Colour SettingsForm::backgroundColourOf(int index, RandomSource &random)
     return kBackgrounds.at(static_cast<std::size_t>(index)).window;
 }
 
-void SettingsForm::FormCreate()
+void SettingsForm::FormCreate(const std::shared_future<QStringList> &resourceNames)
 {
+    if (resourceNames.valid())
+        m_pictures.prefetch(kResourceFolder, resourceNames);
     // The form names the relative folder first, then the defaults name it in full.
     m_options.setFolderText(kResourceFolder);
     m_options.ApplyDefaults();
+    // From now on a folder change reads the folder as it is then.
+    m_pictures.dropPrefetched();
 }
 
 void SettingsForm::FormShow()

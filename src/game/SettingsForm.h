@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <future>
+
 namespace brelonka {
 
 class Dialogs;
@@ -24,7 +26,6 @@ class SettingsForm final : public QObject {
 public:
     SettingsForm(Game &game, Dialogs &dialogs, RandomSource &random);
 
-    Options &options() { return m_options; }
     const Options &options() const { return m_options; }
     QString PictureFolder() const;
 
@@ -32,7 +33,8 @@ public:
     static QStringList backgroundEntries();
     static Colour backgroundColourOf(int index, RandomSource &random);
 
-    void FormCreate();
+    // resourceNames: Zasoby's pictures when they are being read already.
+    void FormCreate(const std::shared_future<QStringList> &resourceNames = {});
     // The window is about to be shown.
     void FormShow();
 
@@ -40,6 +42,11 @@ public:
     // settings window, or the options kept from the last time. Each
     // option's reaction runs as the form's own handler would run it.
     void set(Option id, int value);
+    template <typename Button>
+    void choose(Button button)
+    {
+        set(optionOf(button), static_cast<int>(button));
+    }
     // The user picked a background entry, perhaps the one already chosen.
     void chooseBackground(int index) { set(Option::ComboBox1, index); }
 

@@ -70,7 +70,8 @@ void place(QWidget *widget, QPoint at, const SettingsRow &row)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent)
+SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent,
+                               const std::shared_future<QStringList> &resourceNames)
     : QDialog(parent)
     , m_game(game)
     , m_form(game, dialogs, random)
@@ -86,7 +87,7 @@ SettingsWindow::SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &rando
     setFixedSize(kSettingsClientSize);
     connect(&m_form, &SettingsForm::changed, this, &SettingsWindow::showOptions);
     connect(&m_form, &SettingsForm::picturesChanged, this, &SettingsWindow::showPictures);
-    m_form.FormCreate();
+    m_form.FormCreate(resourceNames);
     showOptions();
 }
 

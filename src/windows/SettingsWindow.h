@@ -7,7 +7,9 @@
 #include "windows/SettingsLayout.h"
 
 #include <QDialog>
+#include <QStringList>
 
+#include <future>
 #include <vector>
 
 class QAbstractButton;
@@ -28,7 +30,9 @@ class SettingsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent = nullptr);
+    // resourceNames: Zasoby's pictures when start-up is reading them already.
+    SettingsWindow(Game &game, Dialogs &dialogs, RandomSource &random, QWidget *parent = nullptr,
+                   const std::shared_future<QStringList> &resourceNames = {});
 
     SettingsForm &form() { return m_form; }
     const SettingsForm &form() const { return m_form; }

@@ -71,10 +71,9 @@ private slots:
             GameWindow window(fakes.services());
             QVERIFY(window.create({1920, 1080}));
             SettingsWindow settings(window.game(), fakes.dialogs, fakes.random);
-            Options &options = window.game().options();
             for (Option box : {Option::CBNextLabel, Option::CBPodpPismo, Option::CBPomin})
-                options.setOn(box, true);
-            options.setLevel(1);
+                settings.form().set(box, true);
+            settings.form().set(Option::EPoziom, 1);
             // "bu-ty" first, on Label3 and Label7; then plenty of label numbers.
             fakes.random.script = {0, 3, 7};
             window.start();

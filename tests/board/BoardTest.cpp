@@ -67,7 +67,7 @@ class FrameBorders : public BoardTest, public ::testing::WithParamInterface<Snap
 TEST_P(FrameBorders, CountTheReferencePointInsideInclusively)
 {
     startButy();
-    f.options().choose(GetParam().size);
+    f.settings->choose(GetParam().size);
     const int drop = GetParam().drop;
     const Board &board = f.game->board();
     TextLabel label;
@@ -133,7 +133,7 @@ TEST_F(BoardTest, TheSplitterOfAWordWiderThanTheWindowStaysWithinReach)
 {
     f.prepare({QStringLiteral("chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-chrząszcz-"
                               "chrząszcz-chrząszcz.jpg")});
-    f.options().choose(LetterSize::RBHuge);
+    f.settings->choose(LetterSize::RBHuge);
     f.show({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     // Placed by keys, a syllable past the frame's room overlaps the one
     // before it by half of the room that is left (the frame's right edge,
@@ -183,7 +183,7 @@ TEST_F(BoardTest, ASyllableDroppedInTheFrameSnapsWithABeepWhileOthersAreOut)
 TEST_F(BoardTest, WithoutSnappingNothingSnapsButTheOrderIsStillChecked)
 {
     startButy();
-    f.options().setOn(Option::CBGrid, false);
+    f.settings->set(Option::CBGrid, false);
     f.drop(3, {300, 450});
     f.drop(7, {500, 500});
     EXPECT_EQ(f.label(3).top(), 450);
@@ -354,7 +354,7 @@ TEST_F(BoardTest, AClickThatSaysASyllableIsNotAnsweredWithZle)
     addSound(QStringLiteral("Zasoby/zle.wav"));
     addSound(QStringLiteral("Sylaby/bu.wav"));
     startButy();
-    f.options().setOn(Option::CBPlayOnMouseEnter, false);
+    f.settings->set(Option::CBPlayOnMouseEnter, false);
     f.drop(7, {300, 450});
     f.drop(3, {500, 450});
     EXPECT_EQ(f.played(), QStringList({f.options().soundFiles().WrongFile}));
@@ -369,7 +369,7 @@ TEST_F(BoardTest, AClickInTheFrameSilencesTheNextWrongOrderOfThatLabel)
     addSound(QStringLiteral("Zasoby/zle.wav"));
     addSound(QStringLiteral("Sylaby/bu.wav"));
     startButy();
-    f.options().setOn(Option::CBPlayOnMouseEnter, false);
+    f.settings->set(Option::CBPlayOnMouseEnter, false);
     f.drop(3, {500, 450});
     f.click(3);
     EXPECT_TRUE(f.word().ClickedInFrame) << "no wrong order followed, so the flag stays";
@@ -415,7 +415,7 @@ TEST_F(BoardTest, TheSplitViewSpacesSyllablesByDashAndGap)
     f.drop(3, {300, 450});
     f.drop(7, {500, 450});
     f.clock.advance(700);
-    f.options().choose(LetterSize::RBMedium);
+    f.settings->choose(LetterSize::RBMedium);
 
     // Screen and board places must not mix: the window stands elsewhere.
     f.game->windowMoved({137, 61});
@@ -552,7 +552,7 @@ TEST_F(BoardTest, ASmallerLetterSizeLowersTheFrameAndResnapsTheSyllablesInIt)
     startButy();
     f.drop(3, {300, 450});
     ASSERT_EQ(f.label(3).top(), 423);
-    f.options().choose(LetterSize::RBSmall);
+    f.settings->choose(LetterSize::RBSmall);
     EXPECT_EQ(f.control(ll).height(), 107);
     EXPECT_EQ(f.control(ld).top(), 418 + 107);
     EXPECT_EQ(f.control(ltrim).top(), 418 + (107 - 35) / 4);

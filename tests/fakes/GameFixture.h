@@ -71,7 +71,7 @@ public:
     const Word &word() const { return game->word(); }
     const WindowView &window() const { return game->window(); }
     const TextLabel &label(int n) const { return game->view().label(n); }
-    Options &options() { return game->options(); }
+    const Options &options() const { return game->options(); }
 
     // A drag of label n whose top-left ends at the point, then its release.
     void drop(int n, QPoint topLeft)

@@ -38,12 +38,12 @@ struct ButyFolder {
 
 // The real windows started on "bu-ty": "bu" on Label3, "ty" on Label7.
 struct ButyOnScreen : ButyFolder {
-    explicit ButyOnScreen(const QStringList &files, const std::function<void(Game &)> &beforeShow = {})
+    explicit ButyOnScreen(const QStringList &files, const std::function<void(SettingsForm &)> &beforeShow = {})
     {
         for (const QString &file : files)
             dir.addFile(file);
         if (beforeShow)
-            beforeShow(window.game());
+            beforeShow(settings.form());
         fakes.random.script = {3, 7};
         window.start();
     }

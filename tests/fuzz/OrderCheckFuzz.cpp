@@ -56,7 +56,7 @@ struct World {
         game->FormCreate({1366, 768});
         settings = std::make_unique<SettingsForm>(*game, dialogs, random);
         settings->FormCreate();
-        game->options().setOn(Option::CBNoRepeat, false);
+        settings->set(Option::CBNoRepeat, false);
         game->FormShow();
     }
 

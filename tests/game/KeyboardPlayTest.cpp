@@ -44,7 +44,7 @@ TEST_F(KeyboardPlayTest, AtEveryLetterSizeAPlacedWordIsInsideItsFrame)
         SCOPED_TRACE(static_cast<int>(row.size));
         GameFixture g;
         ::start(g);
-        g.options().choose(row.size);
+        g.settings->choose(row.size);
         for (int n = 1; n <= 5; ++n)
             ::place(g, n);
         EXPECT_TRUE(g.word().Solved);
@@ -58,7 +58,7 @@ TEST_F(KeyboardPlayTest, AtEveryLetterSizeAPlacedWordIsInsideItsFrame)
 TEST_F(KeyboardPlayTest, WithoutSnappingAKeyStillPlacesOnTheLineAndDoesNotBeep)
 {
     start();
-    f.options().setOn(Option::CBGrid, false);
+    f.settings->set(Option::CBGrid, false);
     place(4);
     EXPECT_EQ(f.label(4).top(), f.control(ltrim).top());
     EXPECT_TRUE(f.sound.beeps.empty());

@@ -142,7 +142,7 @@ TEST_F(RoundFlowTest, ANewPictureFolderIsAFreshDeck)
     f.random.script = {1, 3, 7};
     f.game->BDalejClick();
 
-    f.options().setFolderText(f.dir.file(QStringLiteral("inne")));
+    f.settings->chooseFolder(f.dir.file(QStringLiteral("inne")));
     f.random.script = {0, 3, 7};
     f.game->BDalejClick();
 
@@ -153,8 +153,8 @@ TEST_F(RoundFlowTest, ANewPictureFolderIsAFreshDeck)
 TEST_F(RoundFlowTest, TheSkipButtonFollowsTheLevelAndHidesAfterASkip)
 {
     f.prepare({QStringLiteral("a-b-c-d.jpg"), QStringLiteral("ko-za.jpg")});
-    f.options().setOn(Option::CBNoRepeat, false);
-    f.options().setOn(Option::CBPomin, true);
+    f.settings->set(Option::CBNoRepeat, false);
+    f.settings->set(Option::CBPomin, true);
     f.show({0, 1, 2, 3, 4});
     EXPECT_TRUE(f.control(BPomin).visible) << "four syllables reach level 4";
 
@@ -173,9 +173,9 @@ TEST_F(RoundFlowTest, WithoutTheSpokenWordNextLeavesTheVoiceButtonsAsTheyWere)
     f.dir.addFile(QStringLiteral("Zasoby/buty.wav"));
     f.dir.addFile(QStringLiteral("Zasoby/koza.wav"));
     f.prepare({QStringLiteral("bu-ty.jpg"), QStringLiteral("ko-za.jpg")});
-    f.options().setOn(Option::CBNoRepeat, false);
-    f.options().setOn(Option::CBPodpGlos, false);
-    f.options().setOn(Option::CBNoGlos, true);
+    f.settings->set(Option::CBNoRepeat, false);
+    f.settings->set(Option::CBPodpGlos, false);
+    f.settings->set(Option::CBNoGlos, true);
     f.show({0, 3, 7});
     EXPECT_FALSE(f.control(BGraj).visible);
 
@@ -192,7 +192,7 @@ TEST_F(RoundFlowTest, WithoutTheSpokenWordNextLeavesTheVoiceButtonsAsTheyWere)
     EXPECT_TRUE(f.control(BSylabizuj).visible);
     EXPECT_TRUE(f.played().isEmpty()) << "the word is not said";
 
-    f.options().setOn(Option::CBNoGlos, false);
+    f.settings->set(Option::CBNoGlos, false);
     f.random.script = {0, 3, 7};
     f.game->BDalejClick();
     EXPECT_FALSE(f.control(BGraj).visible);

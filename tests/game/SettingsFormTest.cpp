@@ -6,6 +6,8 @@
 #include "fakes/GameFixture.h"
 #include "fakes/QtPrinters.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace brelonka;
@@ -75,26 +77,26 @@ TEST_F(SettingsFormTest, CheckBoxesSetTheGameWindowAtOnce)
     int redraws = 0;
     QObject::connect(f.game.get(), &Game::changed, [&redraws] { ++redraws; });
 
-    f.options().setOn(Option::CBNextLabel, true);
+    f.settings->set(Option::CBNextLabel, true);
     EXPECT_TRUE(f.control(BTipForNextLabel).visible);
-    f.options().setOn(Option::CBPodpGlos, false);
+    f.settings->set(Option::CBPodpGlos, false);
     EXPECT_FALSE(f.control(BGraj).visible);
     EXPECT_FALSE(f.control(BSylabizuj).visible);
-    f.options().setOn(Option::CBNoObraz, true);
+    f.settings->set(Option::CBNoObraz, true);
     EXPECT_FALSE(f.control(Image1).visible);
-    f.options().setOn(Option::CBPodpPismo, true);
+    f.settings->set(Option::CBPodpPismo, true);
     EXPECT_TRUE(f.control(BPodpowiedz).visible);
-    f.options().setOn(Option::CBPomin, true);
+    f.settings->set(Option::CBPomin, true);
     EXPECT_TRUE(f.control(BPomin).visible);
     EXPECT_EQ(redraws, 6);
 
     // The written hint's hiding option applies the written hint's own option again.
-    f.options().setOn(Option::CBPodpZgas, true);
+    f.settings->set(Option::CBPodpZgas, true);
     EXPECT_TRUE(f.control(BPodpowiedz).visible);
     EXPECT_EQ(redraws, 7);
     // The other check boxes are read when they matter.
-    f.options().setOn(Option::CBGrid, false);
-    f.options().setOn(Option::CBNoGlos, true);
+    f.settings->set(Option::CBGrid, false);
+    f.settings->set(Option::CBNoGlos, true);
     EXPECT_EQ(redraws, 7);
 }
 
@@ -143,7 +145,7 @@ TEST_F(SettingsButtonsTest, ShowingTheWindowListsThePicturesAndForgetsTheFolderC
 
 TEST_F(SettingsButtonsTest, OkWithoutAFolderChangeOnlyAppliesTheDragColour)
 {
-    f.options().choose(DragColourButton::RBBlack);
+    f.settings->choose(DragColourButton::RBBlack);
     const QString before = f.label(1).caption;
     const int shown = static_cast<int>(f.display.loaded.size());
 
@@ -155,7 +157,7 @@ TEST_F(SettingsButtonsTest, OkWithoutAFolderChangeOnlyAppliesTheDragColour)
 
 TEST_F(SettingsButtonsTest, OkAfterAChangeToAGoodFolderDrawsItsFirstWord)
 {
-    f.options().setFolderText(folder("inne"));
+    f.settings->chooseFolder(folder("inne"));
     EXPECT_EQ(f.settings->countText(), QStringLiteral("1"));
     EXPECT_EQ(f.settings->listLines(), QStringList{QStringLiteral("ko-za.jpg")});
 
@@ -170,7 +172,7 @@ TEST_F(SettingsButtonsTest, OkAfterAChangeToAGoodFolderDrawsItsFirstWord)
 
 TEST_F(SettingsButtonsTest, OkRefusesAFolderWithoutPicturesUntilTheDefaultsRescueIt)
 {
-    f.options().setFolderText(folder("puste"));
+    f.settings->chooseFolder(folder("puste"));
     EXPECT_EQ(f.dialogs.errors, QStringList{kNoPictures});
     EXPECT_FALSE(f.control(BDalej).enabled);
     EXPECT_EQ(f.settings->countText(), QStringLiteral("0"));
@@ -178,7 +180,7 @@ TEST_F(SettingsButtonsTest, OkRefusesAFolderWithoutPicturesUntilTheDefaultsRescu
     EXPECT_FALSE(f.settings->BOKClick());
     EXPECT_EQ(f.dialogs.errors, QStringList(2, kNoPictures));
 
-    f.options().ApplyDefaults();
+    f.settings->BDomyslneClick();
     EXPECT_TRUE(f.control(BDalej).enabled);
     f.random.script = {3, 7};
     EXPECT_TRUE(f.settings->BOKClick());
@@ -187,7 +189,7 @@ TEST_F(SettingsButtonsTest, OkRefusesAFolderWithoutPicturesUntilTheDefaultsRescu
 
 TEST_F(SettingsButtonsTest, OkRefusesAFolderWithABadNameAndNamesIt)
 {
-    f.options().setFolderText(folder("zle"));
+    f.settings->chooseFolder(folder("zle"));
     ASSERT_EQ(f.dialogs.messages.size(), 1u) << "the folder check reports it at once";
 
     EXPECT_FALSE(f.settings->BOKClick());
@@ -199,8 +201,8 @@ TEST_F(SettingsButtonsTest, OkRefusesAFolderWithABadNameAndNamesIt)
 TEST_F(SettingsButtonsTest, ChoosingTheSameFolderAgainStillCountsAsAChange)
 {
     const QString zasoby = f.options().folderText();
-    f.options().setFolderText(folder("inne"));
-    f.options().setFolderText(zasoby);
+    f.settings->chooseFolder(folder("inne"));
+    f.settings->chooseFolder(zasoby);
     f.random.script = {3, 7};
     EXPECT_TRUE(f.settings->BOKClick());
     EXPECT_EQ(f.display.loaded.size(), 2) << "a new round in Zasoby";
@@ -214,7 +216,7 @@ TEST_F(SettingsButtonsTest, TheLevelStaysWithinOneToTenAndMovesTheSkipButtonOnly
     EXPECT_EQ(f.options().level(), 2);
     EXPECT_FALSE(f.control(BPomin).visible) << "CBPomin is off";
 
-    f.options().setOn(Option::CBPomin, true);
+    f.settings->set(Option::CBPomin, true);
     f.settings->BPlusClick();
     EXPECT_EQ(f.options().level(), 3);
     EXPECT_FALSE(f.control(BPomin).visible);
@@ -234,15 +236,13 @@ TEST_F(SettingsButtonsTest, TheLevelStaysWithinOneToTenAndMovesTheSkipButtonOnly
 TEST_F(SettingsButtonsTest, TheShoutNeedsTheGamesOwnShoutSound)
 {
     // The fixture's shout file is "okrzyk.wav" in the working folder, not there yet.
-    f.options().setShoutFile(QStringLiteral("dawny.wav"));
-    f.options().choose(RewardButton::RBOkrzyk);
+    f.settings->choose(RewardButton::RBOkrzyk);
     f.settings->rewardReleased();
     EXPECT_EQ(f.dialogs.errors, QStringList{QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!")});
     EXPECT_EQ(f.options().reward(), RewardButton::RBOklaski);
-    EXPECT_EQ(f.options().soundFiles().ShoutFile, QStringLiteral("dawny.wav"));
 
     f.dir.addFile(QStringLiteral("okrzyk.wav"));
-    f.options().choose(RewardButton::RBOkrzyk);
+    f.settings->choose(RewardButton::RBOkrzyk);
     f.settings->rewardReleased();
     EXPECT_EQ(f.dialogs.errors.size(), 1);
     EXPECT_EQ(f.options().reward(), RewardButton::RBOkrzyk);
@@ -251,14 +251,16 @@ TEST_F(SettingsButtonsTest, TheShoutNeedsTheGamesOwnShoutSound)
 
 TEST_F(SettingsButtonsTest, ApplauseIsPointedAtZasobyOnlyWhenApplauseIsChosen)
 {
-    f.options().setApplauseFile(QStringLiteral("inne.wav"));
-    f.options().choose(RewardButton::RBPrzeplot);
-    f.settings->rewardReleased();
-    EXPECT_EQ(f.options().soundFiles().ApplauseFile, QStringLiteral("inne.wav"));
-
-    f.options().choose(RewardButton::RBOklaski);
+    // The defaults pointed the applause at the first working folder's Zasoby.
+    f.dir.makeFolder(QStringLiteral("inne"));
+    QDir::setCurrent(f.dir.file(QStringLiteral("inne")));
+    f.settings->choose(RewardButton::RBPrzeplot);
     f.settings->rewardReleased();
     EXPECT_EQ(f.options().soundFiles().ApplauseFile, f.dir.file(QStringLiteral("Zasoby/oklaski.wav")));
+
+    f.settings->choose(RewardButton::RBOklaski);
+    f.settings->rewardReleased();
+    EXPECT_EQ(f.options().soundFiles().ApplauseFile, f.dir.file(QStringLiteral("inne/Zasoby/oklaski.wav")));
 }
 
 TEST_F(SettingsButtonsTest, PickingABackgroundEntryAppliesItEvenWhenItIsChosenAlready)

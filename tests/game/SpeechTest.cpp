@@ -37,8 +37,8 @@ TEST_P(SpokenPaths, NameTheRecordingThatIsPlayed)
         f.dir.addFile(file);
     f.dir.addFile(QString::fromUtf8(c.pictureFolder) + QLatin1Char('/') + QString::fromUtf8(c.picture));
     f.prepare({});
-    f.options().setFolderText(f.dir.file(QString::fromUtf8(c.pictureFolder)));
-    f.options().setOn(Option::CBPlayOnMouseEnter, false);
+    f.settings->chooseFolder(f.dir.file(QString::fromUtf8(c.pictureFolder)));
+    f.settings->set(Option::CBPlayOnMouseEnter, false);
     f.show({1, 2});
     Game &game = *f.game;
 
@@ -106,7 +106,7 @@ protected:
         for (const char *file : {"Sylaby/bu.wav", "Sylaby/ty.wav", "Zasoby/buty.wav"})
             f.dir.addFile(QString::fromUtf8(file));
         f.prepare({QStringLiteral("bu-ty.jpg")});
-        f.options().setOn(Option::CBPlayOnMouseEnter, playOnEnter);
+        f.settings->set(Option::CBPlayOnMouseEnter, playOnEnter);
         f.show({3, 7});
         f.clock.advance(750); // the word said on entering
         f.sound.playbacks.clear();
@@ -151,7 +151,7 @@ TEST_F(SpeechTest, TheWordsSoundsAreLoadedAheadWhenItIsLaidOut)
     f.random.script = {5, 8};
     f.game->BMieszajClick();
     EXPECT_TRUE(f.sound.preloads.empty()) << "a shuffle keeps the word and its sounds";
-    f.options().setOn(Option::CBNoRepeat, false);
+    f.settings->set(Option::CBNoRepeat, false);
     f.random.script = {0, 4, 9};
     f.game->BDalejClick();
     ASSERT_EQ(f.sound.preloads.size(), 1u);
@@ -165,8 +165,8 @@ TEST_F(SpeechTest, AFirstTapSaysItsSyllableOnAnyLabel)
     for (const char *file : {"Sylaby/bu.wav", "Sylaby/ty.wav"})
         f.dir.addFile(QString::fromUtf8(file));
     f.prepare({QStringLiteral("bu-ty.jpg")});
-    f.options().setOn(Option::CBPlayOnMouseEnter, false);
-    f.options().setOn(Option::CBNoGlos, true);
+    f.settings->set(Option::CBPlayOnMouseEnter, false);
+    f.settings->set(Option::CBNoGlos, true);
     f.show({1, 7});
     ASSERT_TRUE(f.label(1).visible);
     const QString caption = f.label(1).caption;
@@ -185,7 +185,7 @@ TEST_F(SpeechTest, EnteringALabelColoursItAndSaysItOnlyWithTheOption)
     f.game->labelLeft(3);
     EXPECT_EQ(f.label(3).colour, kDefaultColour);
 
-    f.options().setOn(Option::CBPlayOnMouseEnter, true);
+    f.settings->set(Option::CBPlayOnMouseEnter, true);
     f.game->labelEntered(7);
     EXPECT_EQ(f.played(), QStringList({QStringLiteral("Sylaby/ty.wav")}));
 }
@@ -241,15 +241,15 @@ TEST_F(SpeechTest, TheSolvedWholeWordSaysTheWordAndNothingElseAnswers)
 TEST_F(SpeechTest, AHidingButtonHidesAfterUseEvenWhenSilent)
 {
     startButy();
-    f.options().setOn(Option::CBPodpZgas, true);
-    f.options().setOn(Option::CBNoGlos, true);
+    f.settings->set(Option::CBPodpZgas, true);
+    f.settings->set(Option::CBNoGlos, true);
     f.game->BGrajClick();
     EXPECT_TRUE(f.played().isEmpty());
     EXPECT_FALSE(f.control(BGraj).visible);
 
     solve();
     ASSERT_TRUE(f.control(BGraj).visible) << "the solved word shows it again";
-    f.options().setOn(Option::CBNoGlos, false);
+    f.settings->set(Option::CBNoGlos, false);
     f.game->BGrajClick();
     ASSERT_FALSE(f.control(BGraj).visible);
     f.sound.playbacks.clear();

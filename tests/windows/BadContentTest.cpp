@@ -31,8 +31,8 @@ struct Play {
         dir.enter();
         window.create({1920, 1080});
         settings = std::make_unique<SettingsWindow>(window.game(), dialogs, random);
-        window.game().options().setOn(Option::CBPomin, true);
-        window.game().options().setLevel(1);
+        settings->form().set(Option::CBPomin, true);
+        settings->form().set(Option::EPoziom, 1);
         window.start();
     }
 

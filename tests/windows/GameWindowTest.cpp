@@ -197,7 +197,7 @@ private slots:
     void theSyllablesShowInTheFontsFreeTwins()
     {
         ButyOnScreen run({});
-        run.window.game().options().choose(FontButton::RBCenturyGothic);
+        run.settings.form().choose(FontButton::RBCenturyGothic);
         run.window.render();
         const QFontInfo shown(run.window.syllableLabel(3)->font());
         QCOMPARE(shown.family().section(QLatin1String(" ["), 0, 0), QStringLiteral("URW Gothic"));
@@ -313,8 +313,8 @@ private slots:
 
     void aDoubleClickSaysTheSyllableTwice()
     {
-        ButyOnScreen run({QStringLiteral("Sylaby/bu.wav")}, [](Game &game) {
-            game.options().setOn(Option::CBPlayOnMouseEnter, false);
+        ButyOnScreen run({QStringLiteral("Sylaby/bu.wav")}, [](SettingsForm &form) {
+            form.set(Option::CBPlayOnMouseEnter, false);
         });
         GameWindow &window = run.window;
         Fakes &fakes = run.fakes;

@@ -55,13 +55,13 @@ public:
         m_dir.enter();
         m_window.create({1920, 1080});
         m_settings = std::make_unique<SettingsWindow>(m_window.game(), m_dialogs, m_random);
-        Options &options = m_window.game().options();
-        options.setOn(Option::CBNoRepeat, !repeats);
+        SettingsForm &form = m_settings->form();
+        form.set(Option::CBNoRepeat, !repeats);
         // Every button in play: the hints and the skip too.
-        options.setOn(Option::CBNextLabel, true);
-        options.setOn(Option::CBPodpPismo, true);
-        options.setOn(Option::CBPomin, true);
-        options.setLevel(1);
+        form.set(Option::CBNextLabel, true);
+        form.set(Option::CBPodpPismo, true);
+        form.set(Option::CBPomin, true);
+        form.set(Option::EPoziom, 1);
         m_window.start();
         m_window.show();
     }

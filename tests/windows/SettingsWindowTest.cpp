@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -656,11 +657,13 @@ private slots:
         QCOMPARE(options.soundFiles().ShoutFile, QStringLiteral("okrzyk.wav"));
         QCOMPARE(run.fakes.dialogs.errors.size(), 1);
 
-        run.window.game().options().setApplauseFile(QStringLiteral("inne.wav"));
+        // The defaults pointed the applause at the first working folder's Zasoby.
+        run.dir.makeFolder(QStringLiteral("inne"));
+        QDir::setCurrent(run.dir.file(QStringLiteral("inne")));
         run.click("RBPrzeplot");
-        QCOMPARE(options.soundFiles().ApplauseFile, QStringLiteral("inne.wav"));
-        run.click("RBOklaski");
         QCOMPARE(options.soundFiles().ApplauseFile, run.dir.path() + QStringLiteral("/Zasoby/oklaski.wav"));
+        run.click("RBOklaski");
+        QCOMPARE(options.soundFiles().ApplauseFile, run.dir.path() + QStringLiteral("/inne/Zasoby/oklaski.wav"));
     }
 
     void everyCheckBoxActsOnTheGameWindow_data()
