@@ -55,23 +55,17 @@ bool write(const KeptOptions &kept, const QString &path)
     // QSettings makes the configuration folder when it writes the file.
     QSettings file(path, QSettings::IniFormat);
     file.clear();
-    for (const OptionRow &row : kOptionSchema) {
+    for (const auto &[id, value] : kept.values) {
+        const OptionRow &row = schemaOf(id);
         const QString key = keyOf(row.key);
-        if (row.kind == OptionKind::Folder) {
-            file.setValue(key, kept.folder);
-            continue;
-        }
-        for (const auto &[id, value] : kept.values) {
-            if (id != row.id)
-                continue;
-            if (row.kind == OptionKind::Check)
-                file.setValue(key, value != 0);
-            else if (row.kind == OptionKind::Choice)
-                file.setValue(key, keyOf(row.words[static_cast<std::size_t>(value)].word));
-            else
-                file.setValue(key, value);
-        }
+        if (row.kind == OptionKind::Check)
+            file.setValue(key, value != 0);
+        else if (row.kind == OptionKind::Choice)
+            file.setValue(key, keyOf(row.words[static_cast<std::size_t>(value)].word));
+        else
+            file.setValue(key, value);
     }
+    file.setValue(keyOf(schemaOf(Option::DEKatalog).key), kept.folder);
     // QSettings writes the whole file anew beside the old one and then
     // replaces it, so a start never finds half a file.
     file.sync();
