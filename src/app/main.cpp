@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/AppPaths.h"
+#include "catalogue/CommandLine.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/ResourceFolder.h"
+#include "catalogue/WordChoice.h"
 #include "qt/AppIcon.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
@@ -16,7 +18,6 @@
 #include "windows/SettingsWindow.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -38,17 +39,23 @@ Homepage homepage()
     return {QUrl::fromLocalFile(parentsGuidePath()), QStringLiteral("Poradnik dla rodziców")};
 }
 
-void describe(QCommandLineParser &parser)
+CommandLine commandLine()
 {
-    parser.setApplicationDescription(QStringLiteral("Brelonka – gra w układanie wyrazów z sylab."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({QStringLiteral("fullscreen"),
-                      QStringLiteral("Gra na całym ekranie (F11 przełącza między ekranem a oknem).")});
-    parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
-                                 QStringLiteral("Katalog gry: ten, w którym leżą katalogi Zasoby, Sylaby i "
-                                                "Sylabizacja. Bez niego gra zaczyna w bieżącym katalogu."),
-                                 QStringLiteral("[KATALOG_GRY]"));
+    return CommandLine(
+        QStringLiteral("brelonka"),
+        {{QStringLiteral("[opcje] [KATALOG_GRY]")},
+         QStringLiteral("Brelonka – gra w układanie wyrazów z sylab."),
+         {{QStringLiteral("Argumenty"),
+           {{QStringLiteral("KATALOG_GRY"),
+             QStringLiteral("Katalog gry: ten, w którym leżą katalogi Zasoby, Sylaby i Sylabizacja. Bez niego "
+                            "gra zaczyna w bieżącym katalogu.")}}}}},
+        {{{QStringLiteral("fullscreen")},
+          QStringLiteral("Gra na całym ekranie (F11 przełącza między ekranem a oknem)."), {}},
+         {{QStringLiteral("words")},
+          QStringLiteral("Gra tylko tymi słowami z katalogu Zasoby, np. --words koza,lody (słowa oddzielone "
+                         "przecinkami). Słowa bez obrazka wymienia i pomija. Zapamiętanego katalogu z obrazkami "
+                         "wtedy nie wczytuje."),
+          QStringLiteral("SŁOWA")}});
 }
 
 void tell(const QString &text)
@@ -65,10 +72,10 @@ enum class Request {
 
 // A named game folder becomes the working folder before anything looks for
 // "Zasoby" in it.
-Request requestOf(const QCommandLineParser &parser)
+Request requestOf(const CommandLine &parser)
 {
     const QStringList folders = parser.positionalArguments();
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) || folders.size() > 1)
+    if (parser.helpAsked() || parser.versionAsked() || folders.size() > 1)
         return Request::Terminal;
     if (!folders.isEmpty() && !QDir::setCurrent(folders.first()))
         return Request::MissingFolder;
@@ -76,24 +83,23 @@ Request requestOf(const QCommandLineParser &parser)
 }
 
 // A wrong command line, help or the version; the last two end the program.
-int answerOnTerminal(QCommandLineParser &parser, bool parsed)
+int answerOnTerminal(const CommandLine &parser, bool parsed)
 {
     if (!parsed) {
-        tell(parser.errorText() + QStringLiteral("\nPomoc: brelonka --help"));
+        tell(parser.errorText());
         return 2;
     }
     if (parser.positionalArguments().size() > 1) {
-        tell(QStringLiteral("Podaj najwyżej jeden katalog gry.\nPomoc: brelonka --help"));
+        tell(parser.usageError(QStringLiteral("Podaj najwyżej jeden katalog gry.")));
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    parser.showVersion();
+    std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')), stdout);
+    return 0;
 }
 
 // Started from a menu or a shortcut, nobody reads the terminal: the message
 // is shown as well.
-int answerMissingFolder(const QCommandLineParser &parser)
+int answerMissingFolder(const CommandLine &parser)
 {
     const QString folder = QDir::toNativeSeparators(parser.positionalArguments().constFirst());
     const QString text = QFileInfo(folder).isDir()
@@ -109,9 +115,8 @@ int answerMissingFolder(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Brelonka"));
-    QApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
-    QCommandLineParser parser;
-    describe(parser);
+    QApplication::setApplicationVersion(programVersion());
+    CommandLine parser = commandLine();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -161,13 +166,32 @@ int main(int argc, char *argv[])
     if (!FOperacje.create(QGuiApplication::primaryScreen()->size()))
         return game.exitCode().value_or(0);
 
+    // Words named on the command line: only their pictures are dealt, from
+    // Zasoby, whatever folder was kept.
+    const bool wordsNamed = parser.isSet(QStringLiteral("words"));
+    if (wordsNamed) {
+        const QStringList words = wordsOfList(parser.value(QStringLiteral("words")));
+        const WordChoice choice =
+            chooseWords(pictures.valid() ? pictures.get() : PictureList::readNames(kResourceFolder), words);
+        for (const QString &word : choice.missing)
+            tell(QStringLiteral("Nie ma obrazka do słowa „%1” w katalogu %2.")
+                     .arg(word, QDir::toNativeSeparators(QDir(kResourceFolder).absolutePath())));
+        if (choice.pictures.isEmpty()) {
+            tell(parser.usageError(words.isEmpty() ? QStringLiteral("Po opcji --words podaj słowa.")
+                                                   : QStringLiteral("Żadnego z podanych słów nie ma w katalogu Zasoby.")));
+            return 2;
+        }
+        std::promise<QStringList> chosen;
+        chosen.set_value(choice.pictures);
+        pictures = chosen.get_future().share();
+    }
     SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
 
     // The options a parent asked to keep come back before the window shows;
-    // a folder named on the command line wins over the kept one.
-    const bool folderNamed = !parser.positionalArguments().isEmpty();
+    // a folder or words named on the command line win over the kept folder.
+    const bool folderNamed = !parser.positionalArguments().isEmpty() || wordsNamed;
     // Nothing is heard before the first word's delay: the sound server and
     // the round's recordings wait until the window is on the screen, as
     // does the icon the other windows and dialogs take.

@@ -29,6 +29,11 @@ QString parentsGuidePath()
     return dataFolder() + QStringLiteral("/README.md");
 }
 
+QString gameFolderSoundSource(const QString &name)
+{
+    return dataFolder() + QLatin1Char('/') + name;
+}
+
 QString gameSamplesFolder()
 {
     return dataFolder() + QStringLiteral("/samples");

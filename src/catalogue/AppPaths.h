@@ -20,6 +20,10 @@ QString beepFilePath();
 // The guide for parents and teachers that is installed with the game.
 QString parentsGuidePath();
 
+// The wrong-order sound or the applause that ships with the game, by its
+// name in a game folder: each folder gets a copy of its own.
+QString gameFolderSoundSource(const QString &name);
+
 // The game's own sample set: pictures, recordings and the game's sounds.
 QString gameSamplesFolder();
 

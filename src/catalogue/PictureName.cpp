@@ -23,6 +23,16 @@ QString spokenNameOf(const QString &pictureName)
     return withoutHyphens(pictureName);
 }
 
+QString charactersNoWordHolds(const QString &syllabified)
+{
+    QString found;
+    for (const QChar c : syllabified) {
+        if (!c.isLetter() && c != u'-' && !found.contains(c))
+            found += c;
+    }
+    return found;
+}
+
 QStringList syllablesOf(const QString &pictureName)
 {
     QStringList syllables;

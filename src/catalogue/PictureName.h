@@ -20,6 +20,10 @@ QString withoutHyphens(QString text);
 // The picture name with every "-" removed: how the word is spelt and spoken.
 QString spokenNameOf(const QString &pictureName);
 
+// The characters of a word, or of a word split by "-", that a word cannot
+// hold: anything but letters and "-", each once, in the order met.
+QString charactersNoWordHolds(const QString &syllabified);
+
 // The picture name cut at each "-"; a run of hyphens is a single cut.
 QStringList syllablesOf(const QString &pictureName);
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/Syllables.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,31 @@ constexpr std::array<std::u16string_view, 22> kObstruents{
 constexpr std::array<std::u16string_view, 6> kSibilants{u"s", u"ś", u"z", u"ź", u"ż", u"sz"};
 constexpr std::array<std::u16string_view, 3> kLiquids{u"r", u"l", u"ł"};
 constexpr std::array<std::u16string_view, 3> kNasals{u"m", u"n", u"ń"};
+
+// Prefixes that end in a consonant. Where a consonant follows, a school keeps
+// such a prefix whole (przed-szko-le, roz-ma-wiać, pod-ło-ga), though the
+// letters alone would join its last consonant to the next syllable, or read
+// it with the next letter as one sound (od-zys-kać, nad-żer-ka). "przez" is
+// not among them: prze-zwi-sko, prze-zię-bić are prze- before a z.
+constexpr std::array<std::u16string_view, 7> kClosedPrefixes{u"przed", u"pod", u"nad", u"roz", u"bez", u"od", u"ob"};
+// Prefixes that may stand before one of those (po-roz-ma-wiać, nie-od-łącz-ny).
+constexpr std::array<std::u16string_view, 10> kLeadingPrefixes{u"nie", u"naj", u"prze", u"przy", u"po",
+                                                                u"za",  u"do",  u"wy",   u"na",   u"u"};
+
+// What letters alone cannot decide. An entry with "|" is a cut wherever its
+// letters stand (a false digraph: mar-znąć, Mar-ze-na; a prefix before a soft
+// z: pod-zie-mie). An entry without one, where a prefix seems to begin, is a
+// word that school does not cut there (po-dróż from po- and droga).
+constexpr std::array<std::u16string_view, 17> kLexicon{
+    // z before i is ź, read with d as dź unless the word is pod- or nad- with ziem-.
+    u"pod|ziem", u"nad|ziem",
+    // dz as one sound though a prefix seems to end in d.
+    u"podzwon", u"odzyw", u"nadzy",
+    // r, l and ł after a d that is no prefix.
+    u"podróż", u"podroż", u"podrap", u"odrobin",
+    // rz read as r and z: the frost of marznąć, and the name Marzena.
+    u"mar|zn", u"mar|zl", u"mar|zł", u"mar|zena", u"mar|zeną", u"mar|zenę", u"mar|zeny", u"mar|zenk",
+};
 
 bool isVowel(QChar c)
 {
@@ -84,11 +110,12 @@ std::vector<Unit> unitsOf(const QString &word)
     return units;
 }
 
-// Two consonants that begin a syllable together.
+// Two consonants that begin a syllable together; "ść" and "ści" too (na-ście).
 bool together(const Unit &first, const Unit &second)
 {
     return (among(kObstruents, first.consonant) && among(kLiquids, second.consonant))
-        || (among(kSibilants, first.consonant) && among(kNasals, second.consonant));
+        || (among(kSibilants, first.consonant) && among(kNasals, second.consonant))
+        || (first.consonant == u"ś" && (second.consonant == u"ć" || second.consonant == u"c"));
 }
 
 QStringList splitPart(const QString &part)
@@ -116,13 +143,92 @@ QStringList splitPart(const QString &part)
     return syllables;
 }
 
+QStringView view(std::u16string_view text)
+{
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+bool hasVowel(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), isVowel);
+}
+
+// A closed prefix that ends at `end` in the lower-case word, before a
+// consonant, and that its next letters do not deny.
+bool prefixEndsAt(const QString &lower, qsizetype begin, qsizetype end)
+{
+    if (end >= lower.size() || isVowel(lower[end]) || !hasVowel(QStringView(lower).mid(end)))
+        return false;
+    const QStringView rest = QStringView(lower).mid(end);
+    const QChar last = lower[end - 1];
+    // ob- before r, l, ł is the letters' o-braz, o-błok.
+    if (last == u'b' && (rest[0] == u'r' || rest[0] == u'l' || rest[0] == u'ł'))
+        return false;
+    // d before a soft z is dź: po-dziw, na-dzie-ja, o-dzież.
+    if (last == u'd' && rest.size() > 2 && rest[0] == u'z' && rest[1] == u'i' && isVowel(rest[2]))
+        return false;
+    for (const std::u16string_view entry : kLexicon) {
+        if (entry.find(u'|') == std::u16string_view::npos && QStringView(lower).mid(begin).startsWith(view(entry)))
+            return false;
+    }
+    return true;
+}
+
+// Where the part must be cut before its letters are split: after a closed
+// prefix, and at the lexicon's cuts.
+std::vector<qsizetype> cutsOf(const QString &part)
+{
+    const QString lower = part.toLower();
+    std::vector<qsizetype> cuts;
+    // One leading prefix at most before the closed one.
+    std::vector<qsizetype> starts{0};
+    for (const std::u16string_view leading : kLeadingPrefixes) {
+        if (lower.startsWith(view(leading)))
+            starts.push_back(static_cast<qsizetype>(leading.size()));
+    }
+    for (const qsizetype start : starts) {
+        for (const std::u16string_view prefix : kClosedPrefixes) {
+            const qsizetype end = start + static_cast<qsizetype>(prefix.size());
+            if (QStringView(lower).mid(start).startsWith(view(prefix)) && prefixEndsAt(lower, start, end)) {
+                if (start > 0)
+                    cuts.push_back(start);
+                cuts.push_back(end);
+                break;
+            }
+        }
+        if (!cuts.empty())
+            break;
+    }
+    for (const std::u16string_view entry : kLexicon) {
+        const qsizetype bar = static_cast<qsizetype>(entry.find(u'|'));
+        if (bar < 0)
+            continue;
+        QString letters = view(entry).toString();
+        letters.remove(bar, 1);
+        for (qsizetype at = lower.indexOf(letters); at >= 0; at = lower.indexOf(letters, at + 1))
+            cuts.push_back(at + bar);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
 } // namespace
 
 QStringList splitSyllables(const QString &word)
 {
     QStringList syllables;
-    for (const QString &part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
-        syllables.append(splitPart(part));
+    for (const QString &part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+        qsizetype begin = 0;
+        for (const qsizetype cut : cutsOf(part)) {
+            // Each side a syllable at least: zmarzł is one.
+            if (!hasVowel(QStringView(part).mid(begin, cut - begin)) || !hasVowel(QStringView(part).mid(cut)))
+                continue;
+            syllables.append(splitPart(part.mid(begin, cut - begin)));
+            begin = cut;
+        }
+        syllables.append(splitPart(part.mid(begin)));
+    }
     return syllables;
 }
 

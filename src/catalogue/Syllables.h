@@ -18,6 +18,12 @@ namespace brelonka {
 //   and the last two together when they are a stop or a fricative before r,
 //   l or ł (bie-dron-ka, sios-tra), or a sibilant before m, n or ń
 //   (o-śmior-ni-ca).
+// - "ść" and "ści" begin a syllable together (szczę-ście);
+// - a prefix that ends in a consonant (przed, pod, nad, roz, bez, od, ob),
+//   alone or after another (po-roz-ma-wiać), is kept whole before a
+//   consonant (przed-szko-le, od-żyw-ka, pod-zie-mie), except where the
+//   letters or a short lexicon say it is no prefix there (o-dzież, o-braz,
+//   po-dróż); the lexicon also cuts a few false digraphs (mar-znąć).
 // Where schools accept more than one split of a cluster, these rules always
 // pick the same one. Letters keep their case; a word without a vowel is one
 // syllable. Hyphens already in the word are kept as syllable boundaries.

@@ -154,7 +154,8 @@ inline const std::vector<BadContent> &badContent()
                               + QStringLiteral(".jpg"),
                      goodJpeg());
          },
-         2, true, u"", u""},
+         // The check names koza's recordings, which no picture is of.
+         2, true, u"", u"koza.wav: nie ma obrazka z tym słowem"},
         {"a word of 11 syllables",
          [](const TempFolder &dir) { dir.addFile(QStringLiteral("Zasoby/a-b-c-d-e-f-g-h-i-j-k.jpg"), goodJpeg()); },
          2, false, u"Wykryto zbyt dużą liczbę sylab (11)", u"Wykryto zbyt dużą liczbę sylab (11)"},

@@ -5,6 +5,7 @@
 
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
+#include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
 #include "content/Wav.h"
 
@@ -89,6 +90,30 @@ QStringList namesNotInUtf8(const QString &folder)
     return names;
 }
 
+// Why the game leaves out a file of its picture folder that is not named
+// like a picture, or an empty text for the files it uses.
+QString whyUnused(const QFileInfo &entry, const QSet<QString> &used)
+{
+    static const QStringList kPictureSuffixes{
+        QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"), QStringLiteral("png"),
+        QStringLiteral("gif"),  QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("tif"),
+        QStringLiteral("tiff"), QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("svg"),
+    };
+    if (used.contains(entry.fileName().normalized(QString::NormalizationForm_C)))
+        return {};
+    if (entry.isDir())
+        return QStringLiteral("to katalog; gra nie szuka obrazków w katalogach wewnątrz Zasoby");
+    const QString suffix = entry.suffix().toLower();
+    if (suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe") || suffix == QLatin1String("jfif"))
+        return QStringLiteral("gra pokazuje tylko pliki .jpg; zmień końcówkę nazwy na .jpg");
+    if (kPictureSuffixes.contains(suffix))
+        return QStringLiteral("gra pokazuje tylko pliki .jpg; zapisz ten obrazek jako .jpg albo dodaj go w "
+                              "edytorze (brelonka-edytor)");
+    if (suffix == QLatin1String("wav"))
+        return QStringLiteral("nie ma obrazka z tym słowem; gra nie odtworzy tego nagrania");
+    return QStringLiteral("gra pokazuje tylko pliki .jpg i nie używa tego pliku");
+}
+
 } // namespace
 
 QList<Problem> auditFolder(const ContentFolders &folders)
@@ -129,9 +154,20 @@ QList<Problem> auditFolder(const ContentFolders &folders)
     for (const QString &name : {kWrongFileName, kApplauseFileName})
         gameSounds.append(resourceSoundPath(folders.root, name));
 
+    // The files of the picture folder the game uses: its pictures, their
+    // words' recordings and the game's sounds.
+    // Compared composed, as the game finds a recording in either form.
+    QSet<QString> used;
+    for (const QString &name : listed)
+        used.insert(name.normalized(QString::NormalizationForm_C));
+    for (const QString &path : gameSounds)
+        used.insert(QFileInfo(path).fileName());
     QStringList checked;
     for (const QString &name : pictures.names()) {
         const QString path = pictures.pictureFolder() + name;
+        used.insert(QFileInfo(wordSoundPath(pictures.pictureFolder(), name))
+                        .fileName()
+                        .normalized(QString::NormalizationForm_C));
         const QString fault = pictureNameFaultForTools(name);
         if (!fault.isEmpty()) {
             // The game's message on one line; the name keeps any control
@@ -139,6 +175,10 @@ QList<Problem> auditFolder(const ContentFolders &folders)
             problems.append({path, QString(fault).replace(name, QStringLiteral("%1")).simplified().arg(name)});
             continue;
         }
+        if (const QString odd = charactersNoWordHolds(PictureNameOf(name)); !odd.isEmpty())
+            problems.append({path, QStringLiteral("w nazwie są znaki, których słowo nie może mieć: „%1”; słowo to "
+                                                  "same litery, a sylaby rozdziela „-”")
+                                       .arg(odd)});
         if (!QFileInfo(path).isReadable() || !pictureDecodes(path))
             problems.append({path, QStringLiteral("obrazek jest uszkodzony albo nie jest plikiem JPEG")});
         const QList<Recording> recordings = recordingsFor(folders, name);
@@ -154,6 +194,15 @@ QList<Problem> auditFolder(const ContentFolders &folders)
             checked.append(recording.path);
             auditRecording(recording, name, problems);
         }
+    }
+
+    const QFileInfoList entries =
+        QDir(folders.pictures).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (QDir::match(kPictureMask, entry.fileName()))
+            continue; // named like a picture: checked above
+        if (const QString why = whyUnused(entry, used); !why.isEmpty())
+            problems.append({entry.filePath(), why});
     }
 
     for (const QString &path : gameSounds) {

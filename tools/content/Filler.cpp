@@ -5,6 +5,7 @@
 
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureList.h"
+#include "content/GameFolder.h"
 #include "content/NewFile.h"
 #include "content/Voice.h"
 #include "content/Wav.h"
@@ -52,6 +53,9 @@ FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
             return result;
         ++result.created;
     }
+    const MadeFiles sounds = copyGameSounds(folders);
+    result.gameSounds = static_cast<int>(sounds.made.size());
+    result.error = sounds.error;
     return result;
 }
 

@@ -14,7 +14,8 @@ namespace brelonka {
 class Voice;
 
 struct FillResult {
-    int created = 0;
+    int created = 0;    // recordings
+    int gameSounds = 0; // copies of the game's sounds
     QString error; // the first failure; filling stops there
 };
 
@@ -23,7 +24,8 @@ struct FillResult {
 QString recordWithVoice(const Recording &recording, Voice &voice);
 
 // Records every missing recording of the folder's well-named pictures with
-// the voice. An existing file is never replaced. progress(done, total, path)
+// the voice, then copies the game's sounds the folder lacks. An existing
+// file is never replaced. progress(done, total, path)
 // is called before each new recording.
 FillResult fillRecordings(const ContentFolders &folders, Voice &voice,
                           const std::function<void(int, int, const QString &)> &progress = {});

@@ -7,6 +7,7 @@
 #include "catalogue/ResourceFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace brelonka {
 
@@ -14,6 +15,15 @@ ContentFolders ContentFolders::of(const QString &root, const QString &pictures)
 {
     const QString cleanRoot = QDir::cleanPath(root);
     return {cleanRoot, pictures.isEmpty() ? cleanRoot + kSeparator + kResourceFolder : QDir::cleanPath(pictures)};
+}
+
+ContentFolders ContentFolders::named(const QString &folder, const QString &pictures)
+{
+    const QFileInfo named(QDir::cleanPath(folder));
+    if (pictures.isEmpty() && named.fileName() == kResourceFolder
+        && !QFileInfo(named.filePath() + kSeparator + kResourceFolder).isDir())
+        return of(named.path());
+    return of(folder, pictures);
 }
 
 QString syllabifiedSsml(const QString &pictureName)

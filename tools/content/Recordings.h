@@ -26,6 +26,9 @@ struct ContentFolders {
 
     // The picture folder is root/Zasoby unless another is named.
     static ContentFolders of(const QString &root, const QString &pictures = {});
+    // The folders of a folder a parent names: the game folder, or its Zasoby
+    // (without a Zasoby of its own), which stands for the game folder.
+    static ContentFolders named(const QString &folder, const QString &pictures = {});
 };
 
 // The recordings a picture's word needs. A one-syllable word needs only its

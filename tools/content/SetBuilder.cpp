@@ -4,33 +4,15 @@
 #include "content/SetBuilder.h"
 
 #include "catalogue/ResourceFolder.h"
-#include "catalogue/AppPaths.h"
 #include "content/Filler.h"
 #include "content/NewFile.h"
 #include "content/Pictures.h"
 #include "content/WordList.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace brelonka {
-
-namespace {
-
-// The wrong-order sound and the applause come with the game; a new set gets
-// copies of them, so that it is complete. Nothing there is replaced.
-void copyGameSounds(const ContentFolders &folders)
-{
-    for (const QString &name : {kWrongFileName, kApplauseFileName}) {
-        const QString source = resourceSoundPath(gameSamplesFolder(), name);
-        const QString target = resourceSoundPath(folders.root, name);
-        if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
-            QFile::copy(source, target);
-    }
-}
-
-} // namespace
 
 BuildResult buildSet(const QString &wordList, const QString &folder, Voice &voice,
                      const std::function<void(int, int, const QString &)> &progress)
@@ -63,7 +45,6 @@ BuildResult buildSet(const QString &wordList, const QString &folder, Voice &voic
             return result;
         ++result.pictures;
     }
-    copyGameSounds(folders);
     const FillResult filled = fillRecordings(folders, voice, progress);
     result.recordings = filled.created;
     result.error = filled.error;

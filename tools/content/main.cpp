@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Brelonka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// brelonka-content: checks a game folder, fills its missing recordings with
-// the Polish voice, builds a whole set of pictures and recordings from a word
-// list, and splits words into syllables.
+// brelonka-content: makes a new game folder, checks one, fills its missing
+// recordings with the Polish voice, builds a whole set of pictures and
+// recordings from a word list, and splits words into syllables.
+#include "catalogue/CommandLine.h"
+#include "catalogue/PictureName.h"
 #include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
+#include "content/GameFolder.h"
 #include "content/SetBuilder.h"
 #include "content/Voice.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,26 +24,44 @@ using namespace brelonka;
 
 namespace {
 
-const char kUsage[] = "Użycie:\n"
-                      "  brelonka-content check [--pictures KATALOG_OBRAZKÓW] KATALOG_GRY\n"
-                      "      sprawdza nazwy obrazków, same obrazki i nagrania\n"
-                      "  brelonka-content fill [--pictures KATALOG_OBRAZKÓW] KATALOG_GRY\n"
-                      "      nagrywa polskim głosem nagrania, których brakuje\n"
-                      "  brelonka-content build LISTA_SŁÓW KATALOG_GRY\n"
-                      "      tworzy obrazki i nagrania ze słów z listy; słowo bez łączników\n"
-                      "      dzieli na sylaby jak split\n"
-                      "  brelonka-content split SŁOWO...\n"
-                      "      dzieli słowa na sylaby: każde w osobnym wierszu, sylaby połączone\n"
-                      "      łącznikami\n"
-                      "KATALOG_GRY zawiera katalogi Zasoby, Sylaby i Sylabizacja.\n"
-                      "--pictures wskazuje katalog z obrazkami inny niż KATALOG_GRY/Zasoby.\n";
+CommandLine commandLine()
+{
+    const QString pictures = QStringLiteral("[--pictures KATALOG_OBRAZKÓW] ");
+    return CommandLine(
+        QStringLiteral("brelonka-content"),
+        {{QStringLiteral("new KATALOG_GRY"), QStringLiteral("check ") + pictures + QStringLiteral("KATALOG_GRY"),
+          QStringLiteral("fill ") + pictures + QStringLiteral("KATALOG_GRY"),
+          QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
+          QStringLiteral("--help | --version")},
+         QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
+                        "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
+         {{QStringLiteral("Polecenia"),
+           {{QStringLiteral("new KATALOG_GRY"),
+             QStringLiteral("Tworzy katalog gry gotowy na obrazki: Zasoby, Sylaby, Sylabizacja i dźwięki gry "
+                            "(zle.wav, oklaski.wav). Niczego, co już tam jest, nie zmienia.")},
+            {QStringLiteral("check KATALOG_GRY"),
+             QStringLiteral("Sprawdza nazwy obrazków, same obrazki i nagrania, i wymienia pliki, których gra "
+                            "nie użyje. Można też podać sam katalog Zasoby.")},
+            {QStringLiteral("fill KATALOG_GRY"),
+             QStringLiteral("Nagrywa polskim głosem nagrania, których brakuje, i kopiuje brakujące dźwięki "
+                            "gry. Niczego nie zastępuje.")},
+            {QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"),
+             QStringLiteral("Tworzy obrazki i nagrania ze słów z listy; słowo bez łączników dzieli na sylaby "
+                            "jak split.")},
+            {QStringLiteral("split SŁOWO..."),
+             QStringLiteral("Dzieli słowa na sylaby tak, jak uczy szkoła: każde słowo w osobnym wierszu, sylaby "
+                            "połączone łącznikami. Słowa ze znakami innymi niż litery odrzuca.")}}}}},
+        {{{QStringLiteral("pictures")},
+          QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
+          QStringLiteral("KATALOG_OBRAZKÓW")}});
+}
 
 void out(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
 void err(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stderr); }
 
-int usage()
+int usage(const CommandLine &parser, const QString &what)
 {
-    std::fputs(kUsage, stderr);
+    err(parser.usageError(what));
     return 2;
 }
 
@@ -85,6 +107,8 @@ int fill(const ContentFolders &folders)
         return 1;
     }
     out(QStringLiteral("Nowych nagrań: %1.").arg(result.created));
+    if (result.gameSounds > 0)
+        out(QStringLiteral("Skopiowane dźwięki gry: %1.").arg(result.gameSounds));
     return 0;
 }
 
@@ -102,40 +126,85 @@ int build(const QString &wordList, const QString &folder)
     return 0;
 }
 
+// Each word of the arguments on a line of its own, in syllables; a word
+// with a character no word holds is refused.
+int split(const QStringList &arguments)
+{
+    int status = 0;
+    for (const QString &argument : arguments) {
+        for (const QString &word : argument.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            const QString composed = word.normalized(QString::NormalizationForm_C);
+            if (const QString odd = charactersNoWordHolds(composed); !odd.isEmpty()) {
+                err(QStringLiteral("„%1”: słowo może mieć tylko litery (i łączniki między sylabami), a ma „%2”.")
+                        .arg(composed, odd));
+                status = 1;
+                continue;
+            }
+            out(splitSyllables(composed).join(QLatin1Char('-')));
+        }
+    }
+    return status;
+}
+
+int makeNew(const QString &folder)
+{
+    const MadeFiles result = makeGameFolder(folder);
+    for (const QString &path : result.made)
+        out(QStringLiteral("Utworzono: %1").arg(path));
+    if (!result.error.isEmpty()) {
+        err(result.error);
+        return 1;
+    }
+    const ContentFolders folders = ContentFolders::of(folder);
+    out(QStringLiteral("Katalog gry gotowy: %1\nDodaj obrazki .jpg do %2 (nazwa to słowo podzielone na sylaby, "
+                       "np. ko-za.jpg), a potem nagraj słowa: brelonka-content fill %1")
+            .arg(folders.root, folders.pictures));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    CommandLine parser = commandLine();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(arguments)) {
+        err(parser.errorText());
+        return 2;
+    }
+    if (parser.helpAsked() || parser.versionAsked()) {
+        std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')),
+                   stdout);
+        return 0;
+    }
+    QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        return usage(parser, QStringLiteral("Podaj polecenie: new, check, fill, build albo split."));
+    const QString command = args.takeFirst();
+    const QString pictures = parser.value(QStringLiteral("pictures"));
+    const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
+    if (!pictures.isEmpty() && !folderCommand)
+        return usage(parser, QStringLiteral("Opcja --pictures działa tylko z check i fill."));
+
     // Pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QStringList args = QGuiApplication::arguments().mid(1);
-    if (args.isEmpty())
-        return usage();
-    const QString command = args.takeFirst();
 
-    if (command == QLatin1String("split")) {
-        if (args.isEmpty())
-            return usage();
-        for (const QString &word : args)
-            out(splitSyllables(word.normalized(QString::NormalizationForm_C)).join(QLatin1Char('-')));
-        return 0;
+    if (command == QLatin1String("split"))
+        return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa do podziału.")) : split(args);
+    if (command == QLatin1String("build")) {
+        return args.size() == 2 ? build(args[0], args[1])
+                                : usage(parser, QStringLiteral("Podaj listę słów i katalog gry."));
     }
-    if (command == QLatin1String("build"))
-        return args.size() == 2 ? build(args[0], args[1]) : usage();
-
-    QString pictures;
-    if (args.size() == 3 && args[0] == QLatin1String("--pictures")) {
-        pictures = args[1];
-        args = args.mid(2);
-    }
+    if (command != QLatin1String("new") && !folderCommand)
+        return usage(parser, QStringLiteral("Nieznane polecenie: %1.").arg(command));
     if (args.size() != 1)
-        return usage();
-    const ContentFolders folders = ContentFolders::of(args[0], pictures);
-    if (command == QLatin1String("check"))
-        return check(folders);
-    if (command == QLatin1String("fill"))
-        return fill(folders);
-    return usage();
+        return usage(parser, QStringLiteral("Podaj jeden katalog gry."));
+    if (command == QLatin1String("new"))
+        return makeNew(args[0]);
+    const ContentFolders folders = ContentFolders::named(args[0], pictures);
+    return command == QLatin1String("check") ? check(folders) : fill(folders);
 }

@@ -104,7 +104,7 @@ QString kindText(Recording::Kind kind)
 
 QString EditorFolder::open(const QString &root)
 {
-    const ContentFolders folders = ContentFolders::of(QDir(root).absolutePath());
+    const ContentFolders folders = ContentFolders::named(QDir(root).absolutePath());
     if (!QFileInfo(folders.pictures).isDir())
         return QStringLiteral("W katalogu %1 nie ma katalogu Zasoby z obrazkami. Wybierz katalog gry: ten, w "
                               "którym leżą Zasoby, Sylaby i Sylabizacja.")
@@ -151,10 +151,8 @@ QString EditorFolder::nameFault(const QString &syllabified) const
     const QString file = fileFor(syllabified);
     if (syllabified.isEmpty())
         return QStringLiteral("Wpisz słowo.");
-    for (const QChar c : syllabified) {
-        if (!c.isLetter() && c != u'-')
-            return QStringLiteral("Słowo „%1” może zawierać tylko litery i łączniki między sylabami.").arg(syllabified);
-    }
+    if (!charactersNoWordHolds(syllabified).isEmpty())
+        return QStringLiteral("Słowo „%1” może zawierać tylko litery i łączniki między sylabami.").arg(syllabified);
     // The game's own verdict speaks of its start; a parent typing a word is
     // told what to type instead.
     if (syllabified.startsWith(u'-') || syllabified.endsWith(u'-'))

@@ -5,6 +5,7 @@
 // clicks each: open a game folder, add a word from a photo, record or
 // synthesize its recordings, rename, remove to the trash.
 #include "catalogue/AppPaths.h"
+#include "catalogue/CommandLine.h"
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorWindow.h"
@@ -13,7 +14,6 @@
 #include "qt/QtSoundOutput.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
 
@@ -24,32 +24,39 @@ using namespace brelonka;
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("brelonka-edytor"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRELONKA_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Obrazki i nagrania do gry Brelonka."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("KATALOG_GRY"),
-                                 QStringLiteral("katalog gry: ten, w którym leżą Zasoby, Sylaby i Sylabizacja"),
-                                 QStringLiteral("[KATALOG_GRY]"));
-    // Help and the version are answered on a terminal that may have no
-    // display; the rest, with the toolkit's own options, once it runs.
+    QCoreApplication::setApplicationVersion(programVersion());
+    CommandLine parser(QStringLiteral("brelonka-edytor"),
+                       {{QStringLiteral("[opcje] [KATALOG_GRY]")},
+                        QStringLiteral("Edytor obrazków i nagrań do gry Brelonka: dodaje słowa ze zdjęć, nagrywa "
+                                       "je z mikrofonu lub polskim głosem, zmienia ich nazwy i usuwa je do kosza."),
+                        {{QStringLiteral("Argumenty"),
+                          {{QStringLiteral("KATALOG_GRY"),
+                            QStringLiteral("Katalog gry: ten, w którym leżą Zasoby, Sylaby i Sylabizacja. Bez "
+                                           "niego edytor otwiera katalog z ostatniego razu.")}}}}},
+                       {});
+    // Help, the version and a wrong command line are answered on a terminal
+    // that may have no display; the toolkit's own options (-platform ...)
+    // are known only once it runs.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (parser.parse(arguments) && (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))) {
-        const QCoreApplication terminal(argc, argv);
-        if (parser.isSet(QStringLiteral("help")))
-            parser.showHelp(0);
-        parser.showVersion();
+    const bool parsed = parser.parse(arguments);
+    if (parsed && (parser.helpAsked() || parser.versionAsked())) {
+        std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')),
+                   stdout);
+        return 0;
     }
     QApplication app(argc, argv);
     installQtPolish(app);
     QApplication::setWindowIcon(appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka.edytor"));
-    parser.process(app);
+    if (!parsed && !parser.parse(QApplication::arguments())) {
+        std::fputs(qPrintable(parser.errorText() + QLatin1Char('\n')), stderr);
+        return 2;
+    }
     if (parser.positionalArguments().size() > 1) {
-        std::fputs("Podaj najwyżej jeden katalog gry.\n", stderr);
+        std::fputs(qPrintable(parser.usageError(QStringLiteral("Podaj najwyżej jeden katalog gry.")) + QLatin1Char('\n')),
+                   stderr);
         return 2;
     }
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brelonka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/AppPaths.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
+#include "content/GameFolder.h"
 #include "content/NewFile.h"
 #include "content/Pictures.h"
 #include "content/Recordings.h"
@@ -180,6 +182,12 @@ TEST(WordLists, TheShippedListIsGood)
     }
 }
 
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray jpegBytes()
 {
     QImage image(64, 64, QImage::Format_RGB32);
@@ -329,6 +337,122 @@ TEST(Audit, AWordNamedLikeAGameSoundIsReported)
     EXPECT_TRUE(problems[0].message.startsWith(QStringLiteral("nagranie tego słowa ma tę samą nazwę")));
 }
 
+// A folder whose pictures and recordings are all there, and one more file.
+struct UnusedCase {
+    const char *name;
+    const char *file; // under Zasoby; ending in "/": a folder
+    const char *line; // what the check says after the path; empty: nothing
+};
+
+void PrintTo(const UnusedCase &c, std::ostream *os) { *os << c.name; }
+
+class UnusedFiles : public ::testing::TestWithParam<UnusedCase> {};
+
+TEST_P(UnusedFiles, AreNamedWithWhy)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpegBytes());
+    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Sylaby/ty.wav", "Sylabizacja/bu-ty.wav",
+                            "Zasoby/zle.wav", "Zasoby/oklaski.wav"})
+        addWav(dir, QString::fromUtf8(wav));
+    const QString file = QString::fromUtf8(GetParam().file);
+    if (file.endsWith(u'/'))
+        dir.makeFolder(QStringLiteral("Zasoby/") + file);
+    else if (file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        dir.addFile(QStringLiteral("Zasoby/") + file, jpegBytes());
+    else
+        dir.addFile(QStringLiteral("Zasoby/") + file, "bytes");
+    QStringList lines;
+    for (const Problem &problem : auditFolder(ContentFolders::of(dir.path()))) {
+        if (!problem.message.startsWith(QStringLiteral("brak nagrania")))
+            lines.append(problemLine(problem));
+    }
+    const QString expected = QString::fromUtf8(GetParam().line);
+    if (expected.isEmpty())
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    else
+        EXPECT_EQ(lines, QStringList{dir.file(QStringLiteral("Zasoby/") + file.chopped(file.endsWith(u'/') ? 1 : 0))
+                                     + QStringLiteral(": ") + expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnusedFiles,
+    ::testing::Values(
+        UnusedCase{"a PNG", "ko-za.png",
+                   "gra pokazuje tylko pliki .jpg; zapisz ten obrazek jako .jpg albo dodaj go w edytorze "
+                   "(brelonka-edytor)"},
+        UnusedCase{"a JPEG by its longer name", "ko-za.JPEG", "gra pokazuje tylko pliki .jpg; zmień końcówkę nazwy na .jpg"},
+        UnusedCase{"a JPG in capitals is shown", "KO-ZA.JPG", ""},
+        UnusedCase{"a text", "notatki.txt", "gra pokazuje tylko pliki .jpg i nie używa tego pliku"},
+        UnusedCase{"a folder", "stare/", "to katalog; gra nie szuka obrazków w katalogach wewnątrz Zasoby"},
+        UnusedCase{"a recording without its picture", "koza.wav",
+                   "nie ma obrazka z tym słowem; gra nie odtworzy tego nagrania"},
+        UnusedCase{"a hidden file, as the file manager hides it", ".directory", ""},
+        UnusedCase{"a digit in a word", "kot2.jpg",
+                   "w nazwie są znaki, których słowo nie może mieć: „2”; słowo to same litery, a sylaby rozdziela "
+                   "„-”"},
+        UnusedCase{"punctuation in a word", "ko_za!.jpg",
+                   "w nazwie są znaki, których słowo nie może mieć: „_!”; słowo to same litery, a sylaby "
+                   "rozdziela „-”"}));
+
+TEST(Audit, AGameFolderAndItsZasobyAreCheckedAlike)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("gra/Zasoby/bu-ty.jpg"), jpegBytes());
+    dir.addFile(QStringLiteral("gra/Zasoby/ko-za.png"), "bytes");
+    const auto lines = [](const ContentFolders &folders) {
+        QStringList out;
+        for (const Problem &problem : auditFolder(folders))
+            out.append(problemLine(problem));
+        return out;
+    };
+    const QStringList fromGame = lines(ContentFolders::named(dir.file(QStringLiteral("gra"))));
+    EXPECT_TRUE(fromGame.filter(QStringLiteral("/gra/Zasoby/ko-za.png: gra pokazuje tylko pliki .jpg")).size() == 1)
+        << fromGame.join(u'\n').toStdString();
+    for (const char *named : {"gra/Zasoby", "gra/Zasoby/", "gra/./Zasoby"})
+        EXPECT_EQ(lines(ContentFolders::named(dir.file(QString::fromUtf8(named)))), fromGame) << named;
+    // A game folder that happens to be called Zasoby stays one.
+    dir.addFile(QStringLiteral("Zasoby/Zasoby/bu-ty.jpg"), jpegBytes());
+    EXPECT_EQ(ContentFolders::named(dir.file(QStringLiteral("Zasoby"))).root, dir.file(QStringLiteral("Zasoby")));
+}
+
+TEST(GameFolders, ANewOneIsReadyForPicturesAndNothingThereIsReplaced)
+{
+    TempFolder dir;
+    const QString root = dir.file(QStringLiteral("nowa/gra"));
+    MadeFiles made = makeGameFolder(root);
+    EXPECT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+    EXPECT_EQ(made.made, QStringList({root, root + QStringLiteral("/Zasoby"), root + QStringLiteral("/Sylaby"),
+                                      root + QStringLiteral("/Sylabizacja"), root + QStringLiteral("/Zasoby/zle.wav"),
+                                      root + QStringLiteral("/Zasoby/oklaski.wav")}));
+    for (const QString &sound : {QStringLiteral("zle.wav"), QStringLiteral("oklaski.wav")})
+        EXPECT_EQ(contentsOf(root + QStringLiteral("/Zasoby/") + sound), contentsOf(gameFolderSoundSource(sound)));
+
+    // Made again over a parent's own sound: only what is missing is made.
+    QFile::remove(root + QStringLiteral("/Zasoby/oklaski.wav"));
+    dir.addFile(QStringLiteral("nowa/gra/Zasoby/zle.wav"), "the parent's own");
+    const std::map<QString, QByteArray> before = filesUnder(root);
+    made = makeGameFolder(root);
+    EXPECT_EQ(made.made, QStringList{root + QStringLiteral("/Zasoby/oklaski.wav")});
+    std::map<QString, QByteArray> after = filesUnder(root);
+    after.erase(QStringLiteral("Zasoby/oklaski.wav"));
+    EXPECT_EQ(after, before);
+}
+
+TEST(GameFolders, AFileInTheWayIsNamedAndNothingIsMade)
+{
+    TempFolder dir;
+    dir.addFile(QStringLiteral("plik"), "a file, not a folder");
+    dir.addFile(QStringLiteral("gra/Sylaby"), "a file where the folder should be");
+    const std::map<QString, QByteArray> before = filesUnder(dir.path());
+    EXPECT_EQ(makeGameFolder(dir.file(QStringLiteral("plik"))).error,
+              dir.file(QStringLiteral("plik")) + QStringLiteral(" to plik, a nie katalog"));
+    EXPECT_EQ(makeGameFolder(dir.file(QStringLiteral("gra"))).error,
+              QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("gra/Sylaby")));
+    EXPECT_EQ(filesUnder(dir.path()), before);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("gra/Zasoby"))));
+}
+
 TEST(Audit, AMissingFolderIsOneProblem)
 {
     TempFolder dir;
@@ -364,7 +488,11 @@ TEST(Filler, CreatesExactlyTheMissingRecordingsAndTouchesNothingElse)
     const std::map<QString, QByteArray> after = filesUnder(dir.path());
     for (const auto &[path, hash] : before)
         EXPECT_EQ(after.at(path), hash) << path.toStdString() << " changed";
-    EXPECT_EQ(after.size(), before.size() + 6);
+    // The six recordings, and the game's two sounds, which the folder lacked.
+    EXPECT_EQ(result.created, 6);
+    EXPECT_EQ(result.gameSounds, 2);
+    EXPECT_EQ(after.size(), before.size() + 8);
+    EXPECT_EQ(after.at(QStringLiteral("Zasoby/zle.wav")), contentsOf(gameFolderSoundSource(QStringLiteral("zle.wav"))));
     for (const auto &[path, hash] : after) {
         if (path.endsWith(QLatin1String(".wav")) && !before.count(path)) {
             EXPECT_TRUE(wavFault(dir.file(path)).isEmpty()) << path.toStdString();

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/CommandLine.h"
+
+#include <algorithm>
+
+namespace brelonka {
+
+namespace {
+
+constexpr qsizetype kWidth = 80;
+// A term longer than this puts its description on the next line.
+constexpr qsizetype kWidestTerm = 26;
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString termOf(const CommandOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names)
+        names.append(dashed(name));
+    QString term = names.join(QStringLiteral(", "));
+    if (!option.valueName.isEmpty())
+        term += QLatin1Char(' ') + option.valueName;
+    return term;
+}
+
+// Words of the text on lines no wider than the page, each after the indent.
+QString wrapped(const QString &text, qsizetype indent, qsizetype firstColumn)
+{
+    QString out;
+    qsizetype column = firstColumn;
+    bool lineEmpty = true;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + word.size() > kWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineEmpty = false;
+    }
+    return out;
+}
+
+QString entriesText(const QList<HelpEntry> &entries)
+{
+    qsizetype termWidth = 0;
+    for (const HelpEntry &entry : entries) {
+        if (entry.term.size() <= kWidestTerm)
+            termWidth = std::max(termWidth, entry.term.size());
+    }
+    const qsizetype indent = 2 + termWidth + 2;
+    QString out;
+    for (const HelpEntry &entry : entries) {
+        out += QStringLiteral("  ") + entry.term;
+        if (entry.term.size() > termWidth)
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+        else
+            out += QString(indent - 2 - entry.term.size(), QLatin1Char(' '));
+        out += wrapped(entry.description, indent, indent) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+const QList<CommandOption> kEveryProgramsOptions{
+    {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Pokazuje tę pomoc."), {}},
+    {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Pokazuje wersję programu."), {}},
+};
+
+} // namespace
+
+QString programVersion()
+{
+    return QStringLiteral(BRELONKA_VERSION);
+}
+
+CommandLine::CommandLine(QString program, CommandHelp help, QList<CommandOption> options)
+    : m_program(std::move(program))
+    , m_help(std::move(help))
+    , m_options(kEveryProgramsOptions + options)
+{
+    for (const CommandOption &option : m_options)
+        m_parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
+}
+
+bool CommandLine::parse(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    return m_parser.parse(arguments);
+}
+
+QString CommandLine::helpText() const
+{
+    QString out = QStringLiteral("Użycie:\n");
+    for (const QString &line : m_help.usage)
+        out += QStringLiteral("  ") + m_program + QLatin1Char(' ') + line + QLatin1Char('\n');
+    out += QLatin1Char('\n') + wrapped(m_help.description, 0, 0) + QStringLiteral("\n\nOpcje:\n");
+    QList<HelpEntry> options;
+    for (const CommandOption &option : m_options)
+        options.append({termOf(option), option.description});
+    out += entriesText(options);
+    for (const HelpSection &section : m_help.sections)
+        out += QLatin1Char('\n') + section.title + QStringLiteral(":\n") + entriesText(section.entries);
+    return out;
+}
+
+QString CommandLine::errorText() const
+{
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return usageError(QStringLiteral("Nieznana opcja: %1.").arg(dashed(unknown.constFirst())));
+    // The toolkit's only other complaint: an option's value is missing,
+    // which happens only at the end of the line.
+    for (const CommandOption &option : m_options) {
+        for (const QString &name : option.names) {
+            if (!option.valueName.isEmpty() && m_arguments.size() > 1 && m_arguments.constLast() == dashed(name))
+                return usageError(QStringLiteral("Po opcji %1 podaj %2.").arg(dashed(name), option.valueName));
+        }
+    }
+    return usageError(QStringLiteral("Nie rozumiem wiersza polecenia."));
+}
+
+QString CommandLine::usageError(const QString &what) const
+{
+    return what + QStringLiteral("\nPomoc: ") + m_program + QStringLiteral(" --help");
+}
+
+} // namespace brelonka

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brelonka {
+
+// One option of a program's command line, for its parser and its help alike.
+struct CommandOption {
+    QStringList names; // a letter and a word: {"h", "help"}
+    QString description;
+    QString valueName; // empty: the option takes no value
+};
+
+// A line of a help section: an argument or a command, and what it is.
+struct HelpEntry {
+    QString term;
+    QString description;
+};
+
+struct HelpSection {
+    QString title;
+    QList<HelpEntry> entries;
+};
+
+// What a program's help says besides its options.
+struct CommandHelp {
+    QStringList usage; // the lines after "Użycie:", each after the program's name
+    QString description;
+    QList<HelpSection> sections;
+};
+
+// The digits and dots of this version of the game and its tools.
+QString programVersion();
+
+// A program's command line, parsed by the toolkit's parser, answered in
+// Polish: the toolkit's help and its error messages are English whatever
+// the locale, so they are written here, from the same table as the parser.
+// Every program takes -h/--help and -v/--version besides its own options.
+class CommandLine {
+public:
+    CommandLine(QString program, CommandHelp help, QList<CommandOption> options);
+
+    // arguments: as the program got them, its own name first. False on a
+    // wrong command line; errorText() says what is wrong.
+    bool parse(const QStringList &arguments);
+    bool isSet(const QString &name) const { return m_parser.isSet(name); }
+    QString value(const QString &name) const { return m_parser.value(name); }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+
+    bool helpAsked() const { return isSet(QStringLiteral("help")); }
+    bool versionAsked() const { return isSet(QStringLiteral("version")); }
+
+    // The help, wrapped to 80 columns, and the version: for standard output.
+    QString helpText() const;
+    static QString versionText() { return programVersion(); }
+    // What is wrong with the last command line, and where help is.
+    QString errorText() const;
+    // A wrong use that the parser cannot see (two folders, no command), with
+    // where help is.
+    QString usageError(const QString &what) const;
+
+private:
+    QString m_program;
+    CommandHelp m_help;
+    QList<CommandOption> m_options;
+    QStringList m_arguments;
+    QCommandLineParser m_parser;
+};
+
+} // namespace brelonka

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/CommandLine.h"
+
+#include "fakes/QtPrinters.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace brelonka;
+
+namespace {
+
+CommandLine program()
+{
+    return CommandLine(QStringLiteral("prog"),
+                       {{QStringLiteral("[opcje] KATALOG")},
+                        QStringLiteral("Opis programu."),
+                        {{QStringLiteral("Argumenty"),
+                          {{QStringLiteral("KATALOG"),
+                            QStringLiteral("Bardzo długi opis argumentu, który nie mieści się w jednym wierszu "
+                                           "i musi zostać zawinięty pod swoją kolumną.")}}}}},
+                       {{{QStringLiteral("words")}, QStringLiteral("Słowa."), QStringLiteral("SŁOWA")},
+                        {{QStringLiteral("f"), QStringLiteral("fullscreen")}, QStringLiteral("Ekran."), {}}});
+}
+
+TEST(CommandLines, HelpIsPolishAndFitsATerminal)
+{
+    const QString help = program().helpText();
+    for (const char *expected : {"Użycie:\n  prog [opcje] KATALOG\n", "Opcje:\n", "  -h, --help ", "  -v, --version ",
+                                 "  --words SŁOWA ", "  -f, --fullscreen ", "Argumenty:\n  KATALOG  Bardzo"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected << "\n" << help.toStdString();
+    }
+    for (const QString &line : help.split(u'\n')) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("Usage")) || line.contains(QStringLiteral("Displays")));
+    }
+    // The wrapped description goes on under its column.
+    EXPECT_TRUE(help.contains(QStringLiteral("\n           ")));
+}
+
+struct WrongLine {
+    QStringList arguments;
+    const char *error;
+};
+
+void PrintTo(const WrongLine &c, std::ostream *os) { *os << c.arguments.join(u' ').toStdString(); }
+
+class WrongCommandLines : public ::testing::TestWithParam<WrongLine> {};
+
+TEST_P(WrongCommandLines, AreToldInPolishWithWhereHelpIs)
+{
+    CommandLine line = program();
+    EXPECT_FALSE(line.parse(QStringList{QStringLiteral("prog")} + GetParam().arguments));
+    EXPECT_EQ(line.errorText(), QString::fromUtf8(GetParam().error) + QStringLiteral("\nPomoc: prog --help"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WrongCommandLines,
+                         ::testing::Values(WrongLine{{"--nieznana"}, "Nieznana opcja: --nieznana."},
+                                           WrongLine{{"-x"}, "Nieznana opcja: -x."},
+                                           WrongLine{{"KATALOG", "--words"}, "Po opcji --words podaj SŁOWA."},
+                                           WrongLine{{"--fullscreen=tak"}, "Nie rozumiem wiersza polecenia."}));
+
+TEST(CommandLines, HelpAndTheVersionAreAskedEitherWay)
+{
+    for (const QStringList &arguments : {QStringList{"prog", "-h"}, QStringList{"prog", "--help"}}) {
+        CommandLine line = program();
+        ASSERT_TRUE(line.parse(arguments));
+        EXPECT_TRUE(line.helpAsked());
+    }
+    CommandLine line = program();
+    ASSERT_TRUE(line.parse({QStringLiteral("prog"), QStringLiteral("-v"), QStringLiteral("--words"),
+                            QStringLiteral("koza,lody")}));
+    EXPECT_TRUE(line.versionAsked());
+    EXPECT_EQ(line.value(QStringLiteral("words")), QStringLiteral("koza,lody"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(CommandLine::versionText()).hasMatch());
+}
+
+} // namespace
