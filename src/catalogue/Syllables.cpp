@@ -37,11 +37,11 @@ constexpr std::array<std::u16string_view, 10> kLeadingPrefixes{u"nie", u"naj", u
 // letters stand (a false digraph: mar-znąć, Mar-ze-na; a prefix before a soft
 // z: pod-zie-mie). An entry without one, where a prefix seems to begin, is a
 // word that school does not cut there (po-dróż from po- and droga).
-constexpr std::array<std::u16string_view, 17> kLexicon{
+constexpr std::array<std::u16string_view, 16> kLexicon{
     // z before i is ź, read with d as dź unless the word is pod- or nad- with ziem-.
     u"pod|ziem", u"nad|ziem",
     // dz as one sound though a prefix seems to end in d.
-    u"podzwon", u"odzyw", u"nadzy",
+    u"podzwon", u"nadzy",
     // r, l and ł after a d that is no prefix.
     u"podróż", u"podroż", u"podrap", u"odrobin",
     // rz read as r and z: the frost of marznąć, and the name Marzena.
@@ -165,7 +165,7 @@ bool prefixEndsAt(const QString &lower, qsizetype begin, qsizetype end)
     if (last == u'b' && (rest[0] == u'r' || rest[0] == u'l' || rest[0] == u'ł'))
         return false;
     // d before a soft z is dź: po-dziw, na-dzie-ja, o-dzież.
-    if (last == u'd' && rest.size() > 2 && rest[0] == u'z' && rest[1] == u'i' && isVowel(rest[2]))
+    if (last == u'd' && rest.size() > 1 && rest[0] == u'z' && rest[1] == u'i')
         return false;
     for (const std::u16string_view entry : kLexicon) {
         if (entry.find(u'|') == std::u16string_view::npos && QStringView(lower).mid(begin).startsWith(view(entry)))

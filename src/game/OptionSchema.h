@@ -111,18 +111,19 @@ inline constexpr std::array kRows{
     OptionRow{CBRemember, "remember", "CBRemember", Check, false, false, 0, 1, kEveryone},
 };
 
-constexpr bool coversEveryOptionOnce()
+// Each option has exactly one row of the rows.
+constexpr bool coversEveryOptionOnce(std::span<const OptionRow> rows)
 {
     std::array<int, kOptionCount> seen{};
-    for (const OptionRow &row : kRows)
+    for (const OptionRow &row : rows)
         ++seen[static_cast<std::size_t>(row.id)];
     for (const int count : seen) {
         if (count != 1)
             return false;
     }
-    return kRows.size() == kOptionCount;
+    return rows.size() == kOptionCount;
 }
-static_assert(coversEveryOptionOnce(), "the option schema has one row for every option");
+static_assert(coversEveryOptionOnce(kRows), "the option schema has one row for every option");
 
 constexpr bool choicesHaveTheirWords()
 {

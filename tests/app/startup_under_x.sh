@@ -86,12 +86,33 @@ echo "ok: without Zasoby only the warning is shown, and the program ends with co
 # named from anywhere, and a missing one refused with a message and code 2.
 out=$(DISPLAY= "$program" --help) || fail "--help ended with an error"
 grep -q "KATALOG_GRY" <<<"$out" || fail "--help does not name the game folder: $out"
+grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
+! grep -qE "Usage|Options:|Displays|Arguments:" <<<"$out" || fail "--help has the toolkit's English: $out"
+grep -q -- "--words SŁOWA" <<<"$out" || fail "--help does not name --words: $out"
 out=$(DISPLAY= "$program" --version) || fail "--version ended with an error"
-grep -qE "^Brelonka [0-9]+\.[0-9]+\.[0-9]+$" <<<"$out" || fail "--version printed: $out"
+grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
 status=0
 DISPLAY= "$program" "$work/game" "$work/empty" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "two game folders gave code $status"
-echo "ok: --help and --version answer without a display; two folders are refused"
+echo "ok: --help and --version answer in Polish without a display; two folders are refused"
+
+# Chosen words: only their pictures are dealt; a word the folder lacks is
+# told on the terminal; none found ends with code 2 before any window.
+mkdir -p "$work/words/Zasoby"
+for picture in bu-ty ko-za lo-dy ry-ba; do : >"$work/words/Zasoby/$picture.jpg"; done
+(cd "$work/words" && QT_QPA_PLATFORM=xcb exec "$program" --words "koza, LODY,kot") 2>"$work/stderr" &
+app_pid=$!
+ids=$(wait_window)
+id=$(echo "$ids" | head -n1)
+title=$(wait_for "Liczba obrazkow : 2" xdotool getwindowname "$id")
+[ "$title" = "Liczba obrazkow : 2" ] || fail "--words koza,lody dealt from: $title"
+grep -q "Nie ma obrazka do słowa „kot”" "$work/stderr" || fail "the missing word was not told: $(cat "$work/stderr")"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+status=0
+(cd "$work/words" && QT_QPA_PLATFORM=xcb exec "$program" --words kot,pies) >/dev/null 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "--words with no word of the folder ended with code $status"
+grep -q "Żadnego z podanych słów" "$work/stderr" || fail "no word found was not told: $(cat "$work/stderr")"
+echo "ok: --words deals only the named words and names the ones the folder lacks"
 
 # The toolkit's own options still reach it.
 (cd "$work/empty" && exec "$program" -platform xcb "$work/game") >/dev/null 2>&1 &

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a prefix after another", "porozmawiać", "po-roz-ma-wiać"},
                       SplitCase{"no prefix before a vowel", "odejść", "o-dejść"},
                       SplitCase{"dz before a soft i is dź", "podzielić", "po-dzie-lić"},
+                      SplitCase{"dz before an i and a consonant is dź too", "podziwiać", "po-dzi-wiać"},
+                      SplitCase{"a prefix before zy", "odzywać", "od-zy-wać"},
                       SplitCase{"the lexicon's prefix before a soft z", "podziemie", "pod-zie-mie"},
                       SplitCase{"ob- before r is the letters'", "obrazek", "o-bra-zek"},
                       SplitCase{"the lexicon's word that is no prefix", "podróż", "po-dróż"},

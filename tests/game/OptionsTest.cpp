@@ -3,6 +3,8 @@
 
 #include "game/Options.h"
 
+#include "game/OptionSchema.h"
+
 #include "fakes/TempFolder.h"
 
 #include "fakes/QtPrinters.h"
@@ -131,3 +133,14 @@ TEST_F(OptionsTest, TheLevelStaysWithinOneToTen)
 }
 
 } // namespace
+
+// The schema's compile-time check, on tables with a fault of each kind.
+TEST(OptionSchema, TheCheckFindsAMissingOrATwiceDescribedOption)
+{
+    using option_schema::coversEveryOptionOnce;
+    auto rows = kOptionSchema;
+    EXPECT_TRUE(coversEveryOptionOnce(rows));
+    EXPECT_FALSE(coversEveryOptionOnce(std::span(rows).first(rows.size() - 1)));
+    rows[1] = rows[0];
+    EXPECT_FALSE(coversEveryOptionOnce(rows));
+}

@@ -12,12 +12,52 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-out=$("$tool" split kaczka Biedronka "dżdżownica" auto)
-[ "$out" = "$(printf 'kacz-ka\nBie-dron-ka\ndżdżow-ni-ca\nau-to')" ] || fail "split printed: $out"
+out=$("$tool" --help) || fail "--help ended with an error"
+grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
+for command in new check fill build split; do
+    grep -q "brelonka-content $command" <<<"$out" || fail "--help does not name $command: $out"
+done
+out=$("$tool" --version) || fail "--version ended with an error"
+grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
+status=0
+"$tool" check --nieznana "$samples" >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q "Nieznana opcja: --nieznana" "$work/err" || fail "an unknown option: $status $(cat "$work/err")"
+echo "ok: --help and --version on standard output in Polish, an unknown option named"
+
+out=$("$tool" split kaczka Biedronka "dżdżownica" auto "mała dziewczynka" podziemie)
+[ "$out" = "$(printf 'kacz-ka\nBie-dron-ka\ndżdżow-ni-ca\nau-to\nma-ła\ndziew-czyn-ka\npod-zie-mie')" ] ||
+    fail "split printed: $out"
 status=0
 "$tool" split >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "split without a word gave status $status"
-echo "ok: split prints each word's syllables on a line"
+status=0
+out=$("$tool" split kot2 koza 2>"$work/err") || status=$?
+[ "$status" -eq 1 ] && [ "$out" = "ko-za" ] && grep -q "„kot2”: słowo może mieć tylko litery" "$work/err" ||
+    fail "a word with a digit: status $status, printed $out, told $(cat "$work/err")"
+echo "ok: split prints each word's syllables on a line and refuses what is no word"
+
+"$tool" new "$work/nowa" >/dev/null || fail "new failed"
+for folder in Zasoby Sylaby Sylabizacja; do [ -d "$work/nowa/$folder" ] || fail "new made no $folder"; done
+cmp -s "$work/nowa/Zasoby/oklaski.wav" "$samples/Zasoby/oklaski.wav" || fail "new gave no applause"
+cp "$samples/Zasoby/bu-ty.jpg" "$samples/Zasoby/ba-nan.jpg" "$work/nowa/Zasoby/"
+echo "the parent's own" >"$work/nowa/Zasoby/zle.wav"
+"$tool" new "$work/nowa" >/dev/null || fail "new over an existing folder failed"
+[ "$(cat "$work/nowa/Zasoby/zle.wav")" = "the parent's own" ] || fail "new replaced a parent's file"
+cp "$samples/Zasoby/zle.wav" "$work/nowa/Zasoby/zle.wav"
+"$tool" fill "$work/nowa" >/dev/null 2>&1 || fail "fill of a new folder failed"
+out=$("$tool" check "$work/nowa" 2>/dev/null) || fail "a new folder with pictures and fill does not check clean: $out"
+echo "ok: new makes a folder that, with pictures and fill, checks clean; nothing there is replaced"
+
+cp "$samples/Zasoby/bu-ty.jpg" "$work/nowa/Zasoby/ko-za.png"
+status=0
+whole=$("$tool" check "$work/nowa" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "a folder with a PNG gave status $status"
+grep -qF "$work/nowa/Zasoby/ko-za.png: gra pokazuje tylko pliki .jpg" <<<"$whole" || fail "the PNG is not named: $whole"
+for named in "$work/nowa/Zasoby" "$work/nowa/Zasoby/"; do
+    out=$("$tool" check "$named" 2>&1) || true
+    [ "$out" = "$whole" ] || fail "check $named printed otherwise than the game folder: $out"
+done
+echo "ok: check takes the game folder or its Zasoby alike and names a PNG"
 
 out=$("$tool" check "$samples" 2>/dev/null) || fail "the sample set does not check clean: $out"
 [ "$out" = "Wszystko w porządku." ] || fail "unexpected report on the sample set: $out"
@@ -45,16 +85,14 @@ grep -q "Sylaby/nan.wav: brak nagrania" <<<"$out" || fail "a missing syllable is
 echo "ok: a faulty folder is reported with status 1"
 
 "$tool" fill "$work/faulty" >/dev/null 2>&1 || fail "fill failed"
-# The recordings are made; the bad name and the game's own sounds, which fill
-# does not make, remain, and nothing else.
+# The recordings and the game's sounds are made; the bad names remain, and
+# nothing else.
 status=0
 out=$("$tool" check "$work/faulty" 2>/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "after fill the check gave status $status: $out"
 expected="$work/faulty/Zasoby/bu--ty.jpg: Wykryto błędną nzwę obrazka : bu--ty.jpg Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.
 $work/faulty/Zasoby/ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.
-$work/faulty/Zasoby/zle.wav: brak dźwięku gry
-$work/faulty/Zasoby/oklaski.wav: brak dźwięku gry
-Problemów: 4."
+Problemów: 2."
 [ "$out" = "$expected" ] || fail "after fill the check reported: $out"
 echo "ok: fill records what was missing"
 

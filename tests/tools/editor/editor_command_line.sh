@@ -13,8 +13,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(DISPLAY= QT_QPA_PLATFORM= "$editor" --help) || fail "--help ended with an error"
 grep -q "KATALOG_GRY" <<<"$out" || fail "--help does not name the game folder: $out"
+grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
+! grep -qE "Usage|Options:|Displays|Arguments:" <<<"$out" || fail "--help has the toolkit's English: $out"
 out=$(DISPLAY= QT_QPA_PLATFORM= "$editor" --version) || fail "--version ended with an error"
-grep -qE "^brelonka-edytor [0-9]+\.[0-9]+\.[0-9]+$" <<<"$out" || fail "--version printed: $out"
+grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
 echo "ok: --help and --version answer without a display"
 
 mkdir -p "$work/gra/Zasoby"
@@ -28,5 +30,5 @@ echo "ok: a game folder named on the command line is opened and the window stays
 status=0
 QT_QPA_PLATFORM=offscreen "$editor" --nieznana >"$work/out" 2>&1 || status=$?
 [ "$status" -ne 0 ] || fail "an unknown option was taken"
-grep -q "nieznana" "$work/out" || fail "an unknown option was not named: $(cat "$work/out")"
+grep -q "Nieznana opcja: --nieznana" "$work/out" || fail "an unknown option was not named: $(cat "$work/out")"
 echo "ok: an unknown option is refused and named"
