@@ -7,6 +7,7 @@
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
+#include "content/StaleRecordings.h"
 #include "content/Wav.h"
 
 #include <QDir>
@@ -34,7 +35,8 @@ QString describe(const Recording &recording)
     return {};
 }
 
-void auditRecording(const Recording &recording, const QString &picture, QList<Problem> &problems)
+void auditRecording(const Recording &recording, const QString &picture, const QList<StaleRecording> &stale,
+                    QList<Problem> &problems)
 {
     const QFileInfo file(existingSpelling(recording.path));
     if (!file.exists()) {
@@ -45,8 +47,16 @@ void auditRecording(const Recording &recording, const QString &picture, QList<Pr
     const QString fault = !file.isFile()       ? QStringLiteral("to nie jest plik")
                           : !file.isReadable() ? QStringLiteral("brak uprawnień do odczytu")
                                                : wavFault(file.filePath());
-    if (!fault.isEmpty())
+    if (!fault.isEmpty()) {
         problems.append({recording.path, QStringLiteral("nagranie nie daje się odczytać: %1").arg(fault)});
+        return;
+    }
+    for (const StaleRecording &mark : stale) {
+        if (mark.path == QDir::cleanPath(recording.path))
+            problems.append({recording.path, QStringLiteral("nagranie jest nieaktualne: mówi jeszcze „%1”; nagraj "
+                                                            "je od nowa")
+                                                 .arg(mark.oldWord)});
+    }
 }
 
 QStringList *g_decoderWarnings = nullptr;
@@ -162,6 +172,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
         used.insert(name.normalized(QString::NormalizationForm_C));
     for (const QString &path : gameSounds)
         used.insert(QFileInfo(path).fileName());
+    const QList<StaleRecording> stale = StaleRecordings::read(folders);
     QStringList checked;
     for (const QString &name : pictures.names()) {
         const QString path = pictures.pictureFolder() + name;
@@ -192,7 +203,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
             if (checked.contains(recording.path))
                 continue;
             checked.append(recording.path);
-            auditRecording(recording, name, problems);
+            auditRecording(recording, name, stale, problems);
         }
     }
 

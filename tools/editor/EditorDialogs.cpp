@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brelonka {
 
@@ -34,6 +35,17 @@ std::optional<QString> QtEditorDialogs::askText(const QString &title, const QStr
 bool QtEditorDialogs::confirm(const QString &question)
 {
     return QMessageBox::question(m_parent, kTitle, question) == QMessageBox::Yes;
+}
+
+std::optional<int> QtEditorDialogs::choose(const QString &question, const QStringList &answers)
+{
+    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Cancel, m_parent);
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::AcceptRole));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? std::nullopt : std::optional<int>(static_cast<int>(chosen));
 }
 
 void QtEditorDialogs::tell(const QString &text)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ public:
     // The text typed, or nothing when the parent cancelled.
     virtual std::optional<QString> askText(const QString &title, const QString &label, const QString &text) = 0;
     virtual bool confirm(const QString &question) = 0;
+    // The place of the answer chosen, or nothing when the parent cancelled.
+    virtual std::optional<int> choose(const QString &question, const QStringList &answers) = 0;
     virtual void tell(const QString &text) = 0;
 };
 
@@ -35,6 +38,7 @@ public:
     QString chooseImage(const QString &start) override;
     std::optional<QString> askText(const QString &title, const QString &label, const QString &text) override;
     bool confirm(const QString &question) override;
+    std::optional<int> choose(const QString &question, const QStringList &answers) override;
     void tell(const QString &text) override;
 
 private:

@@ -9,6 +9,8 @@
 #include "catalogue/ResourceFolder.h"
 #include "content/Filler.h"
 #include "content/NewFile.h"
+#include "content/StaleRecordings.h"
+#include "content/Voice.h"
 #include "content/Wav.h"
 
 #include <QDir>
@@ -19,7 +21,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -85,6 +89,8 @@ QString stateText(RecordingState state)
         return QStringLiteral("brak");
     case RecordingState::Broken:
         return QStringLiteral("uszkodzone");
+    case RecordingState::Stale:
+        return QStringLiteral("nieaktualne");
     }
     return {};
 }
@@ -114,10 +120,17 @@ QString EditorFolder::open(const QString &root)
     return {};
 }
 
+int EditorWord::count(RecordingState state) const
+{
+    return static_cast<int>(std::count_if(recordings.begin(), recordings.end(),
+                                          [state](const RecordingStatus &status) { return status.state == state; }));
+}
+
 void EditorFolder::refresh()
 {
     m_words.clear();
     m_problems = auditFolder(m_folders);
+    const QList<StaleRecording> stale = StaleRecordings::read(m_folders);
     PictureList pictures;
     pictures.setFolder(m_folders.pictures);
     for (const QString &file : pictures.names()) {
@@ -131,6 +144,10 @@ void EditorFolder::refresh()
                 status.state = RecordingState::Missing;
             else if (const QString fault = wavFault(recording.path); !fault.isEmpty())
                 status = {recording, RecordingState::Broken, fault};
+            for (const StaleRecording &mark : stale) {
+                if (status.state == RecordingState::Present && mark.path == QDir::cleanPath(recording.path))
+                    status = {recording, RecordingState::Stale, mark.oldWord};
+            }
             word.recordings.append(status);
         }
         m_words.append(word);
@@ -146,11 +163,16 @@ const EditorWord *EditorFolder::find(const QString &file) const
     return nullptr;
 }
 
-QString EditorFolder::nameFault(const QString &syllabified) const
+QString EditorFolder::nameFault(const QString &syllabified, const QString &word, const QString &renamed) const
 {
     const QString file = fileFor(syllabified);
     if (syllabified.isEmpty())
         return QStringLiteral("Wpisz słowo.");
+    // An edited split must still spell the word typed.
+    if (!word.isEmpty() && withoutHyphens(syllabified).normalized(QString::NormalizationForm_C)
+                               != word.normalized(QString::NormalizationForm_C))
+        return QStringLiteral("Sylaby „%1” nie składają się na słowo „%2”. Popraw sylaby albo słowo.")
+            .arg(syllabified, word);
     if (!charactersNoWordHolds(syllabified).isEmpty())
         return QStringLiteral("Słowo „%1” może zawierać tylko litery i łączniki między sylabami.").arg(syllabified);
     // The game's own verdict speaks of its start; a parent typing a word is
@@ -170,9 +192,9 @@ QString EditorFolder::nameFault(const QString &syllabified) const
     const QString spoken = spokenNameOf(syllabified);
     if (spoken + QStringLiteral(".wav") == kWrongFileName || spoken + QStringLiteral(".wav") == kApplauseFileName)
         return QStringLiteral("Nagranie słowa „%1” miałoby nazwę dźwięku gry. Wybierz inne słowo.").arg(spoken);
-    for (const EditorWord &word : m_words) {
-        if (word.word.compare(spoken, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Słowo „%1” już jest w tym katalogu (%2).").arg(spoken, word.file);
+    for (const EditorWord &other : m_words) {
+        if (other.file != renamed && other.word.compare(spoken, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Słowo „%1” już jest w tym katalogu (%2).").arg(spoken, other.file);
     }
     if (QFileInfo::exists(m_folders.pictures + kSeparator + file))
         return QStringLiteral("Plik %1 już istnieje.").arg(file);
@@ -194,48 +216,17 @@ QString EditorFolder::addWord(const QString &image, const QString &syllabified)
     return error.isEmpty() ? QString() : QStringLiteral("Nie zapisałem obrazka: %1").arg(error);
 }
 
-QString EditorFolder::renameWord(const QString &file, const QString &syllabified)
-{
-    if (!find(file))
-        return QStringLiteral("Nie ma obrazka %1.").arg(file);
-    if (const QString fault = nameFault(syllabified); !fault.isEmpty())
-        return fault;
-    const QStringList from = ownFiles(m_folders, file);
-    const QStringList to = ownFiles(m_folders, fileFor(syllabified));
-    for (const QString &target : to) {
-        // A dangling link counts: a move would write the file where it points.
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            return QStringLiteral("Plik %1 już istnieje; nie zastąpię go.").arg(QDir::toNativeSeparators(target));
-    }
-    QList<std::pair<QString, QString>> done;
-    for (qsizetype i = 0; i < from.size(); ++i) {
-        if (!QFileInfo::exists(from[i]))
-            continue;
-        QDir().mkpath(QFileInfo(to[i]).path());
-        if (!QFile::rename(from[i], to[i])) {
-            // All or nothing: what was already renamed gets its old name back.
-            for (const auto &[old, renamed] : done)
-                QFile::rename(renamed, old);
-            refresh();
-            return QStringLiteral("Nie mogę zmienić nazwy %1. Czy katalog jest tylko do odczytu?")
-                .arg(QDir::toNativeSeparators(from[i]));
-        }
-        done.append({from[i], to[i]});
-    }
-    refresh();
-    return {};
-}
+namespace {
 
-QString EditorFolder::removeWord(const QString &file)
+// Moves the files that are there to the desktop's trash, all or nothing:
+// when one will not go, those gone already come back, with the notes the
+// trash keeps of them. Returns the file that would not go, or nothing.
+std::optional<QString> trashAll(const QStringList &paths)
 {
-    if (!find(file))
-        return QStringLiteral("Nie ma obrazka %1.").arg(file);
     // Qt 6.4 makes the home trash only inside an existing data folder, and
     // without one it "trashes" into a folder named files in the working
     // folder; the data folder is made first, and such a move is taken back.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    // All or nothing: when one file will not go, those gone already come
-    // back from the trash, with the notes the trash keeps of them.
     QList<std::pair<QString, QString>> trashed;
     const auto putBack = [&trashed] {
         for (const auto &[path, landed] : trashed) {
@@ -247,7 +238,7 @@ QString EditorFolder::removeWord(const QString &file)
             }
         }
     };
-    for (const QString &path : ownFiles(m_folders, file)) {
+    for (const QString &path : paths) {
         if (!QFileInfo::exists(path))
             continue;
         QFile moving(path);
@@ -257,22 +248,101 @@ QString EditorFolder::removeWord(const QString &file)
             trashed.append({path, landed});
         if (!moved || !QFileInfo(landed).isAbsolute() || !landed.contains(QLatin1String("Trash"))) {
             putBack();
-            refresh();
-            return QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte.")
-                .arg(QDir::toNativeSeparators(path));
+            return path;
         }
     }
-    refresh();
-    return {};
+    return std::nullopt;
 }
 
-QString EditorFolder::fill(const Recording &recording, Voice &voice)
+} // namespace
+
+QString EditorFolder::renameWord(const QString &file, const QString &syllabified, OldRecordings old)
 {
-    if (QFileInfo::exists(recording.path))
-        return QStringLiteral("Nagranie %1 już jest.").arg(QDir::toNativeSeparators(recording.path));
-    const QString error = recordWithVoice(recording, voice);
+    const EditorWord *word = find(file);
+    if (!word)
+        return QStringLiteral("Nie ma obrazka %1.").arg(file);
+    const QString oldWord = word->word;
+    if (const QString fault = nameFault(syllabified, {}, file); !fault.isEmpty())
+        return fault;
+    const QStringList from = ownFiles(m_folders, file);
+    const QStringList to = ownFiles(m_folders, fileFor(syllabified));
+    // With its recordings trashed, only the picture moves.
+    const qsizetype moving = old == OldRecordings::KeepAsStale ? from.size() : 1;
+    for (qsizetype i = 0; i < moving; ++i) {
+        // A dangling link counts: a move would write the file where it points.
+        if (to[i] != from[i] && (QFileInfo::exists(to[i]) || QFileInfo(to[i]).isSymLink()))
+            return QStringLiteral("Plik %1 już istnieje; nie zastąpię go.").arg(QDir::toNativeSeparators(to[i]));
+    }
+    QList<std::pair<QString, QString>> done;
+    const auto undo = [&done] {
+        for (const auto &[before, renamed] : done)
+            QFile::rename(renamed, before);
+    };
+    for (qsizetype i = 0; i < moving; ++i) {
+        if (!QFileInfo::exists(from[i]) || from[i] == to[i])
+            continue;
+        QDir().mkpath(QFileInfo(to[i]).path());
+        if (!QFile::rename(from[i], to[i])) {
+            // All or nothing: what was already renamed gets its old name back.
+            undo();
+            refresh();
+            return QStringLiteral("Nie mogę zmienić nazwy %1. Czy katalog jest tylko do odczytu?")
+                .arg(QDir::toNativeSeparators(from[i]));
+        }
+        done.append({from[i], to[i]});
+    }
+    QString error;
+    if (old == OldRecordings::Trash) {
+        if (const std::optional<QString> stuck = trashAll(from.mid(1))) {
+            undo();
+            refresh();
+            return QStringLiteral("Nie mogę przenieść %1 do kosza. Nazwa słowa się nie zmieniła.")
+                .arg(QDir::toNativeSeparators(*stuck));
+        }
+        error = StaleRecordings::unmark(m_folders, from.mid(1));
+    } else {
+        // What the recordings say no longer matches: the word, when it
+        // changed, and the reading by syllables.
+        QStringList stale;
+        for (qsizetype i = 1; i < to.size(); ++i) {
+            const bool sameWord = i == 1 && spokenNameOf(PictureNameOf(file)) == spokenNameOf(syllabified);
+            if (QFileInfo::exists(to[i]) && !sameWord)
+                stale.append(to[i]);
+        }
+        error = StaleRecordings::unmark(m_folders, from.mid(1));
+        if (error.isEmpty())
+            error = StaleRecordings::mark(m_folders, stale, oldWord);
+    }
     refresh();
     return error;
+}
+
+QString EditorFolder::removeWord(const QString &file)
+{
+    if (!find(file))
+        return QStringLiteral("Nie ma obrazka %1.").arg(file);
+    const QStringList own = ownFiles(m_folders, file);
+    if (const std::optional<QString> stuck = trashAll(own)) {
+        refresh();
+        return QStringLiteral("Nie mogę przenieść %1 do kosza. Nic nie zostało usunięte.")
+            .arg(QDir::toNativeSeparators(*stuck));
+    }
+    const QString error = StaleRecordings::unmark(m_folders, own);
+    refresh();
+    return error;
+}
+
+QString EditorFolder::fill(const Recording &recording, Voice &voice, bool replace)
+{
+    if (!replace) {
+        if (QFileInfo::exists(recording.path))
+            return QStringLiteral("Nagranie %1 już jest.").arg(QDir::toNativeSeparators(recording.path));
+        const QString error = recordWithVoice(recording, voice);
+        refresh();
+        return error;
+    }
+    const std::vector<short> samples = voice.speak(recording.text, recording.ssml);
+    return saveRecording(recording, samples, true);
 }
 
 QString EditorFolder::fillAll(Voice &voice, int *created)
@@ -311,6 +381,8 @@ QString EditorFolder::saveRecording(const Recording &recording, const std::vecto
             error = QStringLiteral("Nie mogę zapisać %1.").arg(QDir::toNativeSeparators(recording.path));
         QFile::remove(scratch);
     }
+    if (error.isEmpty())
+        error = StaleRecordings::unmark(m_folders, {recording.path});
     refresh();
     return error;
 }

@@ -17,12 +17,17 @@ namespace brelonka {
 
 class Voice;
 
-enum class RecordingState { Present, Missing, Broken };
+// Stale: present, but kept from before the word was renamed; it says the old word.
+enum class RecordingState { Present, Missing, Broken, Stale };
+
+// What a rename does with the word's own recordings (its word and its
+// syllabified reading): they say the old word.
+enum class OldRecordings { KeepAsStale, Trash };
 
 struct RecordingStatus {
     Recording recording;
     RecordingState state = RecordingState::Missing;
-    QString fault; // why a broken file cannot be played
+    QString fault; // why a broken file cannot be played; for a stale one, the old word
 };
 
 // A picture of the folder with its word and the state of each recording it needs.
@@ -31,6 +36,10 @@ struct EditorWord {
     QString word;        // "buty"
     QStringList syllables;
     QList<RecordingStatus> recordings;
+
+    // How many of its recordings are in the state.
+    int count(RecordingState state) const;
+    bool complete() const { return count(RecordingState::Present) == recordings.size(); }
 };
 
 // A game folder as the editor sees it: its pictures with their recordings,
@@ -56,22 +65,25 @@ public:
 
     // The picture file a word would have: its syllables joined by "-", ".jpg".
     static QString fileFor(const QString &syllabified) { return syllabified + QStringLiteral(".jpg"); }
-    // What is wrong with a word as the name of a new picture of this folder.
-    QString nameFault(const QString &syllabified) const;
+    // What is wrong with a word as the name of a new picture of this folder;
+    // word, when given, is the word the syllables must spell; renamed, the
+    // picture being renamed, which may keep its word in another split.
+    QString nameFault(const QString &syllabified, const QString &word = {}, const QString &renamed = {}) const;
 
     // The image (JPEG or PNG, any size, turned as its camera meant) as the
     // new picture of the word.
     QString addWord(const QString &image, const QString &syllabified);
-    // The picture, the word's recording and its syllabified reading under the
-    // new word's names; the syllables' recordings belong to every word that
-    // has them and stay.
-    QString renameWord(const QString &file, const QString &syllabified);
+    // The picture under the new word's name; the word's recording and its
+    // syllabified reading too, marked stale, or to the trash. The syllables'
+    // recordings belong to every word that has them and stay.
+    QString renameWord(const QString &file, const QString &syllabified, OldRecordings old);
     // The picture, the word's recording and its syllabified reading to the
     // desktop's trash.
     QString removeWord(const QString &file);
 
-    // A recording made with the voice; an existing file is left alone.
-    QString fill(const Recording &recording, Voice &voice);
+    // A recording made with the voice; an existing file is left alone unless
+    // replace (the user agreed to replace it: a damaged or stale one).
+    QString fill(const Recording &recording, Voice &voice, bool replace = false);
     // Every missing recording of the folder's good pictures.
     QString fillAll(Voice &voice, int *created = nullptr);
     // Samples from the microphone, trimmed and normalised as the voice's are;

@@ -38,6 +38,19 @@ struct ButtonRow {
     void (EditorWindow::*action)();
 };
 
+// What a word lacks, or "komplet".
+QString wordStateText(const EditorWord &word)
+{
+    QStringList parts;
+    if (const int missing = word.count(RecordingState::Missing))
+        parts.append(QStringLiteral("brakuje nagrań: %1").arg(missing));
+    if (const int broken = word.count(RecordingState::Broken))
+        parts.append(QStringLiteral("uszkodzone: %1").arg(broken));
+    if (const int stale = word.count(RecordingState::Stale))
+        parts.append(QStringLiteral("nieaktualne: %1").arg(stale));
+    return parts.isEmpty() ? QStringLiteral("komplet") : parts.join(QStringLiteral(", "));
+}
+
 QString editorSettingsPath()
 {
     return configFolder() + QStringLiteral("/edytor.ini");
@@ -154,12 +167,8 @@ void EditorWindow::showFolder()
     m_path->setText(QStringLiteral("Katalog gry: %1").arg(QDir::toNativeSeparators(m_folder.folders().root)));
     m_list->clear();
     for (const EditorWord &word : m_folder.words()) {
-        int missing = 0;
-        for (const RecordingStatus &status : word.recordings)
-            missing += status.state != RecordingState::Present;
         auto *item = new QTreeWidgetItem(m_list, {QStringLiteral("%1 (%2)").arg(word.word, word.syllables.join(u'-')),
-                                                  missing ? QStringLiteral("brakuje nagrań: %1").arg(missing)
-                                                          : QStringLiteral("komplet")});
+                                                  wordStateText(word)});
         item->setData(0, kFileRole, word.file);
         for (qsizetype i = 0; i < word.recordings.size(); ++i) {
             const RecordingStatus &status = word.recordings[i];
@@ -168,8 +177,10 @@ void EditorWindow::showFolder()
                                                      stateText(status.state)});
             child->setData(0, kFileRole, word.file);
             child->setData(0, kRecordingRole, static_cast<int>(i));
-            if (!status.fault.isEmpty())
+            if (status.state == RecordingState::Broken)
                 child->setToolTip(1, status.fault);
+            else if (status.state == RecordingState::Stale)
+                child->setToolTip(1, QStringLiteral("Nagranie mówi jeszcze „%1”. Nagraj je od nowa.").arg(status.fault));
         }
     }
     m_problems->clear();
@@ -227,7 +238,7 @@ void EditorWindow::showSelection()
     button(QStringLiteral("play"))->setEnabled(recording && recording->state == RecordingState::Present);
     button(QStringLiteral("record"))->setEnabled(recording && !recording_now);
     button(QStringLiteral("stop"))->setEnabled(recording_now);
-    button(QStringLiteral("fill"))->setEnabled(recording && recording->state == RecordingState::Missing);
+    button(QStringLiteral("fill"))->setEnabled(recording && recording->state != RecordingState::Present && !recording_now);
 }
 
 // As the game shows a picture: whole, fitted into its box.
@@ -274,6 +285,11 @@ void EditorWindow::addWord()
         showSelection();
         return;
     }
+    if (const QString fault = m_folder.nameFault(*syllables, *word); !fault.isEmpty()) {
+        m_dialogs.tell(fault);
+        showSelection();
+        return;
+    }
     const QString error = m_folder.addWord(image, *syllables);
     answer(error);
     if (!error.isEmpty())
@@ -292,6 +308,9 @@ void EditorWindow::renameWord()
     if (!word)
         return;
     const QString file = word->file;
+    const QString oldWord = word->word;
+    const bool recorded = word->recordings[0].state != RecordingState::Missing
+        || word->recordings.constLast().state != RecordingState::Missing;
     const std::optional<QString> name =
         m_dialogs.askText(QStringLiteral("Zmień nazwę"), QStringLiteral("Nowe słowo:"), word->word);
     if (!name || name->isEmpty())
@@ -299,10 +318,39 @@ void EditorWindow::renameWord()
     const std::optional<QString> syllables = askSyllables(QStringLiteral("Zmień nazwę"), *name);
     if (!syllables)
         return;
-    const QString error = m_folder.renameWord(file, *syllables);
+    if (const QString fault = m_folder.nameFault(*syllables, *name, file); !fault.isEmpty()) {
+        m_dialogs.tell(fault);
+        return;
+    }
+    // The word's recordings say the old word: the parent decides.
+    enum Answer { RecordAnew, Synthesize, KeepStale };
+    std::optional<int> chosen = RecordAnew;
+    if (recorded) {
+        chosen = m_dialogs.choose(
+            QStringLiteral("Nagrania słowa „%1” mówią stare słowo. Co z nimi zrobić?").arg(oldWord),
+            {QStringLiteral("Nagram nowe z mikrofonu"), QStringLiteral("Nagraj nowe polskim głosem"),
+             QStringLiteral("Zostaw stare, oznaczone jako nieaktualne")});
+        if (!chosen)
+            return;
+    }
+    const QString error = m_folder.renameWord(
+        file, *syllables, *chosen == KeepStale ? OldRecordings::KeepAsStale : OldRecordings::Trash);
     answer(error);
-    if (error.isEmpty())
-        select(EditorFolder::fileFor(*syllables));
+    if (!error.isEmpty())
+        return;
+    const QString renamed = EditorFolder::fileFor(*syllables);
+    if (*chosen == Synthesize) {
+        if (const EditorWord *now = m_folder.find(renamed)) {
+            const QList<RecordingStatus> recordings = now->recordings;
+            for (const RecordingStatus &status : recordings) {
+                if (status.state == RecordingState::Missing)
+                    m_folder.fill(status.recording, m_voice);
+            }
+        }
+        showFolder();
+    }
+    // Ready for the microphone: the new word's own recording.
+    select(renamed, *chosen == RecordAnew ? std::optional<int>(0) : std::nullopt);
 }
 
 void EditorWindow::removeWord()
@@ -360,7 +408,13 @@ void EditorWindow::fillSelected()
     if (!recording)
         return;
     const QString file = selectedWord()->file;
-    answer(m_folder.fill(recording->recording, m_voice));
+    // A damaged or stale file is replaced only when the parent agrees.
+    const bool replace = recording->state != RecordingState::Missing;
+    if (replace
+        && !m_dialogs.confirm(QStringLiteral("Nagranie %1 jest %2. Zastąpić je nagraniem polskim głosem?")
+                                  .arg(QFileInfo(recording->recording.path).fileName(), stateText(recording->state))))
+        return;
+    answer(m_folder.fill(recording->recording, m_voice, replace));
     select(file);
 }
 

@@ -3,6 +3,8 @@
 
 #include "editor/EditorWindow.h"
 
+#include "content/Audit.h"
+#include "content/StaleRecordings.h"
 #include "content/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
@@ -49,9 +51,19 @@ public:
         asked.append(question);
         return !confirms.empty() && takeBool();
     }
+    std::optional<int> choose(const QString &question, const QStringList &) override
+    {
+        asked.append(question);
+        if (choices.empty())
+            return std::nullopt;
+        const std::optional<int> answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     void tell(const QString &text) override { told.append(text); }
 
     std::deque<QString> folders;
+    std::deque<std::optional<int>> choices;
     std::deque<QString> images;
     std::deque<std::optional<QString>> texts;
     std::deque<bool> confirms;
@@ -138,7 +150,7 @@ private slots:
     {
         EditorOnFolder run;
         QCOMPARE(run.rows(), QStringList({
-                                 QStringLiteral("buty (bu-ty) | brakuje nagrań: 3"),
+                                 QStringLiteral("buty (bu-ty) | brakuje nagrań: 2, uszkodzone: 1"),
                                  QStringLiteral("  słowo: Zasoby/buty.wav | jest"),
                                  QStringLiteral("  sylaba: Sylaby/bu.wav | uszkodzone"),
                                  QStringLiteral("  sylaba: Sylaby/ty.wav | brak"),
@@ -242,7 +254,10 @@ private slots:
         writeWav(run.game(QStringLiteral("Sylabizacja/bu-ty.wav")), std::vector<short>(4410, 3000));
         QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
         run.dialogs.texts = {QStringLiteral("kozy"), QString()};
+        run.dialogs.choices = {2}; // the old recordings kept
         run.click("rename");
+        QCOMPARE(run.dialogs.asked, QStringList{QStringLiteral("Nagrania słowa „buty” mówią stare słowo. Co z nimi "
+                                                               "zrobić?")});
         QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
         QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))));
         QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/kozy.wav"))));
@@ -255,6 +270,90 @@ private slots:
         const QTreeWidgetItem *chosen = run.window.list()->currentItem();
         QVERIFY(chosen && !chosen->parent());
         QCOMPARE(chosen->text(0), QStringLiteral("kozy (ko-zy)"));
+    }
+
+    // Kept after a rename, the word's recordings say the old word: marked
+    // stale in the editor, after a restart, and by the content check, until
+    // each is replaced.
+    void keptRecordingsAreStaleUntilReplaced()
+    {
+        EditorOnFolder run;
+        run.dir.makeFolder(QStringLiteral("gra/Sylabizacja"));
+        writeWav(run.game(QStringLiteral("Sylabizacja/bu-ty.wav")), std::vector<short>(4410, 3000));
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.texts = {QStringLiteral("buciki"), QString()};
+        run.dialogs.choices = {2};
+        run.click("rename");
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        const QStringList expected{
+            QStringLiteral("buciki (bu-ci-ki) | brakuje nagrań: 2, uszkodzone: 1, nieaktualne: 2"),
+            QStringLiteral("  słowo: Zasoby/buciki.wav | nieaktualne"),
+            QStringLiteral("  sylaba: Sylaby/bu.wav | uszkodzone"),
+            QStringLiteral("  sylaba: Sylaby/ci.wav | brak"),
+            QStringLiteral("  sylaba: Sylaby/ki.wav | brak"),
+            QStringLiteral("  sylabizacja: Sylabizacja/bu-ci-ki.wav | nieaktualne"),
+        };
+        QCOMPARE(run.rows(), expected);
+
+        // A restart of the editor, and the content check, find the marks.
+        ScriptedDialogs dialogs;
+        HummingVoice voice;
+        FakeSoundOutput sound;
+        EditorWindow again(dialogs, voice, sound);
+        QVERIFY(again.openFolder(run.game()));
+        QCOMPARE(again.folder().find(QStringLiteral("bu-ci-ki.jpg"))->count(RecordingState::Stale), 2);
+        QStringList named;
+        for (const Problem &problem : auditFolder(ContentFolders::of(run.game())))
+            named.append(problemLine(problem));
+        QCOMPARE(named.filter(QStringLiteral("nagranie jest nieaktualne: mówi jeszcze „buty”")).size(), 2);
+
+        // The word's recording made again with the voice, after the question.
+        QVERIFY(again.select(QStringLiteral("bu-ci-ki.jpg"), 0));
+        dialogs.confirms = {true};
+        QTest::mouseClick(again.button(QStringLiteral("fill")), Qt::LeftButton);
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("Nagranie buciki.wav jest nieaktualne. Zastąpić je nagraniem "
+                                                           "polskim głosem?")});
+        QCOMPARE(voice.spoken, QStringList{QStringLiteral("buciki")});
+        const EditorWord *word = again.folder().find(QStringLiteral("bu-ci-ki.jpg"));
+        QCOMPARE(word->recordings[0].state, RecordingState::Present);
+        QCOMPARE(word->count(RecordingState::Stale), 1);
+        // A file replaced outside the editor is no longer stale either.
+        writeWav(run.game(QStringLiteral("Sylabizacja/bu-ci-ki.wav")), std::vector<short>(4410, 2000));
+        QVERIFY(again.openFolder(run.game()));
+        QCOMPARE(again.folder().find(QStringLiteral("bu-ci-ki.jpg"))->count(RecordingState::Stale), 0);
+    }
+
+    // Not kept, the old word's recordings go to the trash; the new word is
+    // recorded with the voice, or left ready for the microphone.
+    void aRenameCanLeaveTheOldRecordingsBehind_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("record anew") << 0 << QStringList{};
+        QTest::newRow("with the voice")
+            << 1 << QStringList{"kozy", "ko", "zy", "ssml:<speak>ko<break time=\"400ms\"/>zy</speak>"};
+    }
+
+    void aRenameCanLeaveTheOldRecordingsBehind()
+    {
+        QFETCH(int, choice);
+        QFETCH(QStringList, spoken);
+        EditorOnFolder run;
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.dialogs.texts = {QStringLiteral("kozy"), QString()};
+        run.dialogs.choices = {choice};
+        run.click("rename");
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))));
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/buty.wav"))));
+        QVERIFY(filesUnder(run.dir.file(QStringLiteral("dane/Trash/files"))).count(QStringLiteral("buty.wav")));
+        QCOMPARE(run.voice.spoken, spoken);
+        QCOMPARE(QFileInfo::exists(run.game(QStringLiteral("Zasoby/kozy.wav"))), choice == 1);
+        QVERIFY(!QFileInfo::exists(StaleRecordings::markFile(ContentFolders::of(run.game()))));
+        // Record anew: the new word's own recording is chosen, for the microphone.
+        const QTreeWidgetItem *chosen = run.window.list()->currentItem();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->parent() != nullptr, choice == 0);
     }
 
     void aRemovedWordGoesToTheTrashWithItsOwnRecordings()
@@ -315,6 +414,9 @@ private slots:
         QTest::newRow("a folder where the picture goes") << QStringLiteral("kozy") << QString()
                                                          << QStringLiteral("Zasoby/ko-zy.jpg")
                                                          << QStringLiteral("Plik ko-zy.jpg już istnieje.");
+        QTest::newRow("a split edited into another word")
+            << QStringLiteral("dziewczynka") << QStringLiteral("dziew-czyn") << QString()
+            << QStringLiteral("Sylaby „dziew-czyn” nie składają się na słowo „dziewczynka”");
         QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString() << QString()
                                       << QStringLiteral("nazwę dźwięku gry");
         QTest::newRow("the other game sound") << QStringLiteral("zle") << QString() << QString()
@@ -342,6 +444,7 @@ private slots:
         QVERIFY2(run.dialogs.told[0].contains(told), qPrintable(run.dialogs.told[0]));
         QVERIFY(filesUnder(run.game()) == before);
         QVERIFY(QFileInfo(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))).isDir() == !inTheWay.isEmpty());
+        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/dziew-czyn.jpg"))));
     }
 
     // A rename is whole or not at all: a file where one of the new names
@@ -390,6 +493,7 @@ private slots:
         const std::map<QString, QByteArray> before = filesUnder(run.game());
         QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
         run.dialogs.texts = {QStringLiteral("kozy"), QString()};
+        run.dialogs.choices = {2}; // the old recordings kept
         run.click("rename");
         QCOMPARE(run.dialogs.told, QStringList{told.arg(path)});
         QVERIFY(filesUnder(run.game()) == before);

@@ -29,6 +29,7 @@ public:
     QString chooseImage(const QString &) override { return {}; }
     std::optional<QString> askText(const QString &, const QString &, const QString &) override { return {}; }
     bool confirm(const QString &) override { return true; }
+    std::optional<int> choose(const QString &, const QStringList &) override { return {}; }
     void tell(const QString &text) override { told.append(text); }
     QStringList told;
 };
