@@ -155,6 +155,7 @@ TEST_F(RoundFlowTest, TheSkipButtonFollowsTheLevelAndHidesAfterASkip)
     f.prepare({QStringLiteral("a-b-c-d.jpg"), QStringLiteral("ko-za.jpg")});
     f.settings->set(Option::CBNoRepeat, false);
     f.settings->set(Option::CBPomin, true);
+    f.settings->set(Option::CBNextLabel, true);
     f.show({0, 1, 2, 3, 4});
     EXPECT_TRUE(f.control(BPomin).visible) << "four syllables reach level 4";
 
@@ -162,6 +163,7 @@ TEST_F(RoundFlowTest, TheSkipButtonFollowsTheLevelAndHidesAfterASkip)
     f.game->BPominClick();
     EXPECT_EQ(f.word().count(), 2);
     EXPECT_FALSE(f.control(BPomin).visible) << "a short word leaves it hidden";
+    EXPECT_TRUE(f.control(BTipForNextLabel).visible) << "the hint is offered on any word";
 
     f.random.script = {0, 1, 2, 3, 4};
     f.game->BDalejClick();
