@@ -262,6 +262,16 @@ TEST(Wav, PassesEveryKindTheGamePlays)
 
 // Each edge of the recording check, as the folder check reports it: a
 // recording the game plays passes, any other is named with why.
+// "bu-ty" with every recording it needs, and the game's sounds: a folder
+// that checks clean.
+void addCompleteButy(const TempFolder &dir)
+{
+    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpegBytes());
+    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Sylaby/ty.wav", "Sylabizacja/bu-ty.wav",
+                            "Zasoby/zle.wav", "Zasoby/oklaski.wav"})
+        addWav(dir, QString::fromUtf8(wav));
+}
+
 struct WavCase {
     const char *name;
     std::function<void(const QString &path)> write;
@@ -275,10 +285,8 @@ class WavChecks : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavChecks, NameWhatTheGameCannotPlay)
 {
     TempFolder dir;
-    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpegBytes());
-    for (const char *wav : {"Sylaby/bu.wav", "Sylaby/ty.wav", "Sylabizacja/bu-ty.wav", "Zasoby/zle.wav",
-                            "Zasoby/oklaski.wav"})
-        addWav(dir, QString::fromUtf8(wav));
+    addCompleteButy(dir);
+    QFile::remove(dir.file(QStringLiteral("Zasoby/buty.wav")));
     GetParam().write(dir.file(QStringLiteral("Zasoby/buty.wav")));
     const QList<Problem> problems = auditFolder(ContentFolders::of(dir.path()));
     if (!*GetParam().fault) {
@@ -351,10 +359,7 @@ class UnusedFiles : public ::testing::TestWithParam<UnusedCase> {};
 TEST_P(UnusedFiles, AreNamedWithWhy)
 {
     TempFolder dir;
-    dir.addFile(QStringLiteral("Zasoby/bu-ty.jpg"), jpegBytes());
-    for (const char *wav : {"Zasoby/buty.wav", "Sylaby/bu.wav", "Sylaby/ty.wav", "Sylabizacja/bu-ty.wav",
-                            "Zasoby/zle.wav", "Zasoby/oklaski.wav"})
-        addWav(dir, QString::fromUtf8(wav));
+    addCompleteButy(dir);
     const QString file = QString::fromUtf8(GetParam().file);
     if (file.endsWith(u'/'))
         dir.makeFolder(QStringLiteral("Zasoby/") + file);
