@@ -6,10 +6,12 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
+#include "content/GameFolder.h"
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "seams/SoundOutput.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,6 +21,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,8 +39,12 @@ constexpr int kRecordingRole = Qt::UserRole + 1;
 struct ButtonRow {
     const char16_t *name;
     const char16_t *caption;
+    const char16_t *tooltip;
     void (EditorWindow::*action)();
 };
+
+// The words with something to do come first, and in colour.
+const QColor kToDoColour(0xB0, 0x20, 0x20);
 
 // What a word lacks, or "komplet".
 QString wordStateText(const EditorWord &word)
@@ -72,8 +80,16 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     top->addWidget(m_path, 1);
     layout->addLayout(top);
 
+    m_toDoOnly = new QCheckBox(QStringLiteral("tylko do uzupełnienia"), central);
+    m_toDoOnly->setObjectName(QStringLiteral("toDoOnly"));
+    m_toDoOnly->setToolTip(QStringLiteral("Pokazuje tylko słowa, którym brakuje nagrań albo mają uszkodzone lub "
+                                          "nieaktualne"));
+    connect(m_toDoOnly, &QCheckBox::toggled, this, &EditorWindow::showFolder);
+    top->addWidget(m_toDoOnly);
+
     auto *middle = new QHBoxLayout;
     m_list = new QTreeWidget(central);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setHeaderLabels({QStringLiteral("Obrazek i nagrania"), QStringLiteral("Stan")});
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setAccessibleName(QStringLiteral("Obrazki i ich nagrania"));
@@ -86,28 +102,42 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     layout->addLayout(middle, 1);
 
     // One row of buttons for the folder and its words, one for the recordings.
-    const std::array<std::array<ButtonRow, 5>, 2> rows{{
-        {{{u"open", u"Otwórz katalog…", &EditorWindow::chooseFolder},
-          {u"add", u"Dodaj słowo…", &EditorWindow::addWord},
-          {u"rename", u"Zmień nazwę…", &EditorWindow::renameWord},
-          {u"remove", u"Usuń do kosza", &EditorWindow::removeWord},
-          {u"fillAll", u"Uzupełnij wszystkie brakujące nagrania", &EditorWindow::fillAll}}},
-        {{{u"play", u"Odtwórz", &EditorWindow::play},
-          {u"record", u"Nagraj z mikrofonu", &EditorWindow::record},
-          {u"stop", u"Zatrzymaj nagrywanie", &EditorWindow::stopRecording},
-          {u"fill", u"Nagraj polskim głosem", &EditorWindow::fillSelected},
-          {u"game", u"Zagraj w tym katalogu", &EditorWindow::playGame}}},
+    const std::array<std::array<ButtonRow, 6>, 2> rows{{
+        {{{u"open", u"Otwórz katalog…", u"Otwiera katalog gry, w którym leżą Zasoby, Sylaby i Sylabizacja",
+           &EditorWindow::chooseFolder},
+          {u"newFolder", u"Nowy katalog gry…", u"Zakłada nowy katalog gry z dźwiękami gry, gotowy na obrazki",
+           &EditorWindow::makeFolder},
+          {u"add", u"Dodaj słowo…", u"Dodaje nowy obrazek z jego słowem i nagraniami", &EditorWindow::addWord},
+          {u"rename", u"Zmień nazwę…", u"Zmienia słowo wybranego obrazka", &EditorWindow::renameWord},
+          {u"remove", u"Usuń do kosza", u"Przenosi wybrany obrazek z jego nagraniami do kosza",
+           &EditorWindow::removeWord},
+          {u"fillAll", u"Uzupełnij wszystkie brakujące nagrania",
+           u"Nagrywa polskim głosem każde nagranie, którego brakuje w katalogu", &EditorWindow::fillAll}}},
+        {{{u"play", u"Odtwórz", u"Odtwarza wybrane nagranie", &EditorWindow::play},
+          {u"record", u"Nagraj z mikrofonu", u"Nagrywa wybrane nagranie z mikrofonu", &EditorWindow::record},
+          {u"stop", u"Zatrzymaj nagrywanie", u"Kończy nagrywanie i zapisuje nagranie",
+           &EditorWindow::stopRecording},
+          {u"fill", u"Nagraj polskim głosem", u"Nagrywa wybrane nagranie polskim głosem syntezatora",
+           &EditorWindow::fillSelected},
+          {u"game", u"Zagraj w tym katalogu", u"Uruchamia grę ze wszystkimi obrazkami tego katalogu",
+           &EditorWindow::playGame},
+          {u"gameWords", u"Zagraj tymi wyrazami", u"Uruchamia grę tylko z zaznaczonymi wyrazami",
+           &EditorWindow::playSelectedWords}}},
     }};
     for (const auto &row : rows) {
         auto *buttons = new QHBoxLayout;
         for (const ButtonRow &entry : row) {
             auto *button = new QPushButton(QString::fromUtf16(entry.caption), central);
             button->setObjectName(QString::fromUtf16(entry.name));
+            button->setToolTip(QString::fromUtf16(entry.tooltip));
             connect(button, &QPushButton::clicked, this, entry.action);
             buttons->addWidget(button);
         }
         layout->addLayout(buttons);
     }
+    m_target = new QLabel(central);
+    m_target->setAccessibleName(QStringLiteral("Wybrane nagranie"));
+    layout->addWidget(m_target);
     m_level = new QProgressBar(central);
     m_level->setRange(0, 100);
     m_level->setValue(0);
@@ -125,6 +155,19 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     resize(1000, 720);
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &EditorWindow::showSelection);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &EditorWindow::showSelection);
+    connect(m_problems, &QListWidget::currentRowChanged, this, &EditorWindow::selectProblemsWord);
+    // Files changed by another program show as they change; a burst of
+    // changes (a whole folder copied in) is read once.
+    m_reread.setSingleShot(true);
+    m_reread.setInterval(300);
+    connect(&m_reread, &QTimer::timeout, this, [this] {
+        if (!m_folder.isOpen() || m_recorder.recording())
+            return;
+        m_folder.refresh();
+        showFolder();
+    });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_reread, qOverload<>(&QTimer::start));
     showSelection();
 }
 
@@ -149,8 +192,32 @@ bool EditorWindow::openFolder(const QString &root)
     }
     QDir().mkpath(QFileInfo(editorSettingsPath()).path());
     QSettings(editorSettingsPath(), QSettings::IniFormat).setValue(QStringLiteral("katalog"), m_folder.folders().root);
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    const ContentFolders &folders = m_folder.folders();
+    for (const QString &watched : {folders.root, folders.pictures, folders.root + QStringLiteral("/Sylaby"),
+                                   folders.root + QStringLiteral("/Sylabizacja")}) {
+        if (QFileInfo(watched).isDir())
+            m_watcher.addPath(watched);
+    }
     showFolder();
     return true;
+}
+
+void EditorWindow::makeFolder()
+{
+    const QString chosen = m_dialogs.chooseFolder(m_folder.isOpen() ? QFileInfo(m_folder.folders().root).path()
+                                                                    : QDir::homePath());
+    if (chosen.isEmpty())
+        return;
+    const MadeFiles made = makeGameFolder(chosen);
+    if (!made.error.isEmpty()) {
+        m_dialogs.tell(QStringLiteral("Nie mogę założyć katalogu gry: %1").arg(made.error));
+        return;
+    }
+    if (openFolder(chosen))
+        m_dialogs.tell(QStringLiteral("Katalog gry %1 jest gotowy. Dodaj obrazki przyciskiem „Dodaj słowo…”.")
+                           .arg(QDir::toNativeSeparators(chosen)));
 }
 
 void EditorWindow::chooseFolder()
@@ -164,31 +231,86 @@ void EditorWindow::chooseFolder()
 void EditorWindow::showFolder()
 {
     const QString selected = selectedWord() ? selectedWord()->file : QString();
+    const std::optional<int> selectedChild = selectedRecordingIndex();
+    // A list rebuilt keeps the words opened and where it was scrolled to.
+    QSet<QString> expanded;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        if (m_list->topLevelItem(i)->isExpanded())
+            expanded.insert(m_list->topLevelItem(i)->data(0, kFileRole).toString());
+    }
+    const int scrolled = m_list->verticalScrollBar()->value();
     m_path->setText(QStringLiteral("Katalog gry: %1").arg(QDir::toNativeSeparators(m_folder.folders().root)));
     m_list->clear();
-    for (const EditorWord &word : m_folder.words()) {
-        auto *item = new QTreeWidgetItem(m_list, {QStringLiteral("%1 (%2)").arg(word.word, word.syllables.join(u'-')),
-                                                  wordStateText(word)});
-        item->setData(0, kFileRole, word.file);
-        for (qsizetype i = 0; i < word.recordings.size(); ++i) {
-            const RecordingStatus &status = word.recordings[i];
+    QList<const EditorWord *> toDo;
+    QList<const EditorWord *> complete;
+    for (const EditorWord &word : m_folder.words())
+        (word.complete() ? complete : toDo).append(&word);
+    if (m_toDoOnly->isChecked())
+        complete.clear();
+    for (const EditorWord *word : toDo + complete) {
+        auto *item = new QTreeWidgetItem(m_list, {QStringLiteral("%1 (%2)").arg(word->word, word->syllables.join(u'-')),
+                                                  wordStateText(*word)});
+        item->setData(0, kFileRole, word->file);
+        if (!word->complete()) {
+            item->setForeground(1, kToDoColour);
+            QFont bold = item->font(1);
+            bold.setBold(true);
+            item->setFont(1, bold);
+        }
+        for (qsizetype i = 0; i < word->recordings.size(); ++i) {
+            const RecordingStatus &status = word->recordings[i];
             const QString path = QDir(m_folder.folders().root).relativeFilePath(status.recording.path);
             auto *child = new QTreeWidgetItem(item, {QStringLiteral("%1: %2").arg(kindText(status.recording.kind), path),
                                                      stateText(status.state)});
-            child->setData(0, kFileRole, word.file);
+            child->setData(0, kFileRole, word->file);
             child->setData(0, kRecordingRole, static_cast<int>(i));
+            if (status.state != RecordingState::Present)
+                child->setForeground(1, kToDoColour);
             if (status.state == RecordingState::Broken)
                 child->setToolTip(1, status.fault);
             else if (status.state == RecordingState::Stale)
                 child->setToolTip(1, QStringLiteral("Nagranie mówi jeszcze „%1”. Nagraj je od nowa.").arg(status.fault));
         }
+        item->setExpanded(expanded.contains(word->file));
     }
     m_problems->clear();
-    for (const Problem &problem : m_folder.problems())
-        m_problems->addItem(problemLine(problem));
+    for (const Problem &problem : m_folder.problems()) {
+        auto *line = new QListWidgetItem(problemLine(problem), m_problems);
+        line->setData(kFileRole, problem.path);
+    }
     if (!selected.isEmpty())
-        select(selected);
+        select(selected, selectedChild);
+    m_list->verticalScrollBar()->setValue(scrolled);
     showSelection();
+}
+
+std::optional<int> EditorWindow::selectedRecordingIndex() const
+{
+    const QTreeWidgetItem *item = m_list->currentItem();
+    if (!item || !item->data(0, kRecordingRole).isValid())
+        return std::nullopt;
+    return item->data(0, kRecordingRole).toInt();
+}
+
+// A problem line leads to the word it is about: its picture or one of its recordings.
+void EditorWindow::selectProblemsWord(int row)
+{
+    const QListWidgetItem *line = m_problems->item(row);
+    if (!line)
+        return;
+    const QString path = QDir::cleanPath(line->data(kFileRole).toString());
+    for (const EditorWord &word : m_folder.words()) {
+        if (QDir::cleanPath(m_folder.folders().pictures + QLatin1Char('/') + word.file) == path) {
+            select(word.file);
+            return;
+        }
+        for (qsizetype i = 0; i < word.recordings.size(); ++i) {
+            if (QDir::cleanPath(word.recordings[i].recording.path) == path) {
+                select(word.file, static_cast<int>(i));
+                return;
+            }
+        }
+    }
 }
 
 bool EditorWindow::select(const QString &file, std::optional<int> recording)
@@ -201,6 +323,7 @@ bool EditorWindow::select(const QString &file, std::optional<int> recording)
         if (!target)
             return false;
         m_list->setCurrentItem(target);
+        m_list->scrollToItem(target);
         return true;
     }
     return false;
@@ -212,14 +335,32 @@ const EditorWord *EditorWindow::selectedWord() const
     return item ? m_folder.find(item->data(0, kFileRole).toString()) : nullptr;
 }
 
+// The recording a button acts on: the one chosen, or, with a word chosen,
+// the first it lacks (else its own), so that a word needs no opening.
 const RecordingStatus *EditorWindow::selectedRecording() const
 {
-    const QTreeWidgetItem *item = m_list->currentItem();
     const EditorWord *word = selectedWord();
-    if (!item || !word || !item->data(0, kRecordingRole).isValid())
+    if (!word || word->recordings.isEmpty())
         return nullptr;
-    const int index = item->data(0, kRecordingRole).toInt();
-    return index < word->recordings.size() ? &word->recordings[index] : nullptr;
+    if (const std::optional<int> index = selectedRecordingIndex())
+        return *index < word->recordings.size() ? &word->recordings[*index] : nullptr;
+    for (const RecordingStatus &status : word->recordings) {
+        if (status.state != RecordingState::Present)
+            return &status;
+    }
+    return &word->recordings.constFirst();
+}
+
+// The words chosen, as the game takes them.
+QStringList EditorWindow::selectedWords() const
+{
+    QStringList words;
+    for (const QTreeWidgetItem *item : m_list->selectedItems()) {
+        if (const EditorWord *word = m_folder.find(item->data(0, kFileRole).toString());
+            word && !words.contains(word->word))
+            words.append(word->word);
+    }
+    return words;
 }
 
 void EditorWindow::showSelection()
@@ -233,6 +374,14 @@ void EditorWindow::showSelection()
     button(QStringLiteral("add"))->setEnabled(m_folder.isOpen() && !recording_now);
     button(QStringLiteral("fillAll"))->setEnabled(m_folder.isOpen() && !recording_now);
     button(QStringLiteral("game"))->setEnabled(m_folder.isOpen() && m_startGame != nullptr);
+    button(QStringLiteral("gameWords"))->setEnabled(m_startGame != nullptr && !selectedWords().isEmpty());
+    m_target->setText(recording ? QStringLiteral("Wybrane nagranie: %1 „%2” (%3)")
+                                      .arg(kindText(recording->recording.kind),
+                                           recording->recording.kind == Recording::Kind::Syllable
+                                               ? recording->recording.text
+                                               : word->word,
+                                           stateText(recording->state))
+                                : QString());
     button(QStringLiteral("rename"))->setEnabled(word && !recording_now);
     button(QStringLiteral("remove"))->setEnabled(word && !recording_now);
     button(QStringLiteral("play"))->setEnabled(recording && recording->state == RecordingState::Present);
@@ -430,7 +579,14 @@ void EditorWindow::fillAll()
 // The game plays the folder's pictures with the recordings kept beside them.
 void EditorWindow::playGame()
 {
-    if (m_folder.isOpen() && m_startGame && !m_startGame(m_folder.folders().root))
+    if (m_folder.isOpen() && m_startGame && !m_startGame(m_folder.folders().root, {}))
+        m_dialogs.tell(QStringLiteral("Nie mogę uruchomić gry."));
+}
+
+void EditorWindow::playSelectedWords()
+{
+    const QStringList words = selectedWords();
+    if (m_folder.isOpen() && m_startGame && !words.isEmpty() && !m_startGame(m_folder.folders().root, words))
         m_dialogs.tell(QStringLiteral("Nie mogę uruchomić gry."));
 }
 

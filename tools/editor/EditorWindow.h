@@ -6,12 +6,15 @@
 #include "editor/EditorFolder.h"
 #include "editor/Recorder.h"
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -35,8 +38,10 @@ public:
     EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &sound);
     ~EditorWindow() override;
 
-    // Starts the game in a game folder; false when it could not be started.
-    void setGameStarter(std::function<bool(const QString &root)> start) { m_startGame = std::move(start); }
+    // Starts the game in a game folder, on the words given or on every one;
+    // false when it could not be started.
+    using GameStarter = std::function<bool(const QString &root, const QStringList &words)>;
+    void setGameStarter(GameStarter start) { m_startGame = std::move(start); }
     // Opens a game folder and remembers it for the next start.
     bool openFolder(const QString &root);
     const EditorFolder &folder() const { return m_folder; }
@@ -44,6 +49,8 @@ public:
     // The controls, for tests.
     QTreeWidget *list() const { return m_list; }
     QListWidget *problemList() const { return m_problems; }
+    QCheckBox *toDoOnly() const { return m_toDoOnly; }
+    QLabel *target() const { return m_target; }
     QLabel *preview() const { return m_preview; }
     QProgressBar *levelMeter() const { return m_level; }
     QPushButton *button(const QString &name) const;
@@ -55,6 +62,7 @@ public:
 
 private:
     void chooseFolder();
+    void makeFolder();
     void addWord();
     void renameWord();
     void removeWord();
@@ -64,10 +72,14 @@ private:
     void fillSelected();
     void fillAll();
     void playGame();
+    void playSelectedWords();
     void showFolder();
     void showSelection();
+    void selectProblemsWord(int row);
     const EditorWord *selectedWord() const;
+    std::optional<int> selectedRecordingIndex() const;
     const RecordingStatus *selectedRecording() const;
+    QStringList selectedWords() const;
     std::optional<QString> askSyllables(const QString &title, const QString &word);
     void answer(const QString &error);
     void showPreview(const QImage &image);
@@ -77,10 +89,14 @@ private:
     SoundOutput &m_sound;
     EditorFolder m_folder;
     Recorder m_recorder;
-    std::function<bool(const QString &)> m_startGame;
+    GameStarter m_startGame;
+    QFileSystemWatcher m_watcher;
+    QTimer m_reread;
     Recording m_recordingTarget{Recording::Kind::Word, {}, {}, false};
 
     QLabel *m_path = nullptr;
+    QCheckBox *m_toDoOnly = nullptr;
+    QLabel *m_target = nullptr;
     QTreeWidget *m_list = nullptr;
     QLabel *m_preview = nullptr;
     QListWidget *m_problems = nullptr;

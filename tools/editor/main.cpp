@@ -66,8 +66,12 @@ int main(int argc, char *argv[])
     EditorWindow window(dialogs, voice, sound);
     dialogs.setParent(&window);
     // The game installed beside the editor, in the folder as its working folder.
-    window.setGameStarter([](const QString &root) {
-        return QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/brelonka"), {root});
+    window.setGameStarter([](const QString &root, const QStringList &words) {
+        QStringList game;
+        if (!words.isEmpty())
+            game << QStringLiteral("--words") << words.join(QLatin1Char(','));
+        return QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/brelonka"),
+                                       game << root);
     });
     window.show();
     const QString folder = parser.positionalArguments().isEmpty() ? EditorWindow::lastFolder()

@@ -15,7 +15,9 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QAccessible>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -532,18 +534,112 @@ private slots:
         QVERIFY2(run.dialogs.offered.isEmpty(), "no word is asked for a picture that cannot be read");
     }
 
-    void theGameStartsInTheOpenFolder()
+    void theGameStartsInTheOpenFolderOnEveryWordOrTheChosenOnes()
     {
         EditorOnFolder run;
+        run.dir.addPicture(QStringLiteral("gra/Zasoby/ko-za.jpg"));
+        run.dir.addPicture(QStringLiteral("gra/Zasoby/ża-ba.jpg"));
         QVERIFY(!run.window.button(QStringLiteral("game"))->isEnabled());
         QStringList started;
-        run.window.setGameStarter([&started](const QString &root) {
-            started.append(root);
+        run.window.setGameStarter([&started](const QString &root, const QStringList &words) {
+            started.append(root + QStringLiteral(" | ") + words.join(u','));
             return true;
         });
         run.window.openFolder(run.game());
         run.click("game");
-        QCOMPARE(started, QStringList{run.game()});
+        QVERIFY(!run.window.button(QStringLiteral("gameWords"))->isEnabled());
+        // Two words chosen, one of them twice (its row and a recording).
+        QVERIFY(run.window.select(QStringLiteral("ko-za.jpg")));
+        for (const char *file : {"ża-ba.jpg", "ko-za.jpg"}) {
+            for (int i = 0; i < run.window.list()->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = run.window.list()->topLevelItem(i);
+                if (item->data(0, Qt::UserRole).toString() == QString::fromUtf8(file))
+                    (file[0] == 'k' ? item->child(0) : item)->setSelected(true);
+            }
+        }
+        run.click("gameWords");
+        QCOMPARE(started, QStringList({run.game() + QStringLiteral(" | "),
+                                       run.game() + QStringLiteral(" | koza,żaba")}));
+    }
+
+    // What a word lacks is what a parent looks for: such words come first,
+    // in colour, alone when asked; a problem line leads to its word; the
+    // buttons act on a chosen word's first missing recording; the list stays
+    // as it was after a recording.
+    void theWordsToCompleteComeFirstAndLeadTheButtons()
+    {
+        EditorOnFolder run;
+        run.dir.addPicture(QStringLiteral("gra/Zasoby/a-ku-ku.jpg"));
+        run.dir.makeFolder(QStringLiteral("gra/Sylabizacja"));
+        for (const char *wav : {"Zasoby/akuku.wav", "Sylaby/a.wav", "Sylaby/ku.wav", "Sylabizacja/a-ku-ku.wav"})
+            writeWav(run.game(QString::fromUtf8(wav)), std::vector<short>(4410, 3000));
+        run.window.openFolder(run.game());
+        const auto tops = [&run] {
+            QStringList words;
+            for (int i = 0; i < run.window.list()->topLevelItemCount(); ++i)
+                words.append(run.window.list()->topLevelItem(i)->text(0));
+            return words;
+        };
+        QCOMPARE(tops(), QStringList({"buty (bu-ty)", "akuku (a-ku-ku)"}));
+        QVERIFY(run.window.list()->topLevelItem(0)->foreground(1).color() != QColor(Qt::black));
+        run.window.toDoOnly()->setChecked(true);
+        QCOMPARE(tops(), QStringList{"buty (bu-ty)"});
+        run.window.toDoOnly()->setChecked(false);
+
+        // The line about the broken syllable chooses it.
+        QListWidget *problems = run.window.problemList();
+        for (int i = 0; i < problems->count(); ++i) {
+            if (problems->item(i)->text().contains(QStringLiteral("Sylaby/bu.wav")))
+                problems->setCurrentRow(i);
+        }
+        const QTreeWidgetItem *chosen = run.window.list()->currentItem();
+        QVERIFY(chosen && chosen->parent());
+        QCOMPARE(chosen->text(0), QStringLiteral("sylaba: Sylaby/bu.wav"));
+
+        // The word's row alone leads the buttons to its first lack; the list
+        // keeps it open after the recording is made.
+        QVERIFY(run.window.select(QStringLiteral("bu-ty.jpg")));
+        run.window.list()->topLevelItem(0)->setExpanded(true);
+        QCOMPARE(run.window.target()->text(), QStringLiteral("Wybrane nagranie: sylaba „bu” (uszkodzone)"));
+        run.dialogs.confirms = {true};
+        run.click("fill");
+        QCOMPARE(run.voice.spoken, QStringList{QStringLiteral("bu")});
+        QVERIFY(run.window.list()->topLevelItem(0)->isExpanded());
+        QCOMPARE(run.window.target()->text(), QStringLiteral("Wybrane nagranie: sylaba „ty” (brak)"));
+    }
+
+    void everyButtonSaysWhatItDoesToAScreenReader()
+    {
+        EditorOnFolder run;
+        for (QPushButton *button : run.window.findChildren<QPushButton *>()) {
+            QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(seen && !seen->text(QAccessible::Description).isEmpty(), qPrintable(button->objectName()));
+        }
+        QAccessibleInterface *filter = QAccessible::queryAccessibleInterface(run.window.toDoOnly());
+        QCOMPARE(filter->text(QAccessible::Name), QStringLiteral("tylko do uzupełnienia"));
+    }
+
+    void filesChangedByAnotherProgramShowAtOnce()
+    {
+        EditorOnFolder run;
+        writeWav(run.game(QStringLiteral("Sylaby/ty.wav")), std::vector<short>(4410, 3000));
+        QTRY_VERIFY(run.rows().contains(QStringLiteral("  sylaba: Sylaby/ty.wav | jest")));
+        run.dir.addPicture(QStringLiteral("gra/Zasoby/ko-za.jpg"));
+        QTRY_VERIFY(run.rows().contains(QStringLiteral("koza (ko-za) | brakuje nagrań: 4")));
+    }
+
+    void aNewGameFolderIsMadeAndOpened()
+    {
+        EditorOnFolder run;
+        const QString made = run.dir.file(QStringLiteral("nowa"));
+        run.dialogs.folders = {made};
+        run.click("newFolder");
+        QCOMPARE(run.window.folder().folders().root, made);
+        for (const char *part : {"Zasoby/zle.wav", "Zasoby/oklaski.wav", "Sylaby", "Sylabizacja"})
+            QVERIFY2(QFileInfo::exists(made + QLatin1Char('/') + QString::fromUtf8(part)), part);
+        QCOMPARE(run.dialogs.told.size(), 1);
+        QVERIFY(run.dialogs.told[0].startsWith(QStringLiteral("Katalog gry")));
+        QVERIFY(run.window.folder().problems().isEmpty() || run.window.folder().problems().size() == 1);
     }
 
     void aFolderWithoutZasobyIsRefusedAndTheLastOneIsRemembered()
