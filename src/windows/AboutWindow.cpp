@@ -3,6 +3,8 @@
 
 #include "windows/AboutWindow.h"
 
+#include "catalogue/CommandLine.h"
+
 #include "qt/AppIcon.h"
 #include "seams/Browser.h"
 #include "seams/Dialogs.h"
@@ -75,7 +77,7 @@ QString AboutWindow::memoText(int pictureCount)
                "\n"
                "Autorzy programu nie ponoszą odpowiedzialności za naruszenie przez użytkownika praw osób "
                "trzecich.")
-        .arg(QStringLiteral(BRELONKA_VERSION), pairs, pictures);
+        .arg(programVersion(), pairs, pictures);
 }
 
 AboutWindow::AboutWindow(int pictureCount, Homepage homepage, Browser &browser, Dialogs &dialogs,

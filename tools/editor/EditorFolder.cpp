@@ -47,9 +47,10 @@ QStringList ownFiles(const ContentFolders &folders, const QString &file)
     return paths;
 }
 
-QImage pictureFrom(const QString &image, QString &error)
+} // namespace
+
+QImage EditorFolder::pictureFor(QImage read)
 {
-    QImage read = EditorFolder::readImage(image, &error);
     if (read.isNull())
         return {};
     if (read.width() > kLongestSide || read.height() > kLongestSide)
@@ -61,8 +62,6 @@ QImage pictureFrom(const QString &image, QString &error)
     painter.drawImage(0, 0, read);
     return picture;
 }
-
-} // namespace
 
 QImage EditorFolder::readImage(const QString &path, QString *error)
 {
@@ -201,17 +200,17 @@ QString EditorFolder::nameFault(const QString &syllabified, const QString &word,
     return {};
 }
 
-QString EditorFolder::addWord(const QString &image, const QString &syllabified)
+QString EditorFolder::addWord(const QImage &image, const QString &syllabified, const QString &word)
 {
-    if (const QString fault = nameFault(syllabified); !fault.isEmpty())
+    if (const QString fault = nameFault(syllabified, word); !fault.isEmpty())
         return fault;
-    QString error;
-    const QImage picture = pictureFrom(image, error);
+    const QImage picture = pictureFor(image);
     if (picture.isNull())
-        return error;
-    error = writeNewFile(m_folders.pictures + kSeparator + fileFor(syllabified), [&picture](const QString &scratch) {
-        return picture.save(scratch, "JPG", 90) ? QString() : QStringLiteral("błąd zapisu obrazka");
-    });
+        return QStringLiteral("Wybierz obrazek.");
+    const QString error =
+        writeNewFile(m_folders.pictures + kSeparator + fileFor(syllabified), [&picture](const QString &scratch) {
+            return picture.save(scratch, "JPG", 90) ? QString() : QStringLiteral("błąd zapisu obrazka");
+        });
     refresh();
     return error.isEmpty() ? QString() : QStringLiteral("Nie zapisałem obrazka: %1").arg(error);
 }

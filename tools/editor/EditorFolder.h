@@ -70,9 +70,12 @@ public:
     // picture being renamed, which may keep its word in another split.
     QString nameFault(const QString &syllabified, const QString &word = {}, const QString &renamed = {}) const;
 
-    // The image (JPEG or PNG, any size, turned as its camera meant) as the
-    // new picture of the word.
-    QString addWord(const QString &image, const QString &syllabified);
+    // An image as the game's picture will be: no bigger than the game needs,
+    // what was see-through white.
+    static QImage pictureFor(QImage image);
+    // The image (any size, turned as its camera meant) as the new picture of
+    // the word; word, when given, is the word the syllables must spell.
+    QString addWord(const QImage &image, const QString &syllabified, const QString &word = {});
     // The picture under the new word's name; the word's recording and its
     // syllabified reading too, marked stale, or to the trash. The syllables'
     // recordings belong to every word that has them and stay.

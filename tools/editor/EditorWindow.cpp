@@ -3,12 +3,13 @@
 
 #include "editor/EditorWindow.h"
 
-#include "catalogue/AppPaths.h"
 #include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
 #include "content/GameFolder.h"
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
+#include "editor/EditorSettings.h"
+#include "editor/NewWordWindow.h"
 #include "seams/SoundOutput.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,11 +57,6 @@ QString wordStateText(const EditorWord &word)
     if (const int stale = word.count(RecordingState::Stale))
         parts.append(QStringLiteral("nieaktualne: %1").arg(stale));
     return parts.isEmpty() ? QStringLiteral("komplet") : parts.join(QStringLiteral(", "));
-}
-
-QString editorSettingsPath()
-{
-    return configFolder() + QStringLiteral("/edytor.ini");
 }
 
 } // namespace
@@ -180,7 +175,7 @@ QPushButton *EditorWindow::button(const QString &name) const
 
 QString EditorWindow::lastFolder()
 {
-    return QSettings(editorSettingsPath(), QSettings::IniFormat).value(QStringLiteral("katalog")).toString();
+    return rememberedByEditor(QStringLiteral("katalog")).toString();
 }
 
 bool EditorWindow::openFolder(const QString &root)
@@ -190,8 +185,7 @@ bool EditorWindow::openFolder(const QString &root)
         m_dialogs.tell(error);
         return false;
     }
-    QDir().mkpath(QFileInfo(editorSettingsPath()).path());
-    QSettings(editorSettingsPath(), QSettings::IniFormat).setValue(QStringLiteral("katalog"), m_folder.folders().root);
+    rememberForEditor(QStringLiteral("katalog"), m_folder.folders().root);
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
     const ContentFolders &folders = m_folder.folders();
@@ -413,42 +407,15 @@ std::optional<QString> EditorWindow::askSyllables(const QString &title, const QS
 
 void EditorWindow::addWord()
 {
-    const QString image = m_dialogs.chooseImage(QDir::homePath());
-    if (image.isEmpty())
+    if (!m_folder.isOpen())
         return;
-    QString unreadable;
-    const QImage shown = EditorFolder::readImage(image, &unreadable);
-    if (shown.isNull()) {
-        m_dialogs.tell(unreadable);
-        return;
-    }
-    showPreview(shown);
-    const std::optional<QString> word =
-        m_dialogs.askText(QStringLiteral("Nowe słowo"), QStringLiteral("Co jest na obrazku? Wpisz słowo:"), {});
-    if (!word || word->isEmpty()) {
-        showSelection();
-        return;
-    }
-    const std::optional<QString> syllables = askSyllables(QStringLiteral("Nowe słowo"), *word);
-    if (!syllables) {
-        showSelection();
-        return;
-    }
-    if (const QString fault = m_folder.nameFault(*syllables, *word); !fault.isEmpty()) {
-        m_dialogs.tell(fault);
-        showSelection();
-        return;
-    }
-    const QString error = m_folder.addWord(image, *syllables);
-    answer(error);
-    if (!error.isEmpty())
-        return;
-    const QString file = EditorFolder::fileFor(*syllables);
-    select(file);
-    if (m_dialogs.confirm(QStringLiteral("Obrazek dodany. Nagrać teraz jego brakujące nagrania polskim głosem? "
-                                         "Własne nagrania możesz potem nagrać z mikrofonu.")))
-        fillAll();
-    select(file);
+    auto *window = new NewWordWindow(m_folder, m_dialogs, m_voice, m_sound, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &NewWordWindow::saved, this, [this](const QString &file) {
+        showFolder();
+        select(file);
+    });
+    window->open();
 }
 
 void EditorWindow::renameWord()

@@ -8,6 +8,7 @@
 #include "content/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
+#include "editor/NewWordWindow.h"
 #include "fakes/CameraPhoto.h"
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/ImmovableFile.h"
@@ -18,7 +19,10 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -121,6 +125,19 @@ struct EditorOnFolder {
         return relative.isEmpty() ? dir.file(QStringLiteral("gra")) : dir.file(QStringLiteral("gra/") + relative);
     }
     void click(const char *button) { QTest::mouseClick(window.button(QString::fromLatin1(button)), Qt::LeftButton); }
+    // "Dodaj słowo…" opens the new word's window.
+    NewWordWindow *openNewWord()
+    {
+        click("add");
+        return window.findChild<NewWordWindow *>();
+    }
+    // Types into a field of it as a parent does, key by key, after clearing it.
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
     QStringList rows() const
     {
         QStringList lines;
@@ -188,31 +205,42 @@ private slots:
         QImage portrait(300, 600, QImage::Format_ARGB32);
         portrait.fill(Qt::transparent);
         portrait.setPixelColor(150, 300, Qt::red);
-        const QString png = run.dir.file(QStringLiteral("kaczka.png"));
+        const QString png = run.dir.file(QStringLiteral("zdjecia/kaczka.png"));
+        run.dir.makeFolder(QStringLiteral("zdjecia"));
         QVERIFY(portrait.save(png, "PNG"));
+        NewWordWindow *add = run.openNewWord();
+        QVERIFY(add && add->isVisible());
+        QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
         run.dialogs.images = {png};
-        run.dialogs.texts = {QStringLiteral("kaczka"), QString()};
-        run.dialogs.confirms = {false};
-        run.click("add");
+        QTest::mouseClick(add->button(QStringLiteral("choosePicture")), Qt::LeftButton);
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("kaczka"));
+        QCOMPARE(add->syllablesEdit()->text(), QStringLiteral("kacz-ka"));
+        QCOMPARE(add->rules()->text(), QStringLiteral("Słowo i sylaby są dobre. Można zapisać."));
+        // The preview is the picture as it will be saved: see-through shows white.
+        const QImage preview = add->preview()->pixmap().toImage();
+        QCOMPARE(preview.pixelColor(2, 2), QColor(Qt::white));
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
 
-        QCOMPARE(run.dialogs.offered.value(1), QStringLiteral("kacz-ka"));
         QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
         QImageReader written(run.game(QStringLiteral("Zasoby/kacz-ka.jpg")));
         QCOMPARE(written.format(), QByteArray("jpeg"));
         const QImage picture = written.read();
         QCOMPARE(picture.size(), QSize(300, 600));
-        QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::white)); // see-through shows white
+        QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::white));
         QVERIFY(run.rows().contains(QStringLiteral("kaczka (kacz-ka) | brakuje nagrań: 4")));
-        QVERIFY2(run.voice.spoken.isEmpty(), "the parent said no to the voice");
+        QVERIFY(run.voice.spoken.isEmpty());
         // The new word is the one chosen: its row, not one of its recordings.
         const QTreeWidgetItem *chosen = run.window.list()->currentItem();
         QVERIFY(chosen && !chosen->parent());
         QCOMPARE(chosen->text(0), QStringLiteral("kaczka (kacz-ka)"));
+        // The next photo is looked for where the last came from.
+        QCOMPARE(NewWordWindow::lastPhotoFolder(), run.dir.file(QStringLiteral("zdjecia")));
     }
 
-    // A drawing kept in one-bit colours, too big for the game: the preview
-    // and the picture written keep its colour when they are made smaller.
-    void aOneBitDrawingKeepsItsColour()
+    // A drawing kept in one-bit colours, too big for the game, dropped from a
+    // file manager: the preview and the picture written keep its colour when
+    // they are made smaller.
+    void aOneBitDrawingDroppedKeepsItsColour()
     {
         EditorOnFolder run;
         QImage drawing(2000, 1500, QImage::Format_Mono);
@@ -220,10 +248,16 @@ private slots:
         drawing.fill(0u);
         const QString png = run.dir.file(QStringLiteral("flaga.png"));
         QVERIFY(drawing.save(png, "PNG"));
-        run.dialogs.images = {png};
-        run.dialogs.texts = {QStringLiteral("flaga"), QString()};
-        run.dialogs.confirms = {false};
-        run.click("add");
+        NewWordWindow *add = run.openNewWord();
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile(png)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(add, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(add, &drop);
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("flaga"));
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
 
         QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
         const QImage preview = run.window.preview()->pixmap().toImage();
@@ -241,12 +275,35 @@ private slots:
         const QString photo = run.dir.file(QStringLiteral("IMG_0001.JPG"));
         run.dir.addFile(QStringLiteral("IMG_0001.JPG"), sidewaysPhoto({80, 40}, Qt::green));
         QCOMPARE(QImageReader(photo).transformation(), QImageIOHandler::TransformationRotate90);
-        run.dialogs.images = {photo};
-        run.dialogs.texts = {QStringLiteral("trawa"), QString()};
-        run.dialogs.confirms = {false};
-        run.click("add");
+        NewWordWindow *add = run.openNewWord();
+        QVERIFY(add->setPicture(photo));
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("trawa"));
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
         QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
         QCOMPARE(QImageReader(run.game(QStringLiteral("Zasoby/tra-wa.jpg"))).size(), QSize(40, 80));
+    }
+
+    // A pasted picture, the recordings made with the voice in the window
+    // before anything is saved, and all of it written by Save.
+    void aPastedPictureAndItsVoiceRecordingsAreSavedTogether()
+    {
+        EditorOnFolder run;
+        QImage copied(64, 48, QImage::Format_RGB32);
+        copied.fill(Qt::yellow);
+        QGuiApplication::clipboard()->setImage(copied);
+        NewWordWindow *add = run.openNewWord();
+        QTest::mouseClick(add->button(QStringLiteral("pastePicture")), Qt::LeftButton);
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("kura"));
+        // "bu" is the folder's already: shared, not made again.
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("bura"));
+        QTest::mouseClick(add->button(QStringLiteral("synthMissing")), Qt::LeftButton);
+        QCOMPARE(run.voice.spoken, QStringList({"bura", "ra", "ssml:<speak>bu<break time=\"400ms\"/>ra</speak>"}));
+        QVERIFY2(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/bura.wav"))), "nothing before Save");
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
+        QVERIFY2(run.dialogs.told.isEmpty(), qPrintable(run.dialogs.told.join(u'\n')));
+        for (const char *file : {"Zasoby/bu-ra.jpg", "Zasoby/bura.wav", "Sylaby/ra.wav", "Sylabizacja/bu-ra.wav"})
+            QVERIFY2(QFileInfo::exists(run.game(QString::fromUtf8(file))), file);
+        QCOMPARE(QImage(run.game(QStringLiteral("Zasoby/bu-ra.jpg"))).size(), QSize(64, 48));
     }
 
     void aRenamedWordTakesItsOwnRecordingsAlong()
@@ -425,6 +482,9 @@ private slots:
                                               << QStringLiteral("nazwę dźwięku gry");
     }
 
+    // Every rule is told as the name is typed, before anything is saved; a
+    // refusal keeps the window, the photo and what was typed, and the name
+    // put right saves it.
     void aBadOrTakenNameIsRefusedWithNothingWritten()
     {
         QFETCH(QString, word);
@@ -439,14 +499,26 @@ private slots:
         const QString jpeg = run.dir.file(QStringLiteral("zdjecie.jpg"));
         QVERIFY(photo.save(jpeg, "JPG"));
         const std::map<QString, QByteArray> before = filesUnder(run.game());
-        run.dialogs.images = {jpeg};
-        run.dialogs.texts = {word, syllables};
-        run.click("add");
-        QCOMPARE(run.dialogs.told.size(), 1);
-        QVERIFY2(run.dialogs.told[0].contains(told), qPrintable(run.dialogs.told[0]));
+        NewWordWindow *add = run.openNewWord();
+        QVERIFY(add->setPicture(jpeg));
+        EditorOnFolder::type(add->wordEdit(), word);
+        if (!syllables.isEmpty())
+            EditorOnFolder::type(add->syllablesEdit(), syllables);
+        QVERIFY2(add->rules()->text().contains(told), qPrintable(add->rules()->text()));
+        QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
+        QVERIFY(add->isVisible());
+        QVERIFY(run.dialogs.told.isEmpty());
         QVERIFY(filesUnder(run.game()) == before);
         QVERIFY(QFileInfo(run.game(QStringLiteral("Zasoby/ko-zy.jpg"))).isDir() == !inTheWay.isEmpty());
-        QVERIFY(!QFileInfo::exists(run.game(QStringLiteral("Zasoby/dziew-czyn.jpg"))));
+
+        // Put right in the same window, with the same photo.
+        if (!inTheWay.isEmpty())
+            return;
+        EditorOnFolder::type(add->wordEdit(), QStringLiteral("kotek"));
+        EditorOnFolder::type(add->syllablesEdit(), QStringLiteral("ko-tek"));
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(run.game(QStringLiteral("Zasoby/ko-tek.jpg"))));
     }
 
     // A rename is whole or not at all: a file where one of the new names
@@ -528,10 +600,12 @@ private slots:
         EditorOnFolder run;
         run.dir.addFile(QStringLiteral("notatka.png"), "not a picture at all");
         run.dialogs.images = {run.dir.file(QStringLiteral("notatka.png"))};
-        run.click("add");
+        NewWordWindow *add = run.openNewWord();
+        QTest::mouseClick(add->button(QStringLiteral("choosePicture")), Qt::LeftButton);
         QCOMPARE(run.dialogs.told.size(), 1);
         QVERIFY(run.dialogs.told[0].startsWith(QStringLiteral("Nie mogę odczytać obrazka")));
-        QVERIFY2(run.dialogs.offered.isEmpty(), "no word is asked for a picture that cannot be read");
+        QVERIFY(add->isVisible());
+        QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
     }
 
     void theGameStartsInTheOpenFolderOnEveryWordOrTheChosenOnes()

@@ -6,13 +6,17 @@
 #include "content/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
+#include "editor/NewWordWindow.h"
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/TempFolder.h"
 #include "fakes/ToneWav.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -98,6 +102,60 @@ private slots:
         const double pitch = crossings * static_cast<double>(kVoiceRate) / static_cast<double>(samples.size());
         QVERIFY2(std::abs(pitch - 1000.0) < 30.0, qPrintable(QString::number(pitch)));
         QVERIFY(window.folder().find(QStringLiteral("kot.jpg"))->recordings[0].state == RecordingState::Present);
+    }
+
+    // A parent's new word in one window: a photo, the word, a split that
+    // spells another word put right, the word said into the microphone, and
+    // Save; nothing chosen or typed is asked again after the refusal.
+    void aNewWordIsAddedWithItsRecordingInOneWindow()
+    {
+        TempFolder dir;
+        dir.addPicture(QStringLiteral("gra/Zasoby/kot.jpg"));
+        dir.addFile(QStringLiteral("ton.wav"), toneWav(1.5, 700.0));
+        QImage photo(120, 90, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        const QString jpeg = dir.file(QStringLiteral("zdjecie.jpg"));
+        QVERIFY(photo.save(jpeg, "JPG"));
+
+        QuietDialogs dialogs;
+        SilentVoice voice;
+        FakeSoundOutput sound;
+        EditorWindow window(dialogs, voice, sound);
+        QVERIFY(window.openFolder(dir.file(QStringLiteral("gra"))));
+        QTest::mouseClick(window.button(QStringLiteral("add")), Qt::LeftButton);
+        NewWordWindow *add = window.findChild<NewWordWindow *>();
+        QVERIFY(add);
+        QVERIFY(add->setPicture(jpeg));
+        QTest::keyClicks(add->wordEdit(), QStringLiteral("dziewczynka"));
+        add->syllablesEdit()->clear();
+        QTest::keyClicks(add->syllablesEdit(), QStringLiteral("dziew-czyn"));
+        QVERIFY2(add->rules()->text().contains(QStringLiteral("nie składają się na słowo")),
+                 qPrintable(add->rules()->text()));
+        QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
+        QTest::keyClicks(add->syllablesEdit(), QStringLiteral("-ka"));
+        QVERIFY(add->button(QStringLiteral("save"))->isEnabled());
+
+        QTest::mouseClick(add->button(QStringLiteral("record:0")), Qt::LeftButton);
+        QVERIFY2(dialogs.told.isEmpty(), qPrintable(dialogs.told.join(u'\n')));
+        QProcess player;
+        player.start(QStringLiteral("paplay"), {dir.file(QStringLiteral("ton.wav"))});
+        QVERIFY(player.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(player.state() == QProcess::NotRunning, 10000);
+        QTest::qWait(300);
+        QTest::mouseClick(add->button(QStringLiteral("record:0")), Qt::LeftButton);
+        QCOMPARE(add->findChild<QLabel *>(QStringLiteral("state:0"))->text(), QStringLiteral("nagrane z mikrofonu"));
+        QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
+        QVERIFY2(dialogs.told.isEmpty(), qPrintable(dialogs.told.join(u'\n')));
+
+        QVERIFY(QFileInfo::exists(dir.file(QStringLiteral("gra/Zasoby/dziew-czyn-ka.jpg"))));
+        const std::vector<qint16> samples = samplesOf(dir.file(QStringLiteral("gra/Zasoby/dziewczynka.wav")));
+        QVERIFY2(samples.size() > static_cast<std::size_t>(kVoiceRate), "about a second and a half of tone");
+        int crossings = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            crossings += samples[i - 1] < 0 && samples[i] >= 0;
+        const double pitch = crossings * static_cast<double>(kVoiceRate) / static_cast<double>(samples.size());
+        QVERIFY2(std::abs(pitch - 700.0) < 25.0, qPrintable(QString::number(pitch)));
+        QCOMPARE(window.list()->currentItem()->text(0), QStringLiteral("dziewczynka (dziew-czyn-ka)"));
     }
 };
 
