@@ -150,6 +150,9 @@ NewWordWindow::NewWordWindow(EditorFolder &folder, EditorDialogs &dialogs, Voice
     bottom->addWidget(save);
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
+    resize(980, 520);
+    // A parent starts with the word; the picture can come at any time.
+    m_word->setFocus();
     check();
 }
 
@@ -272,8 +275,11 @@ void NewWordWindow::check()
 
 void NewWordWindow::layOutRecordings()
 {
+    // Only a good name has recordings: a split that spells another word
+    // would have them say that word.
+    const QString word = m_word->text().trimmed().normalized(QString::NormalizationForm_C);
     std::vector<Row> rows;
-    if (!syllabified().isEmpty() && m_folder.nameFault(syllabified()).isEmpty()) {
+    if (!word.isEmpty() && m_folder.nameFault(syllabified(), word).isEmpty()) {
         for (const Recording &recording : recordingsFor(m_folder.folders(), EditorFolder::fileFor(syllabified())))
             rows.push_back({recording, QString::number(static_cast<int>(recording.kind)) + recording.text,
                             QFileInfo::exists(recording.path)});
@@ -286,6 +292,8 @@ void NewWordWindow::layOutRecordings()
         // The buttons of a row may be the sender of this very change: they go later.
         while (QLayoutItem *item = m_recordings->takeAt(0)) {
             if (QWidget *widget = item->widget()) {
+                // Nameless, so that nothing finds it by name before it goes.
+                widget->setObjectName(QString());
                 widget->hide();
                 widget->deleteLater();
             }

@@ -506,6 +506,7 @@ private slots:
             EditorOnFolder::type(add->syllablesEdit(), syllables);
         QVERIFY2(add->rules()->text().contains(told), qPrintable(add->rules()->text()));
         QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
+        QVERIFY2(!add->button(QStringLiteral("record:0")), "nothing is recorded under a name refused");
         QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
         QVERIFY(add->isVisible());
         QVERIFY(run.dialogs.told.isEmpty());
