@@ -26,7 +26,7 @@ QString beepFilePath()
 
 QString parentsGuidePath()
 {
-    return dataFolder() + QStringLiteral("/README.md");
+    return dataFolder() + QStringLiteral("/poradnik.html");
 }
 
 QString gameFolderSoundSource(const QString &name)

@@ -17,7 +17,8 @@ QString shoutFilePath();
 // The short beep of a snap and of a right order.
 QString beepFilePath();
 
-// The guide for parents and teachers that is installed with the game.
+// The guide for parents and teachers that is installed with the game: the
+// README's Polish part as a web page.
 QString parentsGuidePath();
 
 // The wrong-order sound or the applause that ships with the game, by its

@@ -137,6 +137,9 @@ AboutWindow &AboutWindow::build()
     const int width = std::max(115, m_link->sizeHint().width());
     m_link->setGeometry(329 + 115 / 2 - width / 2, 513, width, 23);
     m_link->setCursor(Qt::PointingHandCursor);
+    // It looks like a link, and is one: the picture's page opens from either.
+    m_link->setToolTip(m_homepage.address.toString());
+    m_link->installEventFilter(this);
 
     m_close = new QPushButton(QStringLiteral("Zamknij"), this);
     m_close->setObjectName(QStringLiteral("Button1"));
@@ -164,9 +167,10 @@ void AboutWindow::Image1Click()
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_picture && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == m_picture || watched == m_link) && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_picture->rect().contains(mouse->position().toPoint())) {
+        const auto *clicked = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && clicked->rect().contains(mouse->position().toPoint())) {
             Image1Click();
             return true;
         }

@@ -126,11 +126,13 @@ QString keyText(std::u16string_view key)
     return QKeySequence(toQString(key)).toString(QKeySequence::NativeText);
 }
 
-// The tooltip with the key that presses the button.
-QString toolTipWithKey(const QString &toolTip, const QString &key)
+// The button's tooltip, the form's own or, where the form gives none, what
+// the button does, with the key that presses it, in one form for every
+// button: "podpowiedz sylabę (klawisz: P)".
+QString toolTipWithKey(const ControlDesign &row, const QString &key)
 {
-    const QString hint = QStringLiteral("klawisz: ") + key;
-    return toolTip.isEmpty() ? hint.left(1).toUpper() + hint.mid(1) : toolTip + QStringLiteral(" (") + hint + u')';
+    const std::u16string_view text = row.toolTip.empty() ? row.spoken : row.toolTip;
+    return toQString(text) + QStringLiteral(" (klawisz: ") + key + u')';
 }
 
 void (Game::*actionOf(ControlId id))()
@@ -263,9 +265,9 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     font.setBold(true);
     button->setFont(font);
     const QString key = row.id == BDalej ? toQString(kNextKeys) : keyText(row.key);
-    button->setToolTip(toolTipWithKey(toQString(row.toolTip), key));
+    button->setToolTip(toolTipWithKey(row, key));
     button->setAccessibleName(toQString(row.spoken));
-    button->setAccessibleDescription(toolTipWithKey({}, key));
+    button->setAccessibleDescription(toolTipWithKey(row, key));
     // The keyboard reaches the buttons by their keys; taking the focus they
     // would take Space and Enter from the syllables.
     button->setFocusPolicy(Qt::NoFocus);

@@ -55,8 +55,8 @@ if not buttons:
 for button in buttons:
     if not button.name.strip():
         fail("a button has no name")
-    if not button.description.startswith("Klawisz"):
-        fail(f"the button {button.name!r} does not say its key")
+    if not button.description.endswith(")") or "(klawisz: " not in button.description:
+        fail(f"the button {button.name!r} does not say its key: {button.description!r}")
     print(f"ok: button {button.name!r}, {button.description!r}")
 
 labels = {o.name for o in objects if o.getRole() == pyatspi.ROLE_LABEL}

@@ -17,7 +17,7 @@ prefix=/opt/brelonka-test
 DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$root$prefix
 for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka/okrzyk.wav share/brelonka/sygnal.wav \
-    share/brelonka/README.md share/brelonka/CREDITS.md \
+    share/brelonka/poradnik.html share/brelonka/CREDITS.md \
     share/brelonka/words.tsv share/brelonka/samples/Zasoby/bu-ty.jpg share/brelonka/samples/Zasoby/zle.wav \
     share/brelonka/samples/Zasoby/oklaski.wav share/brelonka/samples/Sylaby/bu.wav \
     share/brelonka/samples/Sylabizacja/bu-ty.wav share/applications/pl.brelonka.brelonka.desktop \

@@ -220,8 +220,10 @@ private slots:
         Game &game = window.game();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(window.button(BMieszaj)->toolTip(), QStringLiteral("Mieszaj raz jeszcze (klawisz: M)"));
-        QCOMPARE(window.button(BPomin)->toolTip(), QStringLiteral("Klawisz: X"));
-        QCOMPARE(window.button(BDalej)->toolTip(), QStringLiteral("Klawisz: spacja lub Enter"));
+        // Where the form gives no tooltip, what the button does, in the same form.
+        QCOMPARE(window.button(BPomin)->toolTip(), QStringLiteral("Pomiń ten obrazek (klawisz: X)"));
+        QCOMPARE(window.button(BDalej)->toolTip(), QStringLiteral("Następny wyraz (klawisz: spacja lub Enter)"));
+        QCOMPARE(window.button(BTipForNextLabel)->toolTip(), QStringLiteral("podpowiedz sylabę (klawisz: P)"));
 
         // "M" lays the word out again, on labels 1, 5 and 6 now.
         run.fakes.random.script = {1, 5, 6};
@@ -253,7 +255,7 @@ private slots:
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("ny"));
         QVERIFY(label->state().focused);
         QAccessibleInterface *next = QAccessible::queryAccessibleInterface(window.button(BMieszaj));
-        QCOMPARE(next->text(QAccessible::Description), QStringLiteral("Klawisz: M"));
+        QCOMPARE(next->text(QAccessible::Description), QStringLiteral("Mieszaj raz jeszcze (klawisz: M)"));
     }
 };
 

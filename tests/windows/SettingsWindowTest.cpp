@@ -945,9 +945,9 @@ private slots:
         QVERIFY(about.memo()->toPlainText().contains(QStringLiteral("zawiera 1 parę")));
 
         about.show();
+        // The underlined name opens the page as the picture does.
         QTest::mouseClick(about.link(), Qt::LeftButton);
-        QVERIFY2(browser.opened.isEmpty(), "only the picture opens the page");
-        QTest::mouseClick(about.picture(), Qt::LeftButton);
+        QCOMPARE(browser.opened, QList<QUrl>{home});
         QTest::mouseClick(about.picture(), Qt::LeftButton);
         QCOMPARE(browser.opened, QList<QUrl>({home, home}));
 
