@@ -183,7 +183,7 @@ QList<Problem> auditFolder(const ContentFolders &folders)
         if (!fault.isEmpty()) {
             // The game's message on one line; the name keeps any control
             // character it has, for the line to show as such.
-            problems.append({path, QString(fault).replace(name, QStringLiteral("%1")).simplified().arg(name)});
+            problems.append({path, QString(fault).replace(name, QStringLiteral("%1")).simplified().arg(name), true});
             continue;
         }
         if (const QString odd = charactersNoWordHolds(PictureNameOf(name)); !odd.isEmpty())

@@ -13,6 +13,9 @@ namespace brelonka {
 struct Problem {
     QString path;
     QString message;
+    // A picture's name the game refuses; message is then the game's own,
+    // which speaks of its start.
+    bool badName = false;
 };
 
 // Everything wrong with a game folder: picture names the game refuses,

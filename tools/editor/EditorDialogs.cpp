@@ -11,7 +11,22 @@
 namespace brelonka {
 
 namespace {
-const QString kTitle = QStringLiteral("Brelonka: obrazki i nagrania");
+// Short enough for a message box's title bar.
+const QString kTitle = QStringLiteral("Brelonka");
+} // namespace
+
+QString keepQuotedWordsWhole(QString text)
+{
+    bool quoted = false;
+    for (QChar &c : text) {
+        if (c == u'„')
+            quoted = true;
+        else if (c == u'”')
+            quoted = false;
+        else if (quoted && c == u'-')
+            c = QChar(0x2011); // a non-breaking hyphen
+    }
+    return text;
 }
 
 QString QtEditorDialogs::chooseFolder(const QString &start)
@@ -34,12 +49,12 @@ std::optional<QString> QtEditorDialogs::askText(const QString &title, const QStr
 
 bool QtEditorDialogs::confirm(const QString &question)
 {
-    return QMessageBox::question(m_parent, kTitle, question) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, kTitle, keepQuotedWordsWhole(question)) == QMessageBox::Yes;
 }
 
 std::optional<int> QtEditorDialogs::choose(const QString &question, const QStringList &answers)
 {
-    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Cancel, m_parent);
+    QMessageBox box(QMessageBox::Question, kTitle, keepQuotedWordsWhole(question), QMessageBox::Cancel, m_parent);
     QList<QAbstractButton *> buttons;
     for (const QString &answer : answers)
         buttons.append(box.addButton(answer, QMessageBox::AcceptRole));
@@ -50,7 +65,7 @@ std::optional<int> QtEditorDialogs::choose(const QString &question, const QStrin
 
 void QtEditorDialogs::tell(const QString &text)
 {
-    QMessageBox::information(m_parent, kTitle, text);
+    QMessageBox::information(m_parent, kTitle, keepQuotedWordsWhole(text));
 }
 
 } // namespace brelonka

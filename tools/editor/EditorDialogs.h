@@ -12,6 +12,10 @@ class QWidget;
 
 namespace brelonka {
 
+// The text with the hyphens of every quoted word („ko-za”) made ones a line
+// never breaks at, so that a word split into syllables stays on one line.
+QString keepQuotedWordsWhole(QString text);
+
 // The questions the editor asks a parent; tests answer them from a script.
 class EditorDialogs {
 public:

@@ -268,7 +268,11 @@ void EditorWindow::showFolder()
         item->setExpanded(expanded.contains(word->file));
     }
     m_problems->clear();
-    for (const Problem &problem : m_folder.problems()) {
+    for (Problem problem : m_folder.problems()) {
+        // The game's advice is to restart it; here the file is to be renamed.
+        if (problem.badName)
+            problem.message = problem.message.section(QStringLiteral(" Popraw"), 0, 0)
+                + QStringLiteral(" Zmień nazwę tego pliku na słowo podzielone na sylaby, np. ko-za.jpg.");
         auto *line = new QListWidgetItem(problemLine(problem), m_problems);
         line->setData(kFileRole, problem.path);
     }

@@ -265,7 +265,8 @@ void NewWordWindow::check()
     if (fault.isEmpty() && m_picture.isNull())
         fault = QStringLiteral("Wybierz obrazek: przyciskiem „Wybierz obrazek…”, przeciągając plik albo wklejając "
                                "go.");
-    m_rules->setText(fault.isEmpty() ? QStringLiteral("Słowo i sylaby są dobre. Można zapisać.") : fault);
+    m_rules->setText(fault.isEmpty() ? QStringLiteral("Słowo i sylaby są dobre. Można zapisać.")
+                                     : keepQuotedWordsWhole(fault));
     QPalette palette = m_rules->palette();
     palette.setColor(QPalette::WindowText, fault.isEmpty() ? QColor(0x1E, 0x7B, 0x1E) : QColor(0xB0, 0x20, 0x20));
     m_rules->setPalette(palette);
@@ -426,7 +427,7 @@ void NewWordWindow::save()
     const std::vector<Row> rows = m_rows;
     if (const QString error = m_folder.addWord(m_picture, syllabified(), word); !error.isEmpty()) {
         // Refused: everything typed, chosen and recorded stays for the parent to mend.
-        m_rules->setText(error);
+        m_rules->setText(keepQuotedWordsWhole(error));
         return;
     }
     QStringList errors;

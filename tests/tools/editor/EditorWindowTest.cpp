@@ -182,8 +182,10 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("bu--ty.jpg: Wykryto błędną nzwę obrazka")).size() == 1,
                  qPrintable(lines.join(u'\n')));
         // A name with a newline is a bad name too, on one line, and no word.
-        QVERIFY2(lines.filter(QStringLiteral("ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Popraw")).size() == 1,
+        QVERIFY2(lines.filter(QStringLiteral("ry\\nba.jpg: Wykryto błędną nzwę obrazka : ry\\nba.jpg Zmień nazwę")).size() == 1,
                  qPrintable(lines.join(u'\n')));
+        // The editor's own advice, not the game's to restart it.
+        QVERIFY2(lines.filter(QStringLiteral("uruchom")).isEmpty(), qPrintable(lines.join(u'\n')));
         QVERIFY(lines.filter(QStringLiteral("Sylaby/bu.wav")).size() == 1);
 
         // A present recording plays; a missing one cannot be played but can be made.
@@ -461,7 +463,9 @@ private slots:
                                                << QStringLiteral("nie na początku ani na końcu");
         QTest::newRow("eleven syllables") << QStringLiteral("kokokokokokokokokokoko")
                                           << QStringLiteral("ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko") << QString()
-                                          << QStringLiteral("najwyżej z 10 sylab, a „ko-ko-ko-ko-ko-ko-ko-ko-ko-ko-ko” ma ich 11");
+                                          // A quoted word's hyphens never break a line.
+                                          << QStringLiteral("najwyżej z 10 sylab, a „ko\u2011ko\u2011ko\u2011ko\u2011ko\u2011"
+                                                            "ko\u2011ko\u2011ko\u2011ko\u2011ko\u2011ko” ma ich 11");
         QTest::newRow("the word is there") << QStringLiteral("buty") << QString() << QString()
                                            << QStringLiteral("Słowo „buty” już jest w tym katalogu (bu-ty.jpg)");
         QTest::newRow("the word is there, split otherwise")
@@ -475,7 +479,7 @@ private slots:
                                                          << QStringLiteral("Plik ko-zy.jpg już istnieje.");
         QTest::newRow("a split edited into another word")
             << QStringLiteral("dziewczynka") << QStringLiteral("dziew-czyn") << QString()
-            << QStringLiteral("Sylaby „dziew-czyn” nie składają się na słowo „dziewczynka”");
+            << QStringLiteral("Sylaby „dziew\u2011czyn” nie składają się na słowo „dziewczynka”");
         QTest::newRow("a game sound") << QStringLiteral("oklaski") << QString() << QString()
                                       << QStringLiteral("nazwę dźwięku gry");
         QTest::newRow("the other game sound") << QStringLiteral("zle") << QString() << QString()
