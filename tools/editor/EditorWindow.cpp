@@ -543,8 +543,18 @@ void EditorWindow::fillAll()
     int created = 0;
     const QString error = m_folder.fillAll(m_voice, &created);
     answer(error);
-    if (error.isEmpty())
-        m_dialogs.tell(QStringLiteral("Nowych nagrań: %1.").arg(created));
+    if (!error.isEmpty())
+        return;
+    // What filling leaves alone is said, not skipped in silence.
+    int left = 0;
+    for (const EditorWord &word : m_folder.words())
+        left += word.count(RecordingState::Broken) + word.count(RecordingState::Stale);
+    QString text = QStringLiteral("Nowych nagrań: %1.").arg(created);
+    if (left > 0)
+        text += QStringLiteral(" Uszkodzonych albo nieaktualnych nagrań zostało: %1. Wybierz każde z nich i "
+                               "nagraj je od nowa (z mikrofonu albo polskim głosem).")
+                    .arg(left);
+    m_dialogs.tell(text);
 }
 
 // The game plays the folder's pictures with the recordings kept beside them.

@@ -687,6 +687,20 @@ private slots:
         QCOMPARE(run.window.target()->text(), QStringLiteral("Wybrane nagranie: sylaba „ty” (brak)"));
     }
 
+    // Filling makes what is missing, replaces nothing, and says what it left.
+    void fillingAllNamesWhatItLeftAlone()
+    {
+        EditorOnFolder run;
+        const QByteArray broken = filesUnder(run.game()).at(QStringLiteral("Sylaby/bu.wav"));
+        run.click("fillAll");
+        QCOMPARE(run.voice.spoken,
+                 QStringList({"ty", "ssml:<speak>bu<break time=\"400ms\"/>ty</speak>"}));
+        QCOMPARE(run.dialogs.told, QStringList{QStringLiteral("Nowych nagrań: 2. Uszkodzonych albo nieaktualnych "
+                                                              "nagrań zostało: 1. Wybierz każde z nich i nagraj je od "
+                                                              "nowa (z mikrofonu albo polskim głosem).")});
+        QCOMPARE(filesUnder(run.game()).at(QStringLiteral("Sylaby/bu.wav")), broken);
+    }
+
     void everyButtonSaysWhatItDoesToAScreenReader()
     {
         EditorOnFolder run;
