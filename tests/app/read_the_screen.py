@@ -10,41 +10,13 @@ import sys
 import time
 
 import pyatspi
+from screen_reader import fail, find_application, showing
 
 pid = int(sys.argv[1])
 word = sys.argv[2]
 syllables = set(sys.argv[3:])
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for application in desktop:
-            try:
-                if application is not None and application.get_process_id() == pid:
-                    return application
-            except Exception:
-                pass
-        time.sleep(0.1)
-    fail("the game never appeared on the accessibility bus")
-
-
-def showing(node):
-    """Every object a screen reader can reach: shown, with its parents."""
-    found = []
-    for child in node:
-        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-            found.append(child)
-            found.extend(showing(child))
-    return found
-
-
-application = find_application()
+application = find_application(pid, "the game")
 objects = showing(application)
 if not objects:
     fail("nothing of the game is shown to the accessibility bus")

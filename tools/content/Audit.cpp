@@ -22,26 +22,13 @@ namespace brelonka {
 
 namespace {
 
-QString describe(const Recording &recording)
-{
-    switch (recording.kind) {
-    case Recording::Kind::Word:
-        return QStringLiteral("słowo „%1”").arg(recording.text);
-    case Recording::Kind::Syllable:
-        return QStringLiteral("sylaba „%1”").arg(recording.text);
-    case Recording::Kind::Syllabified:
-        return QStringLiteral("słowo czytane sylabami");
-    }
-    return {};
-}
-
 void auditRecording(const Recording &recording, const QString &picture, const QList<StaleRecording> &stale,
                     QList<Problem> &problems)
 {
     const QFileInfo file(existingSpelling(recording.path));
     if (!file.exists()) {
         problems.append(
-            {recording.path, QStringLiteral("brak nagrania (%1, obrazek %2)").arg(describe(recording), picture)});
+            {recording.path, QStringLiteral("brak nagrania (%1, obrazek %2)").arg(describeRecording(recording), picture)});
         return;
     }
     const QString fault = !file.isFile()       ? QStringLiteral("to nie jest plik")

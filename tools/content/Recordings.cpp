@@ -26,6 +26,19 @@ ContentFolders ContentFolders::named(const QString &folder, const QString &pictu
     return of(folder, pictures);
 }
 
+QString describeRecording(const Recording &recording)
+{
+    switch (recording.kind) {
+    case Recording::Kind::Word:
+        return QStringLiteral("słowo „%1”").arg(recording.text);
+    case Recording::Kind::Syllable:
+        return QStringLiteral("sylaba „%1”").arg(recording.text);
+    case Recording::Kind::Syllabified:
+        return QStringLiteral("słowo czytane sylabami");
+    }
+    return {};
+}
+
 QString syllabifiedSsml(const QString &pictureName)
 {
     QStringList escaped;

@@ -35,6 +35,10 @@ struct ContentFolders {
 // word: the game says the word for its syllable and its syllabified reading.
 QList<Recording> recordingsFor(const ContentFolders &folders, const QString &fileName);
 
+// What a recording says, for a parent: słowo „koza”, sylaba „ko”, słowo
+// czytane sylabami.
+QString describeRecording(const Recording &recording);
+
 // The syllables read one by one with a clear pause between them.
 QString syllabifiedSsml(const QString &pictureName);
 

@@ -36,19 +36,6 @@ namespace {
 
 const QString kPhotoFolderKey = QStringLiteral("zdjecia");
 
-QString rowCaption(const Recording &recording)
-{
-    switch (recording.kind) {
-    case Recording::Kind::Word:
-        return QStringLiteral("słowo „%1”").arg(recording.text);
-    case Recording::Kind::Syllable:
-        return QStringLiteral("sylaba „%1”").arg(recording.text);
-    case Recording::Kind::Syllabified:
-        return QStringLiteral("słowo czytane sylabami");
-    }
-    return {};
-}
-
 QPushButton *makeButton(const QString &name, const QString &caption, const QString &tooltip, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -301,7 +288,7 @@ void NewWordWindow::layOutRecordings()
             delete item;
         }
         for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-            auto *caption = new QLabel(rowCaption(m_rows[i].recording), m_recordingsBox);
+            auto *caption = new QLabel(describeRecording(m_rows[i].recording), m_recordingsBox);
             auto *state = new QLabel(m_recordingsBox);
             state->setObjectName(QStringLiteral("state:%1").arg(i));
             QPushButton *record = makeButton(QStringLiteral("record:%1").arg(i), QStringLiteral("Nagraj"),

@@ -56,6 +56,15 @@ std::vector<qint16> samplesOf(const QString &path)
     return samples;
 }
 
+// A tone's pitch at the voice's rate, from its rising zero crossings.
+double pitchOf(const std::vector<qint16> &samples)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += samples[i - 1] < 0 && samples[i] >= 0;
+    return crossings * static_cast<double>(kVoiceRate) / static_cast<double>(samples.size());
+}
+
 } // namespace
 
 // Run beside a private PulseAudio server whose null sink's monitor is the
@@ -96,11 +105,7 @@ private slots:
         // its rising zero crossings give its pitch.
         const std::vector<qint16> samples = samplesOf(dir.file(QStringLiteral("gra/Zasoby/kot.wav")));
         QVERIFY2(samples.size() > static_cast<std::size_t>(kVoiceRate), "about a second and a half of tone");
-        int crossings = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i)
-            crossings += samples[i - 1] < 0 && samples[i] >= 0;
-        const double pitch = crossings * static_cast<double>(kVoiceRate) / static_cast<double>(samples.size());
-        QVERIFY2(std::abs(pitch - 1000.0) < 30.0, qPrintable(QString::number(pitch)));
+        QVERIFY2(std::abs(pitchOf(samples) - 1000.0) < 30.0, qPrintable(QString::number(pitchOf(samples))));
         QVERIFY(window.folder().find(QStringLiteral("kot.jpg"))->recordings[0].state == RecordingState::Present);
     }
 
@@ -150,11 +155,7 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.file(QStringLiteral("gra/Zasoby/dziew-czyn-ka.jpg"))));
         const std::vector<qint16> samples = samplesOf(dir.file(QStringLiteral("gra/Zasoby/dziewczynka.wav")));
         QVERIFY2(samples.size() > static_cast<std::size_t>(kVoiceRate), "about a second and a half of tone");
-        int crossings = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i)
-            crossings += samples[i - 1] < 0 && samples[i] >= 0;
-        const double pitch = crossings * static_cast<double>(kVoiceRate) / static_cast<double>(samples.size());
-        QVERIFY2(std::abs(pitch - 700.0) < 25.0, qPrintable(QString::number(pitch)));
+        QVERIFY2(std::abs(pitchOf(samples) - 700.0) < 25.0, qPrintable(QString::number(pitchOf(samples))));
         QCOMPARE(window.list()->currentItem()->text(0), QStringLiteral("dziewczynka (dziew-czyn-ka)"));
     }
 };

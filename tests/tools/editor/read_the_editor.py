@@ -5,40 +5,17 @@
 # what it does, the filter "tylko do uzupełnienia" leaves the words to
 # complete, and a problem line chosen chooses its recording in the list.
 # Usage: read_the_editor.py PID
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app"))
+from screen_reader import fail, find_application, showing  # noqa: E402
+
 pid = int(sys.argv[1])
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for application in desktop:
-            try:
-                if application is not None and application.get_process_id() == pid:
-                    return application
-            except Exception:
-                pass
-        time.sleep(0.1)
-    fail("the editor never appeared on the accessibility bus")
-
-
-def showing(node):
-    found = []
-    for child in node:
-        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-            found.append(child)
-            found.extend(showing(child))
-    return found
 
 
 def one(objects, role, name=None):
@@ -61,7 +38,7 @@ def wait_for(condition, what):
     fail(what)
 
 
-application = find_application()
+application = find_application(pid, "the editor")
 objects = showing(application)
 buttons = [o for o in objects if o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 if len(buttons) < 12:
