@@ -126,7 +126,9 @@ int main(int argc, char *argv[])
     // Help and the version are answered without the window system, on a
     // terminal that may have none.
     const bool parsed = parser.parse(arguments);
-    Request request = parsed ? requestOf(parser) : Request::Play;
+    Request request = parsed ? requestOf(parser)
+        : CommandLine::hasToolkitOption(arguments) ? Request::Play
+                                                   : Request::Terminal;
     if (request == Request::Terminal) {
         const QCoreApplication core(argc, argv);
         return answerOnTerminal(parser, parsed);

@@ -99,6 +99,32 @@ bool CommandLine::parse(const QStringList &arguments)
     return m_parser.parse(arguments);
 }
 
+bool CommandLine::hasToolkitOption(const QStringList &arguments)
+{
+    // As the toolkit's manual (qt6options) lists them, with X11's own.
+    static const QStringList kToolkitOptions{
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),      QStringLiteral("widgetcount"),
+        QStringLiteral("reverse"),         QStringLiteral("qmljsdebugger"),   QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),     QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),         QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("dialogs"),         QStringLiteral("fontengine"),      QStringLiteral("name"),
+        QStringLiteral("title"),           QStringLiteral("visual"),          QStringLiteral("ncols"),
+        QStringLiteral("cmap"),            QStringLiteral("nograb"),          QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+    };
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(u'-'))
+            continue;
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (kToolkitOptions.contains(name))
+            return true;
+    }
+    return false;
+}
+
 QString CommandLine::helpText() const
 {
     QString out = QStringLiteral("Użycie:\n");

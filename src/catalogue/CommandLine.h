@@ -53,6 +53,11 @@ public:
     QString value(const QString &name) const { return m_parser.value(name); }
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
 
+    // Whether the arguments hold one of the toolkit's own options (-platform,
+    // -style ...), which only the application object understands: a line
+    // without one that the parser refuses is wrong, window system or not.
+    static bool hasToolkitOption(const QStringList &arguments);
+
     bool helpAsked() const { return isSet(QStringLiteral("help")); }
     bool versionAsked() const { return isSet(QStringLiteral("version")); }
 

@@ -94,6 +94,10 @@ grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
 status=0
 DISPLAY= "$program" "$work/game" "$work/empty" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "two game folders gave code $status"
+status=0
+DISPLAY= "$program" --nieznana >/dev/null 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option without a display gave code $status"
+grep -q "Nieznana opcja: --nieznana" "$work/stderr" || fail "an unknown option was not told: $(cat "$work/stderr")"
 echo "ok: --help and --version answer in Polish without a display; two folders are refused"
 
 # Chosen words: only their pictures are dealt; a word the folder lacks is

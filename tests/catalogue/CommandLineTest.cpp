@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Table, WrongCommandLines,
                                            WrongLine{{"KATALOG", "--words"}, "Po opcji --words podaj SŁOWA."},
                                            WrongLine{{"--fullscreen=tak"}, "Nie rozumiem wiersza polecenia."}));
 
+TEST(CommandLines, TheToolkitsOwnOptionsAreKnownWithEitherDash)
+{
+    const auto has = [](std::initializer_list<const char *> arguments) {
+        QStringList line{QStringLiteral("prog")};
+        for (const char *argument : arguments)
+            line.append(QString::fromUtf8(argument));
+        return CommandLine::hasToolkitOption(line);
+    };
+    EXPECT_TRUE(has({"-platform", "xcb", "gra"}));
+    EXPECT_TRUE(has({"--style=Fusion"}));
+    EXPECT_TRUE(has({"gra", "-reverse"}));
+    EXPECT_FALSE(has({"--nieznana"}));
+    EXPECT_FALSE(has({"platform"})) << "a folder named so is no option";
+    EXPECT_FALSE(has({"--", "-platform"})) << "after -- every argument is a folder";
+}
+
 TEST(CommandLines, HelpAndTheVersionAreAskedEitherWay)
 {
     for (const QStringList &arguments : {QStringList{"prog", "-h"}, QStringList{"prog", "--help"}}) {

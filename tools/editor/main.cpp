@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
                    stdout);
         return 0;
     }
+    if (!parsed && !CommandLine::hasToolkitOption(arguments)) {
+        std::fputs(qPrintable(parser.errorText() + QLatin1Char('\n')), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     installQtPolish(app);
     QApplication::setWindowIcon(appIcon());

@@ -28,7 +28,7 @@ kill -0 "$pid" 2>/dev/null || fail "the editor ended at once: $(cat "$work/out")
 echo "ok: a game folder named on the command line is opened and the window stays"
 
 status=0
-QT_QPA_PLATFORM=offscreen "$editor" --nieznana >"$work/out" 2>&1 || status=$?
+DISPLAY= QT_QPA_PLATFORM= "$editor" --nieznana >"$work/out" 2>&1 || status=$?
 [ "$status" -ne 0 ] || fail "an unknown option was taken"
 grep -q "Nieznana opcja: --nieznana" "$work/out" || fail "an unknown option was not named: $(cat "$work/out")"
 echo "ok: an unknown option is refused and named"
