@@ -17,6 +17,7 @@
 
 #include "fakes/BadContent.h"
 #include "fakes/FormatTone.h"
+#include "fakes/ImmovableFile.h"
 #include "fakes/QtPrinters.h"
 #include "fakes/TempFolder.h"
 
@@ -456,6 +457,21 @@ TEST(GameFolders, AFileInTheWayIsNamedAndNothingIsMade)
               QStringLiteral("nie mogę utworzyć katalogu ") + dir.file(QStringLiteral("gra/Sylaby")));
     EXPECT_EQ(filesUnder(dir.path()), before);
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("gra/Zasoby"))));
+}
+
+TEST(GameFolders, AFolderThatCannotBeMadeIsNamed)
+{
+    TempFolder dir;
+    dir.makeFolder(QStringLiteral("gra"));
+    const QString root = dir.file(QStringLiteral("gra"));
+    // Nothing can be made inside the game folder: root's way is a locked
+    // folder, anyone else's a read-only one.
+    const ImmovableFile locked(geteuid() == 0 ? root : root + QStringLiteral("/Zasoby"));
+    if (!locked.held())
+        GTEST_SKIP() << "this file system cannot lock a folder";
+    const MadeFiles made = makeGameFolder(root);
+    EXPECT_EQ(made.error, QStringLiteral("nie mogę utworzyć katalogu ") + root + QStringLiteral("/Zasoby"));
+    EXPECT_TRUE(made.made.isEmpty());
 }
 
 TEST(Audit, AMissingFolderIsOneProblem)
