@@ -218,6 +218,8 @@ private slots:
         EditorOnFolder::type(add->wordEdit(), QStringLiteral("kaczka"));
         QCOMPARE(add->syllablesEdit()->text(), QStringLiteral("kacz-ka"));
         QCOMPARE(add->rules()->text(), QStringLiteral("Słowo i sylaby są dobre. Można zapisać."));
+        const QColor good = add->rules()->palette().color(QPalette::WindowText);
+        QVERIFY2(good.green() > 2 * good.red(), "all well reads green");
         // The preview is the picture as it will be saved: see-through shows white.
         const QImage preview = add->preview()->pixmap().toImage();
         QCOMPARE(preview.pixelColor(2, 2), QColor(Qt::white));
@@ -509,6 +511,8 @@ private slots:
         if (!syllables.isEmpty())
             EditorOnFolder::type(add->syllablesEdit(), syllables);
         QVERIFY2(add->rules()->text().contains(told), qPrintable(add->rules()->text()));
+        const QColor fault = add->rules()->palette().color(QPalette::WindowText);
+        QVERIFY2(fault.red() > 2 * fault.green(), "a fault reads red");
         QVERIFY(!add->button(QStringLiteral("save"))->isEnabled());
         QVERIFY2(!add->button(QStringLiteral("record:0")), "nothing is recorded under a name refused");
         QTest::mouseClick(add->button(QStringLiteral("save")), Qt::LeftButton);
