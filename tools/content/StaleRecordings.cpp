@@ -14,6 +14,16 @@ namespace brelonka {
 
 namespace {
 
+QString hashOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 QList<StaleRecording> readAll(const ContentFolders &folders)
 {
     QList<StaleRecording> marks;
@@ -60,16 +70,6 @@ QString StaleRecordings::markFile(const ContentFolders &folders)
     return folders.root + QStringLiteral("/.nieaktualne-nagrania");
 }
 
-QString StaleRecordings::hashOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 QList<StaleRecording> StaleRecordings::read(const ContentFolders &folders)
 {
     QList<StaleRecording> stale;
@@ -78,16 +78,6 @@ QList<StaleRecording> StaleRecordings::read(const ContentFolders &folders)
             stale.append(mark);
     }
     return stale;
-}
-
-StaleRecording StaleRecordings::find(const ContentFolders &folders, const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    for (const StaleRecording &mark : read(folders)) {
-        if (mark.path == clean)
-            return mark;
-    }
-    return {};
 }
 
 QString StaleRecordings::mark(const ContentFolders &folders, const QStringList &paths, const QString &oldWord)

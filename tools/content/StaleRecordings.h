@@ -28,15 +28,11 @@ public:
 
     // The marks whose file is still the one marked.
     static QList<StaleRecording> read(const ContentFolders &folders);
-    // The file's mark when it is stale, else an empty path.
-    static StaleRecording find(const ContentFolders &folders, const QString &path);
 
     // Marks the files, as they are now, as saying the old word.
     static QString mark(const ContentFolders &folders, const QStringList &paths, const QString &oldWord);
     // Takes the marks of the files away (a file replaced or removed).
     static QString unmark(const ContentFolders &folders, const QStringList &paths);
-
-    static QString hashOf(const QString &path);
 };
 
 } // namespace brelonka
