@@ -4,7 +4,6 @@
 #include "windows/AboutWindow.h"
 
 #include "catalogue/CommandLine.h"
-
 #include "qt/AppIcon.h"
 #include "seams/Browser.h"
 #include "seams/Dialogs.h"
