@@ -36,13 +36,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps; the rest is
-# what they load or read at run time: Qt's X11 platform, the board's fonts
-# and the Polish voice.
+# what they load or read at run time: Qt's X11 platform, the SQLite driver
+# of the children's record, the board's fonts and the Polish voice.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-urw-base35, espeak-ng-data")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core, fonts-urw-base35, espeak-ng-data")
 # The dialogs' own buttons in Polish; without it they are in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# A classroom's record on the school's PostgreSQL server.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(BRELONKA_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRELONKA_HOMEPAGE})

@@ -13,6 +13,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    # The children's record: SQLite on this machine, a school's PostgreSQL.
+    libqt6sql6-sqlite libqt6sql6-psql
     # The game's icon in the about window.
     qt6-svg-dev
     # The toolkit's own words in the dialogs (Tak, Anuluj) in Polish.
@@ -68,6 +70,9 @@ if [ "${1:-}" = "--test" ]; then
         desktop-file-utils appstream reuse
         # Reading the manual pages.
         groff-base
+        # A real PostgreSQL server for a classroom's record, and SQLite's own
+        # check of a record's file.
+        postgresql sqlite3
     )
 fi
 

@@ -4,6 +4,7 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/CommandLine.h"
 #include "catalogue/PictureList.h"
+#include "catalogue/RecordPlace.h"
 #include "catalogue/ResourceFolder.h"
 #include "catalogue/WordChoice.h"
 #include "qt/AppIcon.h"
@@ -13,7 +14,10 @@
 #include "qt/QtRandomSource.h"
 #include "qt/QtSoundOutput.h"
 #include "qt/QtTimer.h"
+#include "qt/QtWallClock.h"
+#include "record/RecordModule.h"
 #include "windows/AboutWindow.h"
+#include "windows/ChildChoiceWindow.h"
 #include "windows/GameWindow.h"
 #include "windows/SettingsWindow.h"
 
@@ -55,7 +59,16 @@ CommandLine commandLine()
           QStringLiteral("Gra tylko tymi słowami z katalogu Zasoby, np. --words koza,lody (słowa oddzielone "
                          "przecinkami). Słowa bez obrazka wymienia i pomija. Zapamiętanego katalogu z obrazkami "
                          "wtedy nie wczytuje."),
-          QStringLiteral("SŁOWA")}});
+          QStringLiteral("SŁOWA")},
+         {{QStringLiteral("child")},
+          QStringLiteral("Gra dziecko o tym imieniu, bez pytania „Kto gra?”; jego postępy są zapisywane. Dziecko, "
+                         "którego jeszcze nie ma, zostaje dodane."),
+          QStringLiteral("IMIĘ")},
+         {{QStringLiteral("database")},
+          QStringLiteral("Dzieci i ich postępy na serwerze PostgreSQL szkoły zamiast na tym komputerze, np. "
+                         "postgresql://nauczyciel@serwer/brelonka?sslmode=require. Hasło bierze z pliku "
+                         "~/.pgpass, nigdy z adresu."),
+          QStringLiteral("ADRES")}});
 }
 
 void tell(const QString &text)
@@ -108,6 +121,53 @@ int answerMissingFolder(const CommandLine &parser)
     tell(text);
     QtDialogs().message(MessageIcon::Error, text);
     return 2;
+}
+
+// The child who plays, and the record their game writes to. Without
+// children nothing here loads the database code or touches a file.
+struct Player {
+    std::unique_ptr<RecordAccess> access;
+    std::unique_ptr<FactStore> writer;
+    std::optional<Child> child;
+    bool refused = false; // the program ends: "Kto gra?" was closed
+};
+
+Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs &dialogs, QWidget *parent)
+{
+    Player player;
+    const QString name = parser.value(QStringLiteral("child")).trimmed();
+    const bool named = parser.isSet(QStringLiteral("child"));
+    if (!named && !childrenMayExist(place))
+        return player;
+    QString error;
+    player.access = openRecordModule(place, &error);
+    const auto playOnWithout = [&](const QString &why) {
+        tell(why);
+        dialogs.message(MessageIcon::Warning,
+                        why + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
+        player.access.reset();
+        return std::move(player);
+    };
+    if (!player.access)
+        return playOnWithout(error);
+    if (named) {
+        player.child = player.access->childNamed(name, true, &error);
+        if (!player.child)
+            return playOnWithout(error);
+        return player;
+    }
+    const std::optional<QList<Child>> children = player.access->children(&error);
+    if (!children)
+        return playOnWithout(error);
+    if (children->isEmpty()) {
+        player.access.reset();
+        return player;
+    }
+    ChildChoiceWindow choice(*children, parent);
+    choice.exec();
+    player.child = choice.chosen();
+    player.refused = !player.child;
+    return player;
 }
 
 } // namespace
@@ -168,6 +228,24 @@ int main(int argc, char *argv[])
     if (!FOperacje.create(QGuiApplication::primaryScreen()->size()))
         return game.exitCode().value_or(0);
 
+    RecordPlace place;
+    if (QString error; !recordPlaceOf(parser.value(QStringLiteral("database")), &place, &error)) {
+        if (parser.isSet(QStringLiteral("database"))) {
+            tell(parser.usageError(error));
+            return 2;
+        }
+        // A kept address gone wrong must not keep a child from playing.
+        tell(error);
+        dialogs.message(MessageIcon::Warning, error);
+        recordPlaceOf(QString(), &place, &error);
+    }
+    if (parser.isSet(QStringLiteral("child"))) {
+        if (const QString problem = childNameProblem(parser.value(QStringLiteral("child"))); !problem.isEmpty()) {
+            tell(parser.usageError(problem));
+            return 2;
+        }
+    }
+
     // Words named on the command line: only their pictures are dealt, from
     // Zasoby, whatever folder was kept.
     const bool wordsNamed = parser.isSet(QStringLiteral("words"));
@@ -187,6 +265,24 @@ int main(int argc, char *argv[])
         chosen.set_value(choice.pictures);
         pictures = chosen.get_future().share();
     }
+    Player player = choosePlayer(parser, place, dialogs, nullptr);
+    if (player.refused)
+        return 0;
+    QtWallClock wallClock;
+    if (player.child) {
+        // The writer's thread tells its one failure to the window's thread.
+        player.writer = player.access->writer([&FOperacje, &dialogs](const QString &message) {
+            QMetaObject::invokeMethod(
+                &FOperacje,
+                [&dialogs, message] {
+                    tell(message);
+                    dialogs.message(MessageIcon::Warning,
+                                    message + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
+                },
+                Qt::QueuedConnection);
+        });
+        game.keepRecord(*player.writer, wallClock, player.child->id);
+    }
     SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie);
@@ -204,5 +300,9 @@ int main(int argc, char *argv[])
     FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.form().restoreKept(!folderNamed); });
     if (const std::optional<int> code = game.exitCode())
         return *code;
-    return app.exec();
+    const int code = app.exec();
+    game.leaveGame();
+    if (player.writer)
+        player.writer->finish();
+    return code;
 }

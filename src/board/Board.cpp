@@ -234,6 +234,47 @@ void Board::rememberSpokenSyllable(int n)
     m_word.ClickedLabel = n;
 }
 
+QString Board::syllableOn(int n) const
+{
+    for (const WordSyllable &syllable : m_word.syllables) {
+        if (syllable.LabelNo == n)
+            return syllable.Text;
+    }
+    return {};
+}
+
+std::optional<int> Board::misplacedAt(int n) const
+{
+    if (syllableOn(n).isEmpty() || !IsLabelInFrame(m_view.label(n)))
+        return std::nullopt;
+    std::vector<int> inFrame;
+    for (const WordSyllable &syllable : m_word.syllables) {
+        if (IsLabelInFrame(m_view.label(syllable.LabelNo)))
+            inFrame.push_back(syllable.LabelNo);
+    }
+    std::ranges::sort(inFrame, [this](int a, int b) { return m_view.label(a).left() < m_view.label(b).left(); });
+    const auto place = static_cast<std::size_t>(std::ranges::find(inFrame, n) - inFrame.begin());
+    // Whether a syllable reading `first` can come before one reading `second`.
+    const auto canPrecede = [this](const QString &first, const QString &second) {
+        const auto &syllables = m_word.syllables;
+        for (std::size_t i = 0; i < syllables.size(); ++i) {
+            if (syllables[i].Text != first)
+                continue;
+            for (std::size_t j = i + 1; j < syllables.size(); ++j) {
+                if (syllables[j].Text == second)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const QString text = syllableOn(n);
+    const bool fitsLeft = place == 0 || canPrecede(syllableOn(inFrame[place - 1]), text);
+    const bool fitsRight = place + 1 == inFrame.size() || canPrecede(text, syllableOn(inFrame[place + 1]));
+    if (fitsLeft && fitsRight)
+        return std::nullopt;
+    return static_cast<int>(place) + 1;
+}
+
 DropOutcome Board::dropLabel(int n)
 {
     bringBackOnBoard(m_view.label(n));

@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace brelonka {
 
 class BoardSettings;
@@ -89,6 +91,13 @@ public:
     bool colourOnEnter(int n);
     // Label n has just said its syllable on a click.
     void rememberSpokenSyllable(int n);
+    // Where syllable n stands in the frame, 1 leftmost, when it cannot stand
+    // there in the word's order: the syllable to its left cannot come before
+    // it, or the one to its right cannot come after it. Equal syllables
+    // (ma-ma) stand for each other. Empty when it fits, or is out of the frame.
+    std::optional<int> misplacedAt(int n) const;
+    // The syllable label n holds, without a hint's dash.
+    QString syllableOn(int n) const;
 
     // The solved word, 700 ms after the right order.
     void TimerOrderOkTimer();

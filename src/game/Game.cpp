@@ -4,6 +4,7 @@
 #include "game/Game.h"
 
 #include "catalogue/FolderCheck.h"
+#include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
 #include "game/OptionButtons.h"
 #include "seams/Dialogs.h"
@@ -126,6 +127,11 @@ bool Game::DrawNextPicture()
     m_pictures.select(*drawn);
     m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
     m_board.LayOutWord(m_pictures.selectedName());
+    if (m_record) {
+        const QString picture = m_pictures.selectedName();
+        m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
+                          spokenNameOf(PictureNameOf(picture)), picture);
+    }
     return true;
 }
 
@@ -187,6 +193,8 @@ void Game::BDalejClick()
 
 void Game::BPominClick()
 {
+    if (m_record)
+        m_record->wordEnded(WordOutcome::Skipped);
     m_board.setVisible(BPomin, false);
     BDalejClick();
 }
@@ -202,12 +210,26 @@ void Game::BMieszajClick()
     setRoundButtons(RoundStart::Shuffle);
 }
 
+void Game::recordHint(Hint hint)
+{
+    if (m_record)
+        m_record->hintUsed(hint);
+}
+
 void Game::BSplitterClick()
 {
     m_board.BSplitterClick();
+    if (m_board.word().SplitShown)
+        recordHint(Hint::SplitView);
 }
 
 void Game::BGrajClick()
+{
+    recordHint(Hint::SpokenWord);
+    playWord();
+}
+
+void Game::playWord()
 {
     if (!m_options.isOn(Option::CBNoGlos))
         m_speech.sayWord();
@@ -217,6 +239,7 @@ void Game::BGrajClick()
 
 void Game::BSylabizujClick()
 {
+    recordHint(Hint::SpokenSyllables);
     m_speech.saySyllabified(m_board.word().count() == 1);
     if (m_options.isOn(Option::CBPodpZgas))
         m_board.setVisible(BSylabizuj, false);
@@ -224,12 +247,16 @@ void Game::BSylabizujClick()
 
 void Game::BTipForNextLabelClick()
 {
+    recordHint(Hint::NextSyllable);
     m_hints.BTipForNextLabelClick();
 }
 
 void Game::BPodpowiedzClick()
 {
     std::tie(m_window.titleShows, m_window.title) = m_hints.BPodpowiedzClick(m_window.titleShows);
+    // The second press takes the word away again: no hint.
+    if (m_window.titleShows == TitleShows::Word)
+        recordHint(Hint::WrittenWord);
 }
 
 void Game::playReward()
@@ -253,8 +280,10 @@ void Game::playReward()
 void Game::sayClickedLabel(int n)
 {
     const Word &word = m_board.word();
+    // The solved word clicked is said again, as by "SŁOWO", but the child
+    // asked for no hint: it is read already.
     if (n == 1 && word.Solved && !word.SplitShown) {
-        BGrajClick();
+        playWord();
         return;
     }
     // The release that ends a drag is no request to hear the syllable.
@@ -287,14 +316,25 @@ void Game::labelClicked(int n)
 
 void Game::labelReleased(int n)
 {
-    if (m_board.view().label(n).mode == LabelMode::Full)
-        answerDrop(m_board.dropLabel(n));
+    if (m_board.view().label(n).mode != LabelMode::Full)
+        return;
+    // A release without a drag is a click, which put nothing anywhere.
+    const bool moved = m_board.word().Dragging;
+    answerDrop(n, m_board.dropLabel(n), moved);
 }
 
-void Game::answerDrop(DropOutcome outcome)
+void Game::answerDrop(int n, DropOutcome outcome, bool moved)
 {
     if (outcome == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
         m_board.setEnabled(BDalej, false);
+    if (!m_record)
+        return;
+    if (const std::optional<int> place = m_board.misplacedAt(n); place && moved)
+        m_record->wrongPlace(m_board.syllableOn(n), *place);
+    if (outcome == DropOutcome::Wrong)
+        m_record->wrongOrder();
+    else if (outcome == DropOutcome::Solved)
+        m_record->wordEnded(WordOutcome::Solved);
 }
 
 void Game::highlightNext()
@@ -320,8 +360,8 @@ void Game::highlightMoved()
 
 void Game::confirmKey()
 {
-    if (m_board.highlighted() != 0) {
-        answerDrop(m_board.placeHighlighted());
+    if (const int n = m_board.highlighted(); n != 0) {
+        answerDrop(n, m_board.placeHighlighted(), true);
         return;
     }
     if (!m_board.syllablesToPlace().empty()) {
@@ -400,6 +440,17 @@ void Game::pictureFolderChanged()
 {
     // Indices of the old folder name other pictures now.
     m_deck.forgetShown();
+}
+
+void Game::keepRecord(FactStore &store, const WallClock &clock, const QString &childId)
+{
+    m_record = std::make_unique<LearningRecord>(store, clock, childId);
+}
+
+void Game::leaveGame()
+{
+    if (m_record)
+        m_record->close();
 }
 
 void Game::keptOptionsApplied()

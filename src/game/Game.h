@@ -7,6 +7,7 @@
 #include "catalogue/PictureDeck.h"
 #include "catalogue/PictureList.h"
 #include "game/Hints.h"
+#include "game/LearningRecord.h"
 #include "game/Options.h"
 #include "seams/Dialogs.h"
 #include "sound/MediaPlayer.h"
@@ -113,6 +114,13 @@ public:
     void fontChosen(const QString &fontName);
     // The picture list now reads another folder (or the same one again).
     void pictureFolderChanged();
+    // From now on, what the child does goes into their record; without this
+    // call nothing is recorded.
+    void keepRecord(FactStore &store, const WallClock &clock, const QString &childId);
+    const LearningRecord *record() const { return m_record.get(); }
+    // The program closes: the word on the board ends unfinished.
+    void leaveGame();
+
     // A parent's kept options were applied after the first word was laid
     // out from the defaults: what that start took from the defaults follows
     // them now.
@@ -130,7 +138,9 @@ private:
     void setRoundButtons(RoundStart start);
     void leaveWord();
     void sayClickedLabel(int n);
-    void answerDrop(DropOutcome outcome);
+    void answerDrop(int n, DropOutcome outcome, bool moved);
+    void recordHint(Hint hint);
+    void playWord();
     void highlightMoved();
     void playReward();
     void endProgram(MessageIcon icon, const QString &text);
@@ -147,6 +157,7 @@ private:
     Board m_board;
     Speech m_speech;
     Hints m_hints;
+    std::unique_ptr<LearningRecord> m_record;
     std::optional<int> m_exitCode;
     // A finger's tap enters the label and clicks it at once: the syllable the
     // enter has just said is not said again by the click.

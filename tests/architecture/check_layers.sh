@@ -10,14 +10,14 @@ root=$1
 qtcore=$2
 
 # src/, lowest first: each folder may include from those before it.
-layers=(seams catalogue board sound game qt windows app)
+layers=(seams catalogue board sound game record qt windows app)
 rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
-    [content]="seams catalogue"
+    [content]="seams catalogue record"
     [syllables]="seams catalogue"
-    [editor]="seams catalogue qt content"
-    [bench]="seams catalogue board sound game qt"
+    [editor]="seams catalogue record qt content"
+    [bench]="seams catalogue board sound game record qt"
 )
 
 declare -A allowed=()

@@ -44,9 +44,9 @@ constexpr std::array kEventWeights{
 };
 
 // One game from start to its end or to the run's number of events.
-class Child {
+class RandomChild {
 public:
-    Child(std::uint32_t seed, bool repeats)
+    RandomChild(std::uint32_t seed, bool repeats)
         : m_random(seed)
         , m_pick(seed ^ 0x9E3779B9u)
     {
@@ -279,7 +279,7 @@ private slots:
         while (events < kEvents) {
             const std::uint32_t runSeed = seed + static_cast<std::uint32_t>(runs);
             const bool repeats = runs % 2 == 0;
-            Child child(runSeed, repeats);
+            RandomChild child(runSeed, repeats);
             ++runs;
             for (int i = 0; i < kEventsPerRun && events < kEvents && !child.ended(); ++i, ++events) {
                 QString broken;

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/LearningRecord.h"
+
+#include <QUuid>
+
+#include <utility>
+
+namespace brelonka {
+
+LearningRecord::LearningRecord(FactStore &store, const WallClock &clock, QString childId)
+    : m_store(store)
+    , m_clock(clock)
+    , m_childId(std::move(childId))
+{
+}
+
+Fact LearningRecord::next(Fact::Kind kind)
+{
+    Fact fact;
+    fact.kind = kind;
+    fact.wordId = m_wordId;
+    fact.step = ++m_step;
+    fact.atMs = m_clock.nowMs();
+    return fact;
+}
+
+void LearningRecord::wordMet(const QString &folder, const QString &word, const QString &picture)
+{
+    close();
+    m_wordId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_step = 0;
+    m_ended = false;
+    Fact fact;
+    fact.kind = Fact::Kind::WordMet;
+    fact.wordId = m_wordId;
+    fact.atMs = m_clock.nowMs();
+    fact.utcOffsetS = m_clock.utcOffsetS();
+    fact.childId = m_childId;
+    fact.folder = folder;
+    fact.word = word;
+    fact.picture = picture;
+    m_store.append(fact);
+}
+
+void LearningRecord::wrongPlace(const QString &syllable, int place)
+{
+    if (m_wordId.isEmpty())
+        return;
+    Fact fact = next(Fact::Kind::WrongPlace);
+    fact.syllable = syllable;
+    fact.place = place;
+    m_store.append(fact);
+}
+
+void LearningRecord::wrongOrder()
+{
+    if (!m_wordId.isEmpty())
+        m_store.append(next(Fact::Kind::WrongOrder));
+}
+
+void LearningRecord::hintUsed(Hint hint)
+{
+    if (m_wordId.isEmpty())
+        return;
+    Fact fact = next(Fact::Kind::HintUsed);
+    fact.hint = hint;
+    m_store.append(fact);
+}
+
+void LearningRecord::wordEnded(WordOutcome outcome)
+{
+    // A solved word shuffled and solved again, or skipped after it was
+    // solved, has ended already: its first end is the one that counts.
+    if (!wordOpen())
+        return;
+    Fact fact = next(Fact::Kind::WordEnded);
+    fact.outcome = outcome;
+    m_ended = true;
+    m_store.append(fact);
+}
+
+void LearningRecord::close()
+{
+    wordEnded(WordOutcome::Unfinished);
+}
+
+} // namespace brelonka

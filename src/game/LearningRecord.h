@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "seams/Record.h"
+
+#include <QString>
+
+namespace brelonka {
+
+// What one child did, as facts appended to a store as they happen: each
+// word met, each syllable dropped at a wrong place, each wrong order, each
+// hint and how the word ended. A word ends once; a word still open when the
+// next one is met, or when the game closes, ends unfinished.
+class LearningRecord {
+public:
+    LearningRecord(FactStore &store, const WallClock &clock, QString childId);
+
+    void wordMet(const QString &folder, const QString &word, const QString &picture);
+    void wrongPlace(const QString &syllable, int place);
+    void wrongOrder();
+    void hintUsed(Hint hint);
+    void wordEnded(WordOutcome outcome);
+    // The game closes: the word on the board ends unfinished.
+    void close();
+
+    bool wordOpen() const { return !m_wordId.isEmpty() && !m_ended; }
+
+private:
+    Fact next(Fact::Kind kind);
+
+    FactStore &m_store;
+    const WallClock &m_clock;
+    QString m_childId;
+    QString m_wordId;
+    int m_step = 0;
+    bool m_ended = false;
+};
+
+} // namespace brelonka

@@ -1,0 +1,536 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "record/RecordDatabase.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+
+namespace brelonka {
+
+namespace {
+
+// Each migration brings the record from the version before it to its own,
+// in one transaction. The types are those both SQLite and PostgreSQL know,
+// and every key is made by the programs, so no statement differs between them.
+struct Migration {
+    int version;
+    std::initializer_list<const char *> statements;
+};
+
+const std::array kMigrations{
+    Migration{1,
+              {"CREATE TABLE child ("
+               " id TEXT PRIMARY KEY,"
+               " name TEXT NOT NULL,"
+               " name_key TEXT NOT NULL UNIQUE,"
+               " colour TEXT NOT NULL,"
+               " added_ms BIGINT NOT NULL)",
+               "CREATE TABLE word_met ("
+               " id TEXT PRIMARY KEY,"
+               " child_id TEXT NOT NULL REFERENCES child (id) ON DELETE CASCADE,"
+               " folder TEXT NOT NULL,"
+               " word TEXT NOT NULL,"
+               " picture TEXT NOT NULL,"
+               " met_ms BIGINT NOT NULL,"
+               " utc_offset_s INTEGER NOT NULL)",
+               "CREATE INDEX word_met_by_child ON word_met (child_id, met_ms)",
+               "CREATE TABLE wrong_place ("
+               " word_id TEXT NOT NULL REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " syllable TEXT NOT NULL,"
+               " place INTEGER NOT NULL,"
+               " at_ms BIGINT NOT NULL,"
+               " PRIMARY KEY (word_id, step))",
+               "CREATE TABLE wrong_order ("
+               " word_id TEXT NOT NULL REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " at_ms BIGINT NOT NULL,"
+               " PRIMARY KEY (word_id, step))",
+               "CREATE TABLE hint_used ("
+               " word_id TEXT NOT NULL REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " hint TEXT NOT NULL,"
+               " at_ms BIGINT NOT NULL,"
+               " PRIMARY KEY (word_id, step))",
+               // One end a word: a second would be a fault of the game.
+               "CREATE TABLE word_end ("
+               " word_id TEXT PRIMARY KEY REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " outcome TEXT NOT NULL CHECK (outcome IN ('solved', 'skipped', 'unfinished')),"
+               " at_ms BIGINT NOT NULL)"}},
+};
+
+// The facts of a word, each table once: removing a child empties them first.
+constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end"};
+
+// The colours a new child gets, the first one no other child has.
+constexpr std::array kChildColours{"#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa",
+                                   "#00acc1", "#f4511e", "#6d4c41", "#3949ab", "#c0ca33"};
+
+QString nameKeyOf(const QString &name)
+{
+    return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+// Why SQLite refused, in the words a parent understands; the driver gives
+// SQLite's primary result code as its native code.
+QString causeOf(const QSqlError &error, bool file)
+{
+    if (file) {
+        switch (error.nativeErrorCode().toInt() & 0xff) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+            return QStringLiteral("dziennik jest zajęty przez inny program");
+        case 8:  // SQLITE_READONLY
+            return QStringLiteral("brak prawa zapisu do pliku");
+        case 10: // SQLITE_IOERR
+            return QStringLiteral("błąd odczytu albo zapisu na dysku");
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return QStringLiteral("plik jest uszkodzony albo nie jest dziennikiem Brelonki");
+        case 13: // SQLITE_FULL
+            return QStringLiteral("brak miejsca na dysku");
+        case 14: // SQLITE_CANTOPEN
+            return QStringLiteral("nie można otworzyć pliku");
+        default:
+            break;
+        }
+    }
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.driverText().trimmed() : text;
+}
+
+// A libpq value in quotes, so that a space or a quote in it stays in it.
+QString quotedOption(const QString &value)
+{
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString outcomeKey(WordOutcome outcome)
+{
+    switch (outcome) {
+    case WordOutcome::Solved:
+        return QStringLiteral("solved");
+    case WordOutcome::Skipped:
+        return QStringLiteral("skipped");
+    case WordOutcome::Unfinished:
+        break;
+    }
+    return QStringLiteral("unfinished");
+}
+
+QString hintKey(Hint hint)
+{
+    switch (hint) {
+    case Hint::NextSyllable:
+        return QStringLiteral("next_syllable");
+    case Hint::WrittenWord:
+        return QStringLiteral("written_word");
+    case Hint::SpokenWord:
+        return QStringLiteral("spoken_word");
+    case Hint::SpokenSyllables:
+        return QStringLiteral("spoken_syllables");
+    case Hint::SplitView:
+        break;
+    }
+    return QStringLiteral("split_view");
+}
+
+RecordDatabase::RecordDatabase() = default;
+
+RecordDatabase::~RecordDatabase()
+{
+    if (m_connection.isEmpty())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool RecordDatabase::failWith(const QString &what, const QString &cause)
+{
+    m_error = QStringLiteral("%1 (%2): %3.").arg(what, m_place.shown, cause);
+    return false;
+}
+
+bool RecordDatabase::fail(const QString &what)
+{
+    return failWith(what, causeOf(m_db.lastError(), !m_place.isServer()));
+}
+
+bool RecordDatabase::exec(const QString &sql)
+{
+    QSqlQuery query(m_db);
+    if (query.exec(sql))
+        return true;
+    return failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(query.lastError(), !m_place.isServer()));
+}
+
+bool RecordDatabase::open(const RecordPlace &place, Access access)
+{
+    static std::atomic<int> connections = 0;
+    m_place = place;
+    m_error.clear();
+    if (!place.isServer() && access == Access::Read && !QFileInfo::exists(place.file))
+        return true;
+    m_connection = QStringLiteral("brelonka-record-%1").arg(++connections);
+    if (place.isServer()) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+        if (!m_db.isValid())
+            return failWith(QStringLiteral("Nie można połączyć się z serwerem szkoły"),
+                            QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+        if (!place.host.isEmpty())
+            m_db.setHostName(place.host);
+        if (place.port > 0)
+            m_db.setPort(place.port);
+        m_db.setUserName(place.user);
+        m_db.setDatabaseName(place.database);
+        // A server that does not answer must not hold the game up for long.
+        QStringList options{QStringLiteral("application_name='brelonka'")};
+        bool timeoutGiven = false;
+        for (const auto &[key, value] : place.options) {
+            options.append(key + QLatin1Char('=') + quotedOption(value));
+            timeoutGiven = timeoutGiven || key == QLatin1String("connect_timeout");
+        }
+        if (!timeoutGiven)
+            options.append(QStringLiteral("connect_timeout=10"));
+        m_db.setConnectOptions(options.join(QLatin1Char(' ')));
+        if (!m_db.open())
+            return fail(QStringLiteral("Nie można połączyć się z serwerem szkoły"));
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        if (!m_db.isValid())
+            return failWith(QStringLiteral("Nie można otworzyć dziennika postępów"),
+                            QStringLiteral("brak sterownika SQLite (pakiet libqt6sql6-sqlite)"));
+        if (!QDir().mkpath(QFileInfo(place.file).absolutePath()))
+            return failWith(QStringLiteral("Nie można utworzyć dziennika postępów"),
+                            QStringLiteral("nie można utworzyć katalogu"));
+        m_db.setDatabaseName(place.file);
+        // Two games on one machine write side by side: one waits for the other.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!m_db.open())
+            return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
+        // A process killed at any moment loses no committed fact with the
+        // write-ahead log at NORMAL: only the machine losing power could
+        // take back the last ones.
+        for (const char *pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+            if (!exec(QString::fromLatin1(pragma))) {
+                m_error.replace(QStringLiteral("Błąd dziennika postępów"),
+                                QStringLiteral("Nie można otworzyć dziennika postępów"));
+                m_db.close();
+                return false;
+            }
+        }
+    }
+    return migrate();
+}
+
+bool RecordDatabase::migrate()
+{
+    const bool server = m_place.isServer();
+    // One program migrates at a time; the others then find it done.
+    if (!exec(server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    const auto rollBack = [this] {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (server && !exec(QStringLiteral("SELECT pg_advisory_xact_lock(727172)")))
+        return rollBack();
+    if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
+                             " version INTEGER PRIMARY KEY,"
+                             " applied_ms BIGINT NOT NULL)")))
+        return rollBack();
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
+        failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(version.lastError(), !server));
+        return rollBack();
+    }
+    m_version = version.value(0).toInt();
+    version.finish();
+    if (m_version > kSchemaVersion) {
+        m_writable = false;
+        exec(QStringLiteral("ROLLBACK"));
+        return true;
+    }
+    for (const Migration &migration : kMigrations) {
+        if (migration.version <= m_version)
+            continue;
+        for (const char *statement : migration.statements) {
+            if (!exec(QString::fromUtf8(statement)))
+                return rollBack();
+        }
+        QSqlQuery applied(m_db);
+        applied.prepare(QStringLiteral("INSERT INTO schema_version (version, applied_ms) VALUES (:version, :at)"));
+        applied.bindValue(QStringLiteral(":version"), migration.version);
+        applied.bindValue(QStringLiteral(":at"), QDateTime::currentMSecsSinceEpoch());
+        if (!applied.exec()) {
+            failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(applied.lastError(), !server));
+            return rollBack();
+        }
+        m_version = migration.version;
+    }
+    if (!exec(QStringLiteral("COMMIT")))
+        return rollBack();
+    m_writable = true;
+    return true;
+}
+
+bool RecordDatabase::checkWritable()
+{
+    if (!isOpen())
+        return failWith(QStringLiteral("Dziennik postępów nie jest otwarty"), QStringLiteral("nic nie zapisano"));
+    if (m_writable)
+        return true;
+    return failWith(QStringLiteral("Dziennik postępów pochodzi z nowszej wersji Brelonki"),
+                    QStringLiteral("ta wersja go nie zmieni (zapis w wersji %1, ta zna najwyżej %2); "
+                                   "zaktualizuj program")
+                        .arg(m_version)
+                        .arg(kSchemaVersion));
+}
+
+std::optional<QList<Child>> RecordDatabase::children()
+{
+    QList<Child> found;
+    if (!isOpen())
+        return m_error.isEmpty() ? std::optional(found) : std::nullopt;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT id, name, colour FROM child ORDER BY name_key"))) {
+        failWith(QStringLiteral("Nie można odczytać listy dzieci"), causeOf(query.lastError(), !m_place.isServer()));
+        return std::nullopt;
+    }
+    while (query.next())
+        found.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    return found;
+}
+
+std::optional<Child> RecordDatabase::childNamed(const QString &name)
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id, name, colour FROM child WHERE name_key = :key"));
+    query.bindValue(QStringLiteral(":key"), nameKeyOf(name));
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return Child{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+}
+
+QString RecordDatabase::nextColour()
+{
+    QStringList used;
+    if (const auto all = children()) {
+        for (const Child &child : *all)
+            used.append(child.colour);
+    }
+    for (const char *colour : kChildColours) {
+        if (!used.contains(QLatin1String(colour)))
+            return QLatin1String(colour);
+    }
+    return QLatin1String(kChildColours[static_cast<std::size_t>(used.size()) % kChildColours.size()]);
+}
+
+std::optional<Child> RecordDatabase::addChild(const QString &name, const QString &colour)
+{
+    if (const QString problem = childNameProblem(name); !problem.isEmpty()) {
+        m_error = problem;
+        return std::nullopt;
+    }
+    if (!checkWritable())
+        return std::nullopt;
+    if (std::optional<Child> existing = childNamed(name))
+        return existing;
+    const Child child{QUuid::createUuid().toString(QUuid::WithoutBraces),
+                      name.trimmed().normalized(QString::NormalizationForm_C),
+                      colour.isEmpty() ? nextColour() : colour};
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO child (id, name, name_key, colour, added_ms) "
+                                 "VALUES (:id, :name, :key, :colour, :at)"));
+    query.bindValue(QStringLiteral(":id"), child.id);
+    query.bindValue(QStringLiteral(":name"), child.name);
+    query.bindValue(QStringLiteral(":key"), nameKeyOf(child.name));
+    query.bindValue(QStringLiteral(":colour"), child.colour);
+    query.bindValue(QStringLiteral(":at"), QDateTime::currentMSecsSinceEpoch());
+    if (query.exec())
+        return child;
+    // Another program may have added the same name a moment ago.
+    if (std::optional<Child> existing = childNamed(name))
+        return existing;
+    failWith(QStringLiteral("Nie można dodać dziecka"), causeOf(query.lastError(), !m_place.isServer()));
+    return std::nullopt;
+}
+
+bool RecordDatabase::renameChild(const QString &id, const QString &name)
+{
+    if (const QString problem = childNameProblem(name); !problem.isEmpty()) {
+        m_error = problem;
+        return false;
+    }
+    if (!checkWritable())
+        return false;
+    if (const std::optional<Child> other = childNamed(name); other && other->id != id) {
+        m_error = QStringLiteral("Jest już dziecko o imieniu „%1”.").arg(other->name);
+        return false;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE child SET name = :name, name_key = :key WHERE id = :id"));
+    const QString trimmed = name.trimmed().normalized(QString::NormalizationForm_C);
+    query.bindValue(QStringLiteral(":name"), trimmed);
+    query.bindValue(QStringLiteral(":key"), nameKeyOf(trimmed));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec())
+        return true;
+    return failWith(QStringLiteral("Nie można zmienić imienia"), causeOf(query.lastError(), !m_place.isServer()));
+}
+
+bool RecordDatabase::recolourChild(const QString &id, const QString &colour)
+{
+    if (!checkWritable())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE child SET colour = :colour WHERE id = :id"));
+    query.bindValue(QStringLiteral(":colour"), colour);
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec())
+        return true;
+    return failWith(QStringLiteral("Nie można zmienić koloru"), causeOf(query.lastError(), !m_place.isServer()));
+}
+
+bool RecordDatabase::removeChild(const QString &id)
+{
+    if (!checkWritable())
+        return false;
+    if (!m_db.transaction())
+        return fail(QStringLiteral("Nie można usunąć dziecka"));
+    const auto run = [this, &id](const QString &sql) {
+        QSqlQuery query(m_db);
+        query.prepare(sql);
+        query.bindValue(QStringLiteral(":id"), id);
+        if (query.exec())
+            return true;
+        failWith(QStringLiteral("Nie można usunąć dziecka"), causeOf(query.lastError(), !m_place.isServer()));
+        return false;
+    };
+    bool done = true;
+    for (const char *table : kFactTables) {
+        done = done
+            && run(QStringLiteral("DELETE FROM %1 WHERE word_id IN (SELECT id FROM word_met WHERE child_id = :id)")
+                       .arg(QLatin1String(table)));
+    }
+    done = done && run(QStringLiteral("DELETE FROM word_met WHERE child_id = :id"))
+        && run(QStringLiteral("DELETE FROM child WHERE id = :id"));
+    if (done && m_db.commit())
+        return true;
+    if (done)
+        fail(QStringLiteral("Nie można usunąć dziecka"));
+    m_db.rollback();
+    return false;
+}
+
+bool RecordDatabase::append(const Fact &fact)
+{
+    if (!checkWritable())
+        return false;
+    QSqlQuery query(m_db);
+    const auto bind = [&query](const char *name, const QVariant &value) {
+        query.bindValue(QLatin1Char(':') + QLatin1String(name), value);
+    };
+    switch (fact.kind) {
+    case Fact::Kind::WordMet:
+        query.prepare(QStringLiteral("INSERT INTO word_met (id, child_id, folder, word, picture, met_ms, utc_offset_s) "
+                                     "VALUES (:id, :child, :folder, :word, :picture, :at, :offset)"));
+        bind("id", fact.wordId);
+        bind("child", fact.childId);
+        bind("folder", fact.folder);
+        bind("word", fact.word);
+        bind("picture", fact.picture);
+        bind("offset", fact.utcOffsetS);
+        break;
+    case Fact::Kind::WrongPlace:
+        query.prepare(QStringLiteral("INSERT INTO wrong_place (word_id, step, syllable, place, at_ms) "
+                                     "VALUES (:id, :step, :syllable, :place, :at)"));
+        bind("syllable", fact.syllable);
+        bind("place", fact.place);
+        break;
+    case Fact::Kind::WrongOrder:
+        query.prepare(QStringLiteral("INSERT INTO wrong_order (word_id, step, at_ms) VALUES (:id, :step, :at)"));
+        break;
+    case Fact::Kind::HintUsed:
+        query.prepare(QStringLiteral("INSERT INTO hint_used (word_id, step, hint, at_ms) "
+                                     "VALUES (:id, :step, :hint, :at)"));
+        bind("hint", hintKey(fact.hint));
+        break;
+    case Fact::Kind::WordEnded:
+        query.prepare(QStringLiteral("INSERT INTO word_end (word_id, step, outcome, at_ms) "
+                                     "VALUES (:id, :step, :outcome, :at)"));
+        bind("outcome", outcomeKey(fact.outcome));
+        break;
+    }
+    bind("id", fact.wordId);
+    if (fact.kind != Fact::Kind::WordMet)
+        bind("step", fact.step);
+    bind("at", fact.atMs);
+    if (query.exec())
+        return true;
+    return failWith(QStringLiteral("Nie można zapisać postępów"), causeOf(query.lastError(), !m_place.isServer()));
+}
+
+std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &childName)
+{
+    QList<WordProgress> rows;
+    if (!isOpen())
+        return m_error.isEmpty() ? std::optional(rows) : std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+                      "SELECT c.name, w.folder, w.word, w.picture, w.met_ms, w.utc_offset_s, e.outcome, e.at_ms,"
+                      " (SELECT COUNT(*) FROM wrong_order o WHERE o.word_id = w.id),"
+                      " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
+                      " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id)"
+                      " FROM word_met w JOIN child c ON c.id = w.child_id"
+                      " LEFT JOIN word_end e ON e.word_id = w.id"
+                      " %1 ORDER BY c.name_key, w.met_ms, w.id")
+                      .arg(childName.isEmpty() ? QString() : QStringLiteral("WHERE c.name_key = :key")));
+    if (!childName.isEmpty())
+        query.bindValue(QStringLiteral(":key"), nameKeyOf(childName));
+    if (!query.exec()) {
+        failWith(QStringLiteral("Nie można odczytać postępów"), causeOf(query.lastError(), !m_place.isServer()));
+        return std::nullopt;
+    }
+    while (query.next()) {
+        WordProgress row;
+        row.child = query.value(0).toString();
+        row.folder = query.value(1).toString();
+        row.word = query.value(2).toString();
+        row.picture = query.value(3).toString();
+        row.metMs = query.value(4).toLongLong();
+        row.utcOffsetS = query.value(5).toInt();
+        const QString outcome = query.value(6).toString();
+        row.outcome = outcome == QLatin1String("solved")    ? WordOutcome::Solved
+            : outcome == QLatin1String("skipped")           ? WordOutcome::Skipped
+                                                            : WordOutcome::Unfinished;
+        if (!query.isNull(7))
+            row.endMs = query.value(7).toLongLong();
+        row.wrongOrders = query.value(8).toInt();
+        row.wrongPlaces = query.value(9).toInt();
+        row.hints = query.value(10).toInt();
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace brelonka

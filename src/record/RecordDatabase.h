@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/RecordPlace.h"
+#include "seams/Record.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace brelonka {
+
+// One word a child met, as the record tells it: every count is counted by
+// the query from the facts, none is kept beside them.
+struct WordProgress {
+    QString child;
+    QString folder;
+    QString word;
+    QString picture;
+    qint64 metMs = 0;
+    int utcOffsetS = 0;
+    WordOutcome outcome = WordOutcome::Unfinished;
+    std::optional<qint64> endMs;
+    int wrongOrders = 0;
+    int wrongPlaces = 0;
+    int hints = 0;
+};
+
+// The record on one connection of the calling thread: a SQLite file or a
+// PostgreSQL server, the same SQL on both. Opening runs the numbered
+// migrations; a record of a newer version is read but never written.
+class RecordDatabase {
+public:
+    static constexpr int kSchemaVersion = 1;
+    enum class Access {
+        Read,  // a missing file stays missing: the record is empty
+        Write, // a missing file is made, with its folder
+    };
+
+    RecordDatabase();
+    ~RecordDatabase();
+    RecordDatabase(const RecordDatabase &) = delete;
+    RecordDatabase &operator=(const RecordDatabase &) = delete;
+
+    // False, with a Polish message in error(), when the record cannot be
+    // opened; a missing file opened to read is no error, only empty.
+    bool open(const RecordPlace &place, Access access);
+    bool isOpen() const { return m_db.isOpen(); }
+    // A record made by a newer version of the game: read only.
+    bool writable() const { return m_writable; }
+    int schemaVersion() const { return m_version; }
+    QString error() const { return m_error; }
+
+    // False, with the message in error(), when this record takes no writes:
+    // it is not open, or a newer version made it.
+    bool checkWritable();
+
+    // The children, by name; empty on an error (see error()).
+    std::optional<QList<Child>> children();
+    std::optional<Child> childNamed(const QString &name);
+    // A new child, or the one of that name already there (names compare
+    // regardless of case); empty with error() on a bad name or a failure.
+    std::optional<Child> addChild(const QString &name, const QString &colour = {});
+    bool renameChild(const QString &id, const QString &name);
+    bool recolourChild(const QString &id, const QString &colour);
+    // Removes the child and every row of their record, in one transaction.
+    bool removeChild(const QString &id);
+
+    // Writes one fact in a transaction of its own.
+    bool append(const Fact &fact);
+
+    // Every word met, of one child (by name) or of all, in the order met.
+    std::optional<QList<WordProgress>> progress(const QString &childName = {});
+
+private:
+    bool fail(const QString &what);
+    bool failWith(const QString &what, const QString &cause);
+    bool exec(const QString &sql);
+    bool migrate();
+    QString nextColour();
+
+    QSqlDatabase m_db;
+    QString m_connection;
+    RecordPlace m_place;
+    bool m_writable = false;
+    int m_version = 0;
+    QString m_error;
+};
+
+// The record's name for each outcome and hint, in the rows and in the CSV.
+QString outcomeKey(WordOutcome outcome);
+QString hintKey(Hint hint);
+
+} // namespace brelonka

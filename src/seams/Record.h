@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace brelonka {
+
+// The hints a child can ask for, as the record keeps them.
+enum class Hint { NextSyllable, WrittenWord, SpokenWord, SpokenSyllables, SplitView };
+
+// How a word met ended. A word the game never wrote an end for (it was
+// killed, or the machine went down) reads as unfinished.
+enum class WordOutcome { Solved, Skipped, Unfinished };
+
+// One row of the record: something that happened to one word a child met.
+// A word met names its word by an id the game makes, so that each later
+// fact can be written at once, without asking the store for a key.
+struct Fact {
+    enum class Kind { WordMet, WrongPlace, WrongOrder, HintUsed, WordEnded };
+    Kind kind = Kind::WordMet;
+    QString wordId;
+    // The fact's number within its word, 0 for the word met; it orders a
+    // word's facts and keeps each one from being written twice.
+    int step = 0;
+    qint64 atMs = 0;    // milliseconds since 1970 in UTC
+    // WordMet only.
+    QString childId;
+    QString folder;     // the picture folder, absolute
+    QString word;       // the spoken word
+    QString picture;    // the picture's file name: the word in syllables
+    int utcOffsetS = 0; // the local time's offset, so that days are the child's days
+    // WrongPlace: the syllable and its place in the frame, 1 leftmost.
+    QString syllable;
+    int place = 0;
+    Hint hint = Hint::NextSyllable;
+    WordOutcome outcome = WordOutcome::Unfinished;
+};
+
+// Where the facts go. Appending must be quick and must not wait for the
+// disk or the network: a child's drag or a sound is never held up by it.
+class FactStore {
+public:
+    virtual ~FactStore() = default;
+    virtual void append(const Fact &fact) = 0;
+    // The program closes: what was appended is written before this returns.
+    virtual void finish() = 0;
+};
+
+// The wall clock of the record, which tests set by hand.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual qint64 nowMs() const = 0;
+    virtual int utcOffsetS() const = 0;
+};
+
+// A child who plays, as the parents named them.
+struct Child {
+    QString id;
+    QString name;
+    QString colour; // #rrggbb
+};
+
+} // namespace brelonka

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/ChildChoiceWindow.h"
+
+#include <QColor>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+namespace brelonka {
+
+namespace {
+
+// As big as the game's own letters: the child reads their name here.
+constexpr int kNamePointSize = 30;
+constexpr QSize kButtonSize{260, 130};
+constexpr int kMostColumns = 4;
+
+// White letters on a dark colour, black on a light one.
+QColor lettersOn(const QColor &colour)
+{
+    return colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
+ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
+    : QDialog(parent)
+    , m_children(std::move(children))
+{
+    setWindowTitle(QStringLiteral("Kto gra?"));
+    setAccessibleName(QStringLiteral("Kto gra?"));
+    auto *layout = new QVBoxLayout(this);
+    auto *question = new QLabel(QStringLiteral("Kto gra?"), this);
+    QFont questionFont = question->font();
+    questionFont.setPointSize(kNamePointSize);
+    questionFont.setBold(true);
+    question->setFont(questionFont);
+    question->setAlignment(Qt::AlignCenter);
+    layout->addWidget(question);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(20);
+    const auto count = static_cast<int>(m_children.size());
+    m_columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count))), 1, kMostColumns);
+    for (int i = 0; i < count; ++i) {
+        const Child &child = m_children.at(i);
+        auto *button = new QPushButton(child.name, this);
+        button->setObjectName(QStringLiteral("child%1").arg(i));
+        button->setAccessibleName(child.name);
+        button->setMinimumSize(kButtonSize);
+        QFont font = button->font();
+        font.setPointSize(kNamePointSize);
+        font.setBold(true);
+        button->setFont(font);
+        const QColor colour(child.colour);
+        if (colour.isValid()) {
+            // The focus shows as a thick frame, so the keyboard's choice is
+            // seen on any colour.
+            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 4px solid %1;"
+                                                 " border-radius: 16px; }"
+                                                 "QPushButton:focus { border: 8px solid #ff8c00; }")
+                                      .arg(colour.name(), lettersOn(colour).name()));
+        }
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_chosen = m_children.at(i);
+            accept();
+        });
+        grid->addWidget(button, i / m_columns, i % m_columns);
+        m_buttons.append(button);
+    }
+    layout->addLayout(grid);
+    if (!m_buttons.isEmpty())
+        m_buttons.constFirst()->setFocus();
+}
+
+// The arrows move through the grid as they look: left and right along a
+// row, up and down a column; Enter chooses as Space does.
+bool ChildChoiceWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto index = static_cast<int>(m_buttons.indexOf(qobject_cast<QPushButton *>(watched)));
+    if (index < 0)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const auto count = static_cast<int>(m_buttons.size());
+    int next = index;
+    switch (key) {
+    case Qt::Key_Right:
+        next = (index + 1) % count;
+        break;
+    case Qt::Key_Left:
+        next = (index + count - 1) % count;
+        break;
+    case Qt::Key_Down:
+        next = index + m_columns < count ? index + m_columns : index % m_columns;
+        break;
+    case Qt::Key_Up:
+        next = index >= m_columns ? index - m_columns
+                                  : index + m_columns * ((count - 1 - index) / m_columns);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_buttons.at(index)->click();
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    m_buttons.at(next)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+} // namespace brelonka
