@@ -327,9 +327,11 @@ void Game::answerDrop(int n, DropOutcome outcome, bool moved)
 {
     if (outcome == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
         m_board.setEnabled(BDalej, false);
-    if (!m_record)
+    // A click on a placed syllable is answered as a drop, but it changed
+    // no order: the record keeps only what the child did.
+    if (!m_record || !moved)
         return;
-    if (const std::optional<int> place = m_board.misplacedAt(n); place && moved)
+    if (const std::optional<int> place = m_board.misplacedAt(n))
         m_record->wrongPlace(m_board.syllableOn(n), *place);
     if (outcome == DropOutcome::Wrong)
         m_record->wrongOrder();

@@ -200,7 +200,10 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         m_db.setUserName(place.user);
         m_db.setDatabaseName(place.database);
         // A server that does not answer must not hold the game up for long.
-        QStringList options{QStringLiteral("application_name='brelonka'")};
+        // The server's notices (a table that is there already) are no news
+        // for a parent's terminal.
+        QStringList options{QStringLiteral("application_name='brelonka'"),
+                            QStringLiteral("options='-c client_min_messages=warning'")};
         bool timeoutGiven = false;
         for (const auto &[key, value] : place.options) {
             options.append(key + QLatin1Char('=') + quotedOption(value));

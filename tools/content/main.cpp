@@ -12,6 +12,8 @@
 #include "content/GameFolder.h"
 #include "content/SetBuilder.h"
 #include "content/Voice.h"
+#include "record/ProgressReport.h"
+#include "record/RecordDatabase.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,6 +34,7 @@ CommandLine commandLine()
         {{QStringLiteral("new KATALOG_GRY"), QStringLiteral("check ") + pictures + QStringLiteral("KATALOG_GRY"),
           QStringLiteral("fill ") + pictures + QStringLiteral("KATALOG_GRY"),
           QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
+          QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
                         "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
@@ -50,10 +53,24 @@ CommandLine commandLine()
                             "jak split.")},
             {QStringLiteral("split SŁOWO..."),
              QStringLiteral("Dzieli słowa na sylaby tak, jak uczy szkoła: każde słowo w osobnym wierszu, sylaby "
-                            "połączone łącznikami. Słowa ze znakami innymi niż litery odrzuca.")}}}}},
+                            "połączone łącznikami. Słowa ze znakami innymi niż litery odrzuca.")},
+            {QStringLiteral("progress"),
+             QStringLiteral("Wypisuje postępy dzieci: każde słowo, które dziecko spotkało w grze, z wynikiem "
+                            "(ułożone, pominięte, nieskończone), liczbą złych ułożeń, sylab położonych nie na swoim "
+                            "miejscu i podpowiedzi.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
-          QStringLiteral("KATALOG_OBRAZKÓW")}});
+          QStringLiteral("KATALOG_OBRAZKÓW")},
+         {{QStringLiteral("child")}, QStringLiteral("Tylko postępy dziecka o tym imieniu (dla progress)."),
+          QStringLiteral("IMIĘ")},
+         {{QStringLiteral("csv")},
+          QStringLiteral("Postępy jako CSV dla arkusza kalkulacyjnego: wiersz nagłówka, przecinki, UTF-8 (dla "
+                         "progress)."),
+          {}},
+         {{QStringLiteral("database")},
+          QStringLiteral("Postępy z serwera PostgreSQL szkoły, np. postgresql://nauczyciel@serwer/brelonka; hasło "
+                         "z pliku ~/.pgpass."),
+          QStringLiteral("ADRES")}});
 }
 
 void out(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
@@ -162,6 +179,40 @@ int makeNew(const QString &folder)
     return 0;
 }
 
+int progress(const CommandLine &parser)
+{
+    RecordPlace place;
+    if (QString error; !recordPlaceOf(parser.value(QStringLiteral("database")), &place, &error))
+        return usage(parser, error);
+    RecordDatabase database;
+    if (!database.open(place, RecordDatabase::Access::Read)) {
+        err(database.error());
+        return 1;
+    }
+    const QString child = parser.value(QStringLiteral("child"));
+    if (parser.isSet(QStringLiteral("child")) && !database.childNamed(child)) {
+        err(database.error().isEmpty() ? QStringLiteral("Nie ma dziecka o imieniu „%1”.").arg(child.trimmed())
+                                       : database.error());
+        return 1;
+    }
+    const std::optional<QList<WordProgress>> rows = database.progress(child);
+    if (!rows) {
+        err(database.error());
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("csv"))) {
+        const QByteArray csv = progressCsv(*rows);
+        std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
+        return 0;
+    }
+    if (rows->isEmpty()) {
+        out(QStringLiteral("Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa."));
+        return 0;
+    }
+    std::fputs(qPrintable(progressText(*rows)), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -181,12 +232,23 @@ int main(int argc, char *argv[])
     }
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
-        return usage(parser, QStringLiteral("Podaj polecenie: new, check, fill, build albo split."));
+        return usage(parser, QStringLiteral("Podaj polecenie: new, check, fill, build, split albo progress."));
     const QString command = args.takeFirst();
     const QString pictures = parser.value(QStringLiteral("pictures"));
     const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
     if (!pictures.isEmpty() && !folderCommand)
         return usage(parser, QStringLiteral("Opcja --pictures działa tylko z check i fill."));
+    const bool progressCommand = command == QLatin1String("progress");
+    for (const char *option : {"child", "csv", "database"}) {
+        if (parser.isSet(QLatin1String(option)) && !progressCommand)
+            return usage(parser, QStringLiteral("Opcja --%1 działa tylko z progress.").arg(QLatin1String(option)));
+    }
+    if (progressCommand) {
+        if (!args.isEmpty())
+            return usage(parser, QStringLiteral("Polecenie progress nie bierze argumentów: %1.").arg(args.join(u' ')));
+        const QCoreApplication core(argc, argv);
+        return progress(parser);
+    }
 
     // Pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,0 +1,411 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The record on SQLite, and with BRELONKA_TEST_POSTGRES (a file holding the
+// address of a server the test script started) the same on PostgreSQL.
+#include "fakes/QtPrinters.h"
+#include "fakes/TempFolder.h"
+#include "record/ProgressReport.h"
+#include "record/RecordDatabase.h"
+#include "record/RecordWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+QString postgresAddress()
+{
+    QFile file(qEnvironmentVariable("BRELONKA_TEST_POSTGRES"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+Fact wordMet(const QString &wordId, const QString &childId, const QString &word, qint64 atMs)
+{
+    Fact fact;
+    fact.kind = Fact::Kind::WordMet;
+    fact.wordId = wordId;
+    fact.childId = childId;
+    fact.folder = QStringLiteral("/gry/zwierzęta/Zasoby");
+    fact.word = word;
+    fact.picture = word + QStringLiteral(".jpg");
+    fact.atMs = atMs;
+    fact.utcOffsetS = 3600;
+    return fact;
+}
+
+Fact factOf(Fact::Kind kind, const QString &wordId, int step, qint64 atMs)
+{
+    Fact fact;
+    fact.kind = kind;
+    fact.wordId = wordId;
+    fact.step = step;
+    fact.atMs = atMs;
+    return fact;
+}
+
+// Plain Qt SQL beside the record's own connection, as another program would.
+QSqlDatabase rawConnection(const RecordPlace &at)
+{
+    static std::atomic<int> n = 0;
+    const QString name = QStringLiteral("test-%1").arg(++n);
+    QSqlDatabase db = QSqlDatabase::addDatabase(at.isServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+    if (at.isServer()) {
+        db.setHostName(at.host);
+        db.setPort(at.port);
+        db.setUserName(at.user);
+        db.setDatabaseName(at.database);
+    } else {
+        db.setDatabaseName(at.file);
+    }
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    return db;
+}
+
+void closeRaw(QSqlDatabase &db)
+{
+    const QString name = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+// A statement of the test's own, on a connection of its own.
+void execute(const RecordPlace &at, const char *sql)
+{
+    QSqlDatabase db = rawConnection(at);
+    {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(QString::fromUtf8(sql))) << query.lastError().text().toStdString();
+    }
+    closeRaw(db);
+}
+
+int scalar(const RecordPlace &at, const QString &sql)
+{
+    QSqlDatabase db = rawConnection(at);
+    int value = -1;
+    {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(sql) && query.next()) << query.lastError().text().toStdString();
+        value = query.value(0).toInt();
+    }
+    closeRaw(db);
+    return value;
+}
+
+
+class RecordDatabaseTest : public ::testing::TestWithParam<RecordPlace::Kind> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == RecordPlace::Kind::File) {
+            place.file = folder.file(QStringLiteral("dane/brelonka/dziennik.sqlite"));
+            place.shown = place.file;
+            return;
+        }
+        const QString address = postgresAddress();
+        if (address.isEmpty())
+            GTEST_SKIP() << "no PostgreSQL server: the ctest entry record_postgres starts one";
+        QString error;
+        ASSERT_TRUE(parseServerAddress(address, &place, &error)) << error.toStdString();
+        // Each test starts from an empty database.
+        execute(place, "DROP TABLE IF EXISTS wrong_place, wrong_order, hint_used, word_end, word_met, child, "
+                       "schema_version CASCADE");
+    }
+
+    void run(const char *sql) const { execute(place, sql); }
+
+    TempFolder folder;
+    RecordPlace place;
+};
+
+} // namespace
+
+TEST_P(RecordDatabaseTest, AnEmptyRecordIsMadeOnceAtTodaysVersion)
+{
+    {
+        RecordDatabase first;
+        ASSERT_TRUE(first.open(place, RecordDatabase::Access::Write)) << first.error().toStdString();
+        EXPECT_TRUE(first.writable());
+        EXPECT_EQ(first.schemaVersion(), RecordDatabase::kSchemaVersion);
+    }
+    RecordDatabase again;
+    ASSERT_TRUE(again.open(place, RecordDatabase::Access::Write));
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM schema_version")), RecordDatabase::kSchemaVersion);
+    EXPECT_EQ(again.children()->size(), 0);
+}
+
+TEST_P(RecordDatabaseTest, ARecordOfANewerVersionIsReadButNeverWritten)
+{
+    {
+        RecordDatabase made;
+        ASSERT_TRUE(made.open(place, RecordDatabase::Access::Write));
+        ASSERT_TRUE(made.addChild(QStringLiteral("Ola")));
+    }
+    run("INSERT INTO schema_version (version, applied_ms) VALUES (99, 0)");
+    RecordDatabase newer;
+    ASSERT_TRUE(newer.open(place, RecordDatabase::Access::Write));
+    EXPECT_FALSE(newer.writable());
+    ASSERT_EQ(newer.children()->size(), 1);
+    EXPECT_FALSE(newer.addChild(QStringLiteral("Ala")));
+    EXPECT_TRUE(newer.error().contains(QStringLiteral("nowszej wersji"))) << newer.error().toStdString();
+    EXPECT_FALSE(newer.append(wordMet(QStringLiteral("w1"), newer.children()->front().id, QStringLiteral("kot"), 1)));
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM child")), 1);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 0);
+}
+
+TEST_P(RecordDatabaseTest, ChildrenAreOneByNameWhateverItsCase)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const std::optional<Child> ola = record.addChild(QStringLiteral("Łucja"));
+    ASSERT_TRUE(ola);
+    EXPECT_EQ(record.addChild(QStringLiteral("  łucja "))->id, ola->id);
+    const std::optional<Child> staś = record.addChild(QStringLiteral("Staś"));
+    ASSERT_TRUE(staś);
+    EXPECT_NE(staś->colour, ola->colour);
+    ASSERT_EQ(record.children()->size(), 2);
+
+    EXPECT_FALSE(record.renameChild(staś->id, QStringLiteral("ŁUCJA")));
+    EXPECT_EQ(record.error(), QStringLiteral("Jest już dziecko o imieniu „Łucja”."));
+    EXPECT_FALSE(record.addChild(QStringLiteral("  ")));
+    EXPECT_EQ(record.error(), QStringLiteral("Podaj imię dziecka."));
+    ASSERT_TRUE(record.renameChild(staś->id, QStringLiteral("Stanisław")));
+    ASSERT_TRUE(record.recolourChild(staś->id, QStringLiteral("#123456")));
+    const std::optional<Child> renamed = record.childNamed(QStringLiteral("stanisław"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->id, staś->id);
+    EXPECT_EQ(renamed->name, QStringLiteral("Stanisław"));
+    EXPECT_EQ(renamed->colour, QStringLiteral("#123456"));
+    EXPECT_FALSE(record.childNamed(QStringLiteral("Staś")));
+}
+
+TEST_P(RecordDatabaseTest, EachWordMetIsARowWhoseCountsAreCountedFromItsFacts)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString ola = record.addChild(QStringLiteral("Ola"))->id;
+    const QString ala = record.addChild(QStringLiteral("Ala"))->id;
+    const QString buty = QStringLiteral("word-buty");
+    ASSERT_TRUE(record.append(wordMet(buty, ola, QStringLiteral("buty"), 10'000)));
+    Fact wrong = factOf(Fact::Kind::WrongPlace, buty, 1, 11'000);
+    wrong.syllable = QStringLiteral("bu");
+    wrong.place = 2;
+    ASSERT_TRUE(record.append(wrong));
+    ASSERT_TRUE(record.append(factOf(Fact::Kind::WrongOrder, buty, 2, 11'000)));
+    ASSERT_TRUE(record.append(factOf(Fact::Kind::WrongOrder, buty, 3, 12'000)));
+    Fact hint = factOf(Fact::Kind::HintUsed, buty, 4, 13'000);
+    hint.hint = Hint::SpokenSyllables;
+    ASSERT_TRUE(record.append(hint));
+    Fact solved = factOf(Fact::Kind::WordEnded, buty, 5, 25'500);
+    solved.outcome = WordOutcome::Solved;
+    ASSERT_TRUE(record.append(solved));
+    // A word ends once; a fact is written once.
+    Fact again = solved;
+    again.step = 6;
+    EXPECT_FALSE(record.append(again));
+    EXPECT_FALSE(record.append(factOf(Fact::Kind::WrongOrder, buty, 2, 11'000)));
+    // Met, and then the game was killed: no end.
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("word-koza"), ola, QStringLiteral("koza"), 30'000)));
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("word-lody"), ala, QStringLiteral("lody"), 5'000)));
+
+    const std::optional<QList<WordProgress>> rows = record.progress(QStringLiteral("OLA"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2);
+    const WordProgress &first = rows->at(0);
+    EXPECT_EQ(first.child, QStringLiteral("Ola"));
+    EXPECT_EQ(first.word, QStringLiteral("buty"));
+    EXPECT_EQ(first.folder, QStringLiteral("/gry/zwierzęta/Zasoby"));
+    EXPECT_EQ(first.outcome, WordOutcome::Solved);
+    EXPECT_EQ(first.wrongOrders, 2);
+    EXPECT_EQ(first.wrongPlaces, 1);
+    EXPECT_EQ(first.hints, 1);
+    EXPECT_EQ(first.endMs, 25'500);
+    EXPECT_EQ(rows->at(1).word, QStringLiteral("koza"));
+    EXPECT_EQ(rows->at(1).outcome, WordOutcome::Unfinished);
+    EXPECT_FALSE(rows->at(1).endMs);
+    EXPECT_EQ(record.progress()->size(), 3);
+    EXPECT_EQ(record.progress(QStringLiteral("Ela"))->size(), 0);
+}
+
+TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChildsRow)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString ola = record.addChild(QStringLiteral("Ola"))->id;
+    const QString ala = record.addChild(QStringLiteral("Ala"))->id;
+    for (const auto &[child, word] : {std::pair{ola, QStringLiteral("o1")}, std::pair{ola, QStringLiteral("o2")},
+                                      std::pair{ala, QStringLiteral("a1")}}) {
+        ASSERT_TRUE(record.append(wordMet(word, child, word, 1)));
+        Fact wrong = factOf(Fact::Kind::WrongPlace, word, 1, 2);
+        wrong.syllable = QStringLiteral("ko");
+        ASSERT_TRUE(record.append(wrong));
+        ASSERT_TRUE(record.append(factOf(Fact::Kind::WrongOrder, word, 2, 3)));
+        ASSERT_TRUE(record.append(factOf(Fact::Kind::HintUsed, word, 3, 4)));
+        ASSERT_TRUE(record.append(factOf(Fact::Kind::WordEnded, word, 4, 5)));
+    }
+    ASSERT_TRUE(record.removeChild(ola)) << record.error().toStdString();
+    for (const char *table : {"wrong_place", "wrong_order", "hint_used", "word_end"}) {
+        EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 1) << table;
+        EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE word_id LIKE 'o%'").arg(QLatin1String(table))), 0)
+            << table;
+    }
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 1);
+    ASSERT_EQ(record.children()->size(), 1);
+    EXPECT_EQ(record.children()->front().name, QStringLiteral("Ala"));
+}
+
+TEST_P(RecordDatabaseTest, TwoWritersSideBySideLoseNothing)
+{
+    QString childId;
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        childId = record.addChild(QStringLiteral("Ola"))->id;
+    }
+    constexpr int kWords = 60;
+    std::atomic<int> failures = 0;
+    {
+        RecordWriter first(place, [&failures](const QString &) { ++failures; });
+        RecordWriter second(place, [&failures](const QString &) { ++failures; });
+        for (int i = 0; i < kWords; ++i) {
+            for (RecordWriter *writer : {&first, &second}) {
+                const QString id = QStringLiteral("%1-%2").arg(writer == &first ? "a" : "b").arg(i);
+                writer->append(wordMet(id, childId, QStringLiteral("kot"), i));
+                writer->append(factOf(Fact::Kind::WrongOrder, id, 1, i));
+                writer->append(factOf(Fact::Kind::WordEnded, id, 2, i));
+            }
+        }
+        first.waitUntilWritten();
+        second.waitUntilWritten();
+        EXPECT_EQ(first.written() + second.written(), 2 * 3 * kWords);
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_end")), 2 * kWords);
+}
+
+TEST_P(RecordDatabaseTest, AWriterThatCannotWriteSaysSoOnceAndTakesNoMore)
+{
+    {
+        RecordDatabase made;
+        ASSERT_TRUE(made.open(place, RecordDatabase::Access::Write));
+    }
+    run("INSERT INTO schema_version (version, applied_ms) VALUES (99, 0)");
+    QStringList told;
+    std::mutex mutex;
+    RecordWriter writer(place, [&](const QString &message) {
+        const std::lock_guard lock(mutex);
+        told.append(message);
+    });
+    for (int i = 0; i < 3; ++i)
+        writer.append(wordMet(QStringLiteral("w%1").arg(i), QStringLiteral("c"), QStringLiteral("kot"), i));
+    writer.waitUntilWritten();
+    writer.finish();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("nowszej wersji"))) << told.front().toStdString();
+    EXPECT_EQ(writer.written(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachDatabase, RecordDatabaseTest,
+                         ::testing::Values(RecordPlace::Kind::File, RecordPlace::Kind::Server),
+                         [](const auto &param) {
+                             return param.param == RecordPlace::Kind::File ? std::string("SQLite")
+                                                                          : std::string("PostgreSQL");
+                         });
+
+// What only a file on this machine can meet.
+TEST(RecordFile, AMissingFileReadIsAnEmptyRecordAndStaysMissing)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("brelonka/dziennik.sqlite"));
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
+    EXPECT_EQ(record.children()->size(), 0);
+    EXPECT_EQ(record.progress()->size(), 0);
+    EXPECT_TRUE(filesUnder(folder.path()).empty());
+}
+
+TEST(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+    place.shown = place.file;
+    const QByteArray garbage(8192, 'x');
+    folder.addFile(QStringLiteral("dziennik.sqlite"), garbage);
+    RecordDatabase record;
+    EXPECT_FALSE(record.open(place, RecordDatabase::Access::Write));
+    EXPECT_EQ(record.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): plik jest uszkodzony "
+                                             "albo nie jest dziennikiem Brelonki.")
+                                  .arg(place.file));
+    EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), garbage);
+}
+
+TEST(RecordFile, AFileLockedByAnotherProgramPastTheWaitIsToldAsBusy)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+    place.shown = place.file;
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString child = record.addChild(QStringLiteral("Ola"))->id;
+    QSqlDatabase other = rawConnection(place);
+    {
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        EXPECT_FALSE(record.append(wordMet(QStringLiteral("w"), child, QStringLiteral("kot"), 1)));
+        EXPECT_TRUE(record.error().endsWith(QStringLiteral("dziennik jest zajęty przez inny program.")))
+            << record.error().toStdString();
+        lock.exec(QStringLiteral("ROLLBACK"));
+    }
+    closeRaw(other);
+    EXPECT_TRUE(record.append(wordMet(QStringLiteral("w"), child, QStringLiteral("kot"), 1)));
+}
+
+TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
+{
+    WordProgress row;
+    row.child = QStringLiteral("Łucja, \"Lusia\"");
+    row.folder = QStringLiteral("/gry/źrebię");
+    row.word = QStringLiteral("żółw");
+    row.picture = QStringLiteral("żółw.jpg");
+    row.metMs = 1'798'862'400'000; // 2027-01-02 04:00 UTC
+    row.utcOffsetS = 3600;
+    row.outcome = WordOutcome::Skipped;
+    row.endMs = row.metMs + 12'900;
+    row.wrongOrders = 3;
+    row.wrongPlaces = 1;
+    row.hints = 2;
+    WordProgress open = row;
+    open.child = QStringLiteral("Ola");
+    open.outcome = WordOutcome::Unfinished;
+    open.endMs.reset();
+    const QString csv = QString::fromUtf8(progressCsv({row, open}));
+    EXPECT_EQ(csv,
+              QString::fromUtf8("child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds\r\n"
+                         "\"\xc5\x81ucja, \"\"Lusia\"\"\",2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,"
+                         "\xc5\xbc\xc3\xb3\xc5\x82w,\xc5\xbc\xc3\xb3\xc5\x82w.jpg,skipped,3,1,2,12\r\n"
+                         "Ola,2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,\xc5\xbc\xc3\xb3\xc5\x82w,"
+                         "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,\r\n"));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
