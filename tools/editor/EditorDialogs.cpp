@@ -3,6 +3,7 @@
 
 #include "editor/EditorDialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -61,6 +62,12 @@ std::optional<int> QtEditorDialogs::choose(const QString &question, const QStrin
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen < 0 ? std::nullopt : std::optional<int>(static_cast<int>(chosen));
+}
+
+std::optional<QString> QtEditorDialogs::chooseColour(const QString &start)
+{
+    const QColor colour = QColorDialog::getColor(QColor(start), m_parent, QStringLiteral("Kolor dziecka"));
+    return colour.isValid() ? std::optional<QString>(colour.name()) : std::nullopt;
 }
 
 void QtEditorDialogs::tell(const QString &text)

@@ -28,6 +28,8 @@ public:
     // The place of the answer chosen, or nothing when the parent cancelled.
     virtual std::optional<int> choose(const QString &question, const QStringList &answers) = 0;
     virtual void tell(const QString &text) = 0;
+    // A colour as #rrggbb, starting from `start`; nothing when cancelled.
+    virtual std::optional<QString> chooseColour(const QString &start) = 0;
 };
 
 class QtEditorDialogs final : public EditorDialogs {
@@ -44,6 +46,7 @@ public:
     bool confirm(const QString &question) override;
     std::optional<int> choose(const QString &question, const QStringList &answers) override;
     void tell(const QString &text) override;
+    std::optional<QString> chooseColour(const QString &start) override;
 
 private:
     QWidget *m_parent;

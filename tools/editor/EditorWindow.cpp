@@ -3,6 +3,8 @@
 
 #include "editor/EditorWindow.h"
 
+#include "editor/ChildrenWindow.h"
+
 #include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
 #include "content/GameFolder.h"
@@ -81,6 +83,11 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
                                           "nieaktualne"));
     connect(m_toDoOnly, &QCheckBox::toggled, this, &EditorWindow::showFolder);
     top->addWidget(m_toDoOnly);
+    auto *children = new QPushButton(QStringLiteral("Dzieci…"), central);
+    children->setObjectName(QStringLiteral("children"));
+    children->setToolTip(QStringLiteral("Dzieci, które grają, i zapis ich postępów"));
+    connect(children, &QPushButton::clicked, this, &EditorWindow::showChildren);
+    top->addWidget(children);
 
     auto *middle = new QHBoxLayout;
     m_list = new QTreeWidget(central);
@@ -167,6 +174,12 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
 }
 
 EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::showChildren()
+{
+    ChildrenWindow window(m_dialogs, m_databaseAddress, this);
+    window.exec();
+}
 
 QPushButton *EditorWindow::button(const QString &name) const
 {

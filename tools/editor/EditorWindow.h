@@ -42,6 +42,10 @@ public:
     // false when it could not be started.
     using GameStarter = std::function<bool(const QString &root, const QStringList &words)>;
     void setGameStarter(GameStarter start) { m_startGame = std::move(start); }
+    // The school server named on the command line, for "Dzieci…".
+    void setDatabaseAddress(const QString &address) { m_databaseAddress = address; }
+    // "Dzieci…": the children who play and their record.
+    void showChildren();
     // Opens a game folder and remembers it for the next start.
     bool openFolder(const QString &root);
     const EditorFolder &folder() const { return m_folder; }
@@ -101,6 +105,7 @@ private:
     QLabel *m_preview = nullptr;
     QListWidget *m_problems = nullptr;
     QProgressBar *m_level = nullptr;
+    QString m_databaseAddress;
 };
 
 } // namespace brelonka

@@ -6,6 +6,7 @@
 // synthesize its recordings, rename, remove to the trash.
 #include "catalogue/AppPaths.h"
 #include "catalogue/CommandLine.h"
+#include "catalogue/RecordPlace.h"
 #include "content/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorWindow.h"
@@ -33,7 +34,10 @@ int main(int argc, char *argv[])
                           {{QStringLiteral("KATALOG_GRY"),
                             QStringLiteral("Katalog gry: ten, w którym leżą Zasoby, Sylaby i Sylabizacja. Bez "
                                            "niego edytor otwiera katalog z ostatniego razu.")}}}}},
-                       {});
+                       {{{QStringLiteral("database")},
+                         QStringLiteral("Dzieci i ich postępy na serwerze PostgreSQL szkoły (okno „Dzieci…”), np. "
+                                        "postgresql://nauczyciel@serwer/brelonka; hasło z pliku ~/.pgpass."),
+                         QStringLiteral("ADRES")}});
     // Help, the version and a wrong command line are answered on a terminal
     // that may have no display; the toolkit's own options (-platform ...)
     // are known only once it runs.
@@ -64,11 +68,20 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (parser.isSet(QStringLiteral("database"))) {
+        RecordPlace place;
+        if (QString error; !parseServerAddress(parser.value(QStringLiteral("database")), &place, &error)) {
+            std::fputs(qPrintable(parser.usageError(error) + QLatin1Char('\n')), stderr);
+            return 2;
+        }
+    }
+
     EspeakVoice voice;
     QtSoundOutput sound(beepFilePath());
     QtEditorDialogs dialogs;
     EditorWindow window(dialogs, voice, sound);
     dialogs.setParent(&window);
+    window.setDatabaseAddress(parser.value(QStringLiteral("database")));
     // The game installed beside the editor, in the folder as its working folder.
     window.setGameStarter([](const QString &root, const QStringList &words) {
         QStringList game;

@@ -35,6 +35,7 @@ public:
     bool confirm(const QString &) override { return true; }
     std::optional<int> choose(const QString &, const QStringList &) override { return {}; }
     void tell(const QString &text) override { told.append(text); }
+    std::optional<QString> chooseColour(const QString &) override { return {}; }
     QStringList told;
 };
 

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/ChildChoiceWindow.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace brelonka;
+
+namespace {
+
+// Each key and how many times it is pressed.
+using Keys = QList<std::pair<Qt::Key, int>>;
+
+QList<Child> fiveChildren()
+{
+    QList<Child> children;
+    for (const char *name : {"Ala", "Bartek", "Celina", "Darek", "Ela"})
+        children.append({QString::fromLatin1(name), QString::fromLatin1(name), QStringLiteral("#1e88e5")});
+    return children;
+}
+
+// Runs the window as the program does, with the keys pressed once it shows.
+std::optional<Child> chooseWithKeys(const Keys &keys)
+{
+    ChildChoiceWindow window(fiveChildren());
+    QTimer::singleShot(0, &window, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const auto &[key, times] : keys) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        }
+    });
+    window.exec();
+    return window.chosen();
+}
+
+} // namespace
+
+class ChildChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachChildIsABigButtonReadAsTheirName()
+    {
+        ChildChoiceWindow window(fiveChildren());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kto gra?"));
+        QCOMPARE(window.buttons().size(), 5);
+        for (QPushButton *button : window.buttons()) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text());
+            QVERIFY(button->width() >= 200 && button->height() >= 100);
+        }
+        QCOMPARE(QApplication::focusWidget(), window.buttons().first());
+    }
+
+    // Five children stand in a grid of three columns: Ala Bartek Celina / Darek Ela.
+    void theArrowsMoveThroughTheGridAndEnterOrSpaceChoose_data()
+    {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Enter on the first") << Keys{{Qt::Key_Return, 1}} << "Ala";
+        QTest::newRow("right twice, Space")
+            << Keys{{Qt::Key_Right, 2}, {Qt::Key_Space, 1}} << "Celina";
+        QTest::newRow("down")
+            << Keys{{Qt::Key_Down, 1}, {Qt::Key_Enter, 1}} << "Darek";
+        QTest::newRow("up from the top to the bottom of its column")
+            << Keys{{Qt::Key_Right, 1}, {Qt::Key_Up, 1}, {Qt::Key_Return, 1}} << "Ela";
+        QTest::newRow("left round to the last")
+            << Keys{{Qt::Key_Left, 1}, {Qt::Key_Return, 1}} << "Ela";
+        QTest::newRow("Tab") << Keys{{Qt::Key_Tab, 3}, {Qt::Key_Space, 1}} << "Darek";
+    }
+    void theArrowsMoveThroughTheGridAndEnterOrSpaceChoose()
+    {
+        QFETCH(Keys, keys);
+        QFETCH(QString, chosen);
+        const std::optional<Child> child = chooseWithKeys(keys);
+        QVERIFY(child);
+        QCOMPARE(child->name, chosen);
+    }
+
+    void aTapChoosesAndClosingChoosesNobody()
+    {
+        {
+            ChildChoiceWindow window(fiveChildren());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+            const QPoint bartek = window.buttons().at(1)->mapTo(&window, window.buttons().at(1)->rect().center());
+            QTest::touchEvent(&window, screen.get()).press(0, bartek, &window);
+            QTest::touchEvent(&window, screen.get()).release(0, bartek, &window);
+            QTRY_COMPARE(window.chosen().value_or(Child{}).name, QStringLiteral("Bartek"));
+        }
+        QVERIFY(!chooseWithKeys({{Qt::Key_Escape, 1}}));
+    }
+};
+
+QTEST_MAIN(ChildChoiceTest)
+#include "ChildChoiceTest.moc"
