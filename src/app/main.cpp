@@ -15,6 +15,7 @@
 #include "qt/QtSoundOutput.h"
 #include "qt/QtTimer.h"
 #include "qt/QtWallClock.h"
+#include "qt/QuitOnTermination.h"
 #include "record/RecordModule.h"
 #include "windows/AboutWindow.h"
 #include "windows/ChildChoiceWindow.h"
@@ -282,6 +283,7 @@ int main(int argc, char *argv[])
                 Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);
+        quitOnTermination(app);
     }
     SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);

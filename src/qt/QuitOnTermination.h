@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QCoreApplication;
+
+namespace brelonka {
+
+// From now on the end of a session (SIGTERM), a hang-up (SIGHUP) or Ctrl+C
+// (SIGINT) ends the event loop as closing the window does, so that what
+// follows the loop still runs: the word on the board is recorded unfinished.
+void quitOnTermination(QCoreApplication &app);
+
+} // namespace brelonka

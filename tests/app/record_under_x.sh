@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The children's record as a parent meets it, on the real programs under a
+# real X server: a start without children maps no database code and writes
+# nothing; a child plays words by the keyboard, one after a wrong order, and
+# brelonka-content progress lists them; "Kto gra?" then asks who plays; and
+# the game killed at random moments leaves a sound record with every
+# finished word in it.
+#   record_under_x.sh GAME CONTENT_TOOL SAMPLES [POSTGRES_STATE [KILLS]]
+# With POSTGRES_STATE (see tests/record/postgres_server.sh) the record is
+# the server's, named by --database, its password in the state's .pgpass.
+set -euo pipefail
+
+program=$1
+content=$2
+samples=$3
+postgres=${4:-}
+kills=${5:-50}
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+with_scratch
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+database=()
+if [ -n "$postgres" ]; then
+    url=$(cat "$postgres/url")
+    export HOME=$postgres/home
+    database=(--database "$url")
+    query() { psql "$url" -At -v ON_ERROR_STOP=1 -c "$1"; }
+    psql "$url" -q -c "DROP TABLE IF EXISTS wrong_place, wrong_order, hint_used, word_end, word_met, child, schema_version CASCADE" 2>/dev/null
+else
+    export HOME=$work/home
+    mkdir -p "$HOME"
+    db=$XDG_DATA_HOME/brelonka/dziennik.sqlite
+    query() { sqlite3 -bail "$db" "$1"; }
+fi
+start_xvfb 1920x1080 || exit 1
+
+# Two-syllable words of the sample set, no two syllables alike.
+words=buty,lody,balon,krowa,motyl,lizak,kogut,pajak
+
+start_game() { # ARGUMENTS...
+    (cd "$samples" && exec "$program" "${database[@]}" "$@") >"$work/game.log" 2>&1 &
+    app_pid=$!
+}
+wait_window() { # NAME
+    for _ in $(seq 200); do
+        local id
+        id=$(xdotool search --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
+        sleep 0.1
+    done
+    fail "no window named $1 appeared"
+}
+keys() { xdotool windowfocus --sync "$window" key --delay 60 "$@"; }
+solved() { query "SELECT COUNT(*) FROM word_end WHERE outcome = 'solved'"; }
+# Waits until the solved words are more than $1; false after 3 s.
+solved_after() {
+    for _ in $(seq 30); do
+        [ "$(solved)" -gt "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+if [ -z "$postgres" ]; then
+    # Without children: no database code at the first frame, nothing written.
+    start_game
+    window=$(wait_window Liczba)
+    sleep 0.5
+    ! grep -E "libQt6Sql|brelonka-record|sqlite|libpq" "/proc/$app_pid/maps" >/dev/null \
+        || fail "a start without children mapped database code"
+    keys Tab space space
+    sleep 0.5
+    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+    made=$(find "$work" -type f ! -name game.log)
+    [ -z "$made" ] || fail "a start without children made files: $made"
+    echo "ok: a start without children maps no database code and writes nothing"
+fi
+
+# Ola plays by the keyboard until one word was solved after a wrong order
+# and one at the first try; the last word met stays open.
+start_game --child Ola --words "$words"
+window=$(wait_window Liczba)
+expected=()
+for _ in $(seq 16); do
+    before=$(solved)
+    keys Tab space space
+    if solved_after "$before"; then
+        expected+=(0)
+    else
+        # The syllables stood in a wrong order: taken back, the other way round.
+        keys BackSpace BackSpace Tab space space
+        solved_after "$before" || fail "a word of two syllables could not be solved either way round"
+        expected+=(1)
+    fi
+    sleep 1
+    keys Return
+    [[ " ${expected[*]} " == *" 0 "* && " ${expected[*]} " == *" 1 "* ]] && break
+done
+sleep 0.5
+kill -TERM "$app_pid"
+wait "$app_pid" || fail "the game ended with an error after SIGTERM: $(cat "$work/game.log")"
+app_pid=
+csv=$("$content" progress --child Ola --csv "${database[@]}")
+[ "$(head -n1 <<<"$csv" | tr -d '\r')" = "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds" ] \
+    || fail "the CSV's header: $(head -n1 <<<"$csv")"
+got=$(tail -n +2 <<<"$csv" | tr -d '\r' | awk -F, '{print $6 ":" $7}' | paste -sd' ')
+want=$(for wrong in "${expected[@]}"; do echo "solved:$wrong"; done; echo "unfinished:0")
+want=$(paste -sd' ' <<<"$want")
+[ "$got" = "$want" ] || fail "progress --csv listed $got, not $want"
+echo "ok: Ola's ${#expected[@]} solved words (wrong orders: ${expected[*]}) and the open one are in progress --csv"
+
+# With a child in the record, the game asks who plays; Enter chooses the first.
+start_game --words "$words"
+window=$(wait_window "Kto gra")
+keys Return
+window=$(wait_window Liczba)
+kill -TERM "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+[ "$(query "SELECT COUNT(*) FROM word_met")" -eq $((${#expected[@]} + 2)) ] || fail "the word of Kto gra?'s game was not met"
+echo "ok: with a child in the record the game asks Kto gra?, and the chosen child's word is recorded"
+
+# Killed at random moments, mid-word or between words.
+RANDOM=${BRELONKA_KILL_SEED:-$$}
+seen=0
+for run in $(seq "$kills"); do
+    start_game --child Ola --words "$words,kot,lis,ser"
+    window=$(wait_window Liczba)
+    end=$((SECONDS + 1 + RANDOM % 3))
+    while [ "$SECONDS" -lt "$end" ]; do
+        case $((RANDOM % 4)) in
+            0) keys Tab space space ;;
+            1) keys BackSpace BackSpace Tab space space ;;
+            2) keys Return ;;
+            3) sleep "0.$((RANDOM % 10))" ;;
+        esac
+    done
+    seen=$(solved)
+    sleep "0.$((RANDOM % 10))"
+    kill -KILL "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+    if [ -z "$postgres" ]; then
+        [ "$(query "PRAGMA integrity_check")" = ok ] || fail "run $run: the record fails its integrity check"
+    fi
+    [ "$(query "SELECT COUNT(*) FROM word_met w LEFT JOIN child c ON c.id = w.child_id WHERE c.id IS NULL")" -eq 0 ] \
+        || fail "run $run: a word met belongs to no child"
+    [ "$(solved)" -ge "$seen" ] || fail "run $run: a solved word written before the kill is gone"
+    # The game leaves a word only once it is solved: every word met but the
+    # last of each game has its end.
+    open=$(query "SELECT COUNT(*) FROM word_met w LEFT JOIN word_end e ON e.word_id = w.id WHERE e.word_id IS NULL")
+    [ "$open" -le "$run" ] || fail "run $run: $open words have no end, more than the games killed"
+done
+echo "ok: killed $kills times, the record passes its checks and keeps every finished word ($(solved) solved)"
