@@ -45,7 +45,12 @@ bool measure(const char *name, const RecordPlace &place, int facts)
             std::fprintf(stderr, "%s\n", qPrintable(record.error()));
             return false;
         }
-        childId = record.addChild(QStringLiteral("Bench %1").arg(QUuid::createUuid().toString()))->id;
+        const std::optional<Child> child = record.addChild(QStringLiteral("Ola"));
+        if (!child) {
+            std::fprintf(stderr, "%s\n", qPrintable(record.error()));
+            return false;
+        }
+        childId = child->id;
     }
     RecordWriter writer(place, [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
     std::vector<double> queued;

@@ -92,6 +92,10 @@ echo "Folders, pictures, rounds, dragging ..."
 (cd "$data/photos" && "$bin/brelonka-bench-game" rounds 500 2>/dev/null) | record rounds
 (cd "$samples" && "$bin/brelonka-bench-game" drag 200 2>/dev/null) >"$work/drag"
 record drag <"$work/drag"
+echo "The children's record: a fact queued and written, on the file and on a PostgreSQL server ..."
+BRELONKA_POSTGRES_FSYNC=on "$root/tests/record/postgres_server.sh" start "$work/postgres" >/dev/null
+HOME="$work/postgres/home" "$bin/brelonka-bench-record" 2000 "$(cat "$work/postgres/url")" | record record
+"$root/tests/record/postgres_server.sh" stop "$work/postgres"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
 diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", a - b }'; }
@@ -125,6 +129,9 @@ diff_row "hover on a syllable to sound" ms sound_hover_ms sound_floor_syllable_m
 diff_row "drop on the line to beep" ms sound_drop_beep_ms sound_floor_beep_ms "<= floor + 10 ms"
 row "memory growth, rounds 50 to 500, 12-Mpx" "$(value rounds_growth_mib) MiB" "$(value rounds_rss_after_50_mib) MiB" "-" "< 1 MB"
 row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) ms" "-" "-" "< 1 ms"
+row "record: a fact queued (game's thread), median" "$(value record_sqlite_queue_median_ms) ms" "-" "-" "< 1 ms"
+row "record: a fact written, SQLite, median" "$(value record_sqlite_written_median_ms) ms" "-" "-" "< 1 ms"
+row "record: a fact written, PostgreSQL, median" "$(value record_postgres_written_median_ms) ms" "-" "-" "< 1 ms"
 echo
 echo "Ways of playing a sound: the first sample heard (ms after asking), how long each sound was heard"
 echo "(ms; the sound server's own player, paplay, hears the whole), and resident memory once the way has"

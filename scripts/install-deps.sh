@@ -34,6 +34,8 @@ if [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
     # The other ways of playing a sound, measured beside the game's.
     packages+=(libsdl2-mixer-dev libcanberra-dev libcanberra-pulse)
+    # The children's record written to a real PostgreSQL server.
+    packages+=(postgresql)
 fi
 if [ "${1:-}" = "--package" ]; then
     # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.

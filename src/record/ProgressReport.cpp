@@ -3,6 +3,8 @@
 
 #include "record/ProgressReport.h"
 
+#include "record/RecordKeys.h"
+
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
@@ -34,19 +36,6 @@ QString secondsOf(const WordProgress &row)
 }
 
 } // namespace
-
-QString outcomeText(WordOutcome outcome)
-{
-    switch (outcome) {
-    case WordOutcome::Solved:
-        return QStringLiteral("ułożone");
-    case WordOutcome::Skipped:
-        return QStringLiteral("pominięte");
-    case WordOutcome::Unfinished:
-        break;
-    }
-    return QStringLiteral("nieskończone");
-}
 
 QByteArray progressCsv(const QList<WordProgress> &rows)
 {

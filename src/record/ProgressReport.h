@@ -21,7 +21,4 @@ QByteArray progressCsv(const QList<WordProgress> &rows);
 // The same rows as lines a parent reads.
 QString progressText(const QList<WordProgress> &rows);
 
-// The outcome as the lines say it, in Polish.
-QString outcomeText(WordOutcome outcome);
-
 } // namespace brelonka

@@ -3,6 +3,8 @@
 
 #include "record/RecordDatabase.h"
 
+#include "record/RecordKeys.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -120,36 +122,6 @@ QString quotedOption(const QString &value)
 
 } // namespace
 
-QString outcomeKey(WordOutcome outcome)
-{
-    switch (outcome) {
-    case WordOutcome::Solved:
-        return QStringLiteral("solved");
-    case WordOutcome::Skipped:
-        return QStringLiteral("skipped");
-    case WordOutcome::Unfinished:
-        break;
-    }
-    return QStringLiteral("unfinished");
-}
-
-QString hintKey(Hint hint)
-{
-    switch (hint) {
-    case Hint::NextSyllable:
-        return QStringLiteral("next_syllable");
-    case Hint::WrittenWord:
-        return QStringLiteral("written_word");
-    case Hint::SpokenWord:
-        return QStringLiteral("spoken_word");
-    case Hint::SpokenSyllables:
-        return QStringLiteral("spoken_syllables");
-    case Hint::SplitView:
-        break;
-    }
-    return QStringLiteral("split_view");
-}
-
 RecordDatabase::RecordDatabase() = default;
 
 RecordDatabase::~RecordDatabase()
@@ -229,8 +201,10 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
             return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
         // A process killed at any moment loses no committed fact with the
         // write-ahead log at NORMAL: only the machine losing power could
-        // take back the last ones.
-        for (const char *pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        // take back the last ones. A removed child's rows are overwritten,
+        // not left in free pages of the file.
+        for (const char *pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                   "PRAGMA secure_delete = ON"}) {
             if (!exec(QString::fromLatin1(pragma))) {
                 m_error.replace(QStringLiteral("Błąd dziennika postępów"),
                                 QStringLiteral("Nie można otworzyć dziennika postępów"));
@@ -436,8 +410,13 @@ bool RecordDatabase::removeChild(const QString &id)
     }
     done = done && run(QStringLiteral("DELETE FROM word_met WHERE child_id = :id"))
         && run(QStringLiteral("DELETE FROM child WHERE id = :id"));
-    if (done && m_db.commit())
+    if (done && m_db.commit()) {
+        // The log would keep the removed rows' old pages until it is next
+        // folded into the file.
+        if (!m_place.isServer())
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         return true;
+    }
     if (done)
         fail(QStringLiteral("Nie można usunąć dziecka"));
     m_db.rollback();
@@ -522,10 +501,7 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
         row.picture = query.value(3).toString();
         row.metMs = query.value(4).toLongLong();
         row.utcOffsetS = query.value(5).toInt();
-        const QString outcome = query.value(6).toString();
-        row.outcome = outcome == QLatin1String("solved")    ? WordOutcome::Solved
-            : outcome == QLatin1String("skipped")           ? WordOutcome::Skipped
-                                                            : WordOutcome::Unfinished;
+        row.outcome = outcomeOfKey(query.value(6).toString());
         if (!query.isNull(7))
             row.endMs = query.value(7).toLongLong();
         row.wrongOrders = query.value(8).toInt();

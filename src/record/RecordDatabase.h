@@ -91,8 +91,4 @@ private:
     QString m_error;
 };
 
-// The record's name for each outcome and hint, in the rows and in the CSV.
-QString outcomeKey(WordOutcome outcome);
-QString hintKey(Hint hint);
-
 } // namespace brelonka

@@ -81,6 +81,21 @@ if [ -z "$postgres" ]; then
     made=$(find "$work" -type f ! -name game.log)
     [ -z "$made" ] || fail "a start without children made files: $made"
     echo "ok: a start without children maps no database code and writes nothing"
+
+    # A record that is no database: one message, the game plays on, the file is left.
+    mkdir -p "$work/corrupt/brelonka"
+    head -c 8192 /dev/urandom >"$work/corrupt/brelonka/dziennik.sqlite"
+    sum=$(md5sum <"$work/corrupt/brelonka/dziennik.sqlite")
+    XDG_DATA_HOME=$work/corrupt start_game --child Ola
+    window=$(wait_window Brelonka)
+    keys Return
+    window=$(wait_window Liczba)
+    keys Tab space space
+    kill -TERM "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+    grep -q "uszkodzony" "$work/game.log" || fail "the corrupt record was not told: $(cat "$work/game.log")"
+    [ "$(md5sum <"$work/corrupt/brelonka/dziennik.sqlite")" = "$sum" ] || fail "the corrupt record was changed"
+    rm -rf "$work/corrupt"
+    echo "ok: a corrupt record is told once and left as it was; the game plays on"
 fi
 
 # Ola plays by the keyboard until one word was solved after a wrong order

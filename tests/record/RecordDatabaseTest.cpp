@@ -318,6 +318,33 @@ TEST_P(RecordDatabaseTest, AWriterThatCannotWriteSaysSoOnceAndTakesNoMore)
     EXPECT_EQ(writer.written(), 0);
 }
 
+TEST_P(RecordDatabaseTest, AWriterThatFailsMidwayTellsOnceAndWritesNothingMore)
+{
+    QString childId;
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        childId = record.addChild(QStringLiteral("Ola"))->id;
+    }
+    QStringList told;
+    std::mutex mutex;
+    RecordWriter writer(place, [&](const QString &message) {
+        const std::lock_guard lock(mutex);
+        told.append(message);
+    });
+    writer.append(wordMet(QStringLiteral("w1"), childId, QStringLiteral("kot"), 1));
+    // A fact of a word never met: the record refuses it.
+    writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("nie-ma"), 1, 2));
+    writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("nie-ma"), 2, 3));
+    writer.append(wordMet(QStringLiteral("w2"), childId, QStringLiteral("lis"), 4));
+    writer.waitUntilWritten();
+    writer.finish();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Nie można zapisać postępów"))) << told.front().toStdString();
+    EXPECT_EQ(writer.written(), 1);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachDatabase, RecordDatabaseTest,
                          ::testing::Values(RecordPlace::Kind::File, RecordPlace::Kind::Server),
                          [](const auto &param) {
@@ -374,6 +401,26 @@ TEST(RecordFile, AFileLockedByAnotherProgramPastTheWaitIsToldAsBusy)
     }
     closeRaw(other);
     EXPECT_TRUE(record.append(wordMet(QStringLiteral("w"), child, QStringLiteral("kot"), 1)));
+}
+
+TEST(RecordFile, ARemovedChildsNameAndWordsAreNowhereInTheFilesLeft)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString zosia = record.addChild(QStringLiteral("Zosiunia"))->id;
+    ASSERT_TRUE(record.addChild(QStringLiteral("Ola")));
+    Fact met = wordMet(QStringLiteral("w"), zosia, QStringLiteral("hipopotam"), 1);
+    met.folder = QStringLiteral("/home/zosiunia/gra");
+    ASSERT_TRUE(record.append(met));
+    ASSERT_TRUE(record.removeChild(zosia));
+    for (const auto &[name, bytes] : filesUnder(folder.path())) {
+        EXPECT_FALSE(bytes.contains("Zosiunia")) << name.toStdString();
+        EXPECT_FALSE(bytes.contains("zosiunia")) << name.toStdString();
+        EXPECT_FALSE(bytes.contains("hipopotam")) << name.toStdString();
+    }
 }
 
 TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)

@@ -6,6 +6,8 @@
 #   postgres_server.sh start STATE_DIR   writes STATE_DIR/url and STATE_DIR/home/.pgpass
 #   postgres_server.sh stop STATE_DIR
 # The server refuses to run as root: as root it runs as the postgres user.
+# It syncs nothing to the disk, as a test needs; BRELONKA_POSTGRES_FSYNC=on
+# makes it sync as a school's server does, for the benchmarks.
 set -euo pipefail
 action=$1
 state=$2
@@ -48,7 +50,7 @@ as_server "$bin/initdb" -D "$data/cluster" -U postgres --auth-local=trust --auth
     -E UTF8 --locale=C.UTF-8 --pwfile="$data/password" >"$state/initdb.log" 2>&1
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 as_server "$bin/pg_ctl" -D "$data/cluster" -w -t 60 -l "$data/server.log" \
-    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data -c fsync=off" start >/dev/null
+    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data -c fsync=${BRELONKA_POSTGRES_FSYNC:-off}" start >/dev/null
 as_server "$bin/psql" -h "$data" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
     -c "CREATE ROLE brelonka LOGIN PASSWORD '$password'" -c "CREATE DATABASE brelonka OWNER brelonka" >/dev/null
 # The password only in the test user's .pgpass, as a school's would be.
