@@ -111,6 +111,21 @@ int answerOnTerminal(const CommandLine &parser, bool parsed)
     return 0;
 }
 
+// What is wrong with the child's name or the server's address given on the
+// command line: told on the terminal before any window, like a wrong option.
+QString recordOptionProblem(const CommandLine &parser)
+{
+    if (parser.isSet(QStringLiteral("child"))) {
+        if (const QString problem = childNameProblem(parser.value(QStringLiteral("child"))); !problem.isEmpty())
+            return problem;
+    }
+    RecordPlace place;
+    QString error;
+    if (parser.isSet(QStringLiteral("database")) && !parseServerAddress(parser.value(QStringLiteral("database")), &place, &error))
+        return error;
+    return {};
+}
+
 // Started from a menu or a shortcut, nobody reads the terminal: the message
 // is shown as well.
 int answerMissingFolder(const CommandLine &parser)
@@ -194,6 +209,10 @@ int main(int argc, char *argv[])
         const QCoreApplication core(argc, argv);
         return answerOnTerminal(parser, parsed);
     }
+    if (const QString problem = parsed ? recordOptionProblem(parser) : QString(); !problem.isEmpty()) {
+        tell(parser.usageError(problem));
+        return 2;
+    }
 
     // A school's folder of thousands of pictures is read and put in order on
     // a second core while the toolkit starts, not before the first frame.
@@ -211,6 +230,10 @@ int main(int argc, char *argv[])
         request = requestOf(parser);
         if (request == Request::Terminal)
             return answerOnTerminal(parser, true);
+        if (const QString problem = recordOptionProblem(parser); !problem.isEmpty()) {
+            tell(parser.usageError(problem));
+            return 2;
+        }
     }
     if (request == Request::MissingFolder)
         return answerMissingFolder(parser);
@@ -231,20 +254,10 @@ int main(int argc, char *argv[])
 
     RecordPlace place;
     if (QString error; !recordPlaceOf(parser.value(QStringLiteral("database")), &place, &error)) {
-        if (parser.isSet(QStringLiteral("database"))) {
-            tell(parser.usageError(error));
-            return 2;
-        }
         // A kept address gone wrong must not keep a child from playing.
         tell(error);
         dialogs.message(MessageIcon::Warning, error);
         recordPlaceOf(QString(), &place, &error);
-    }
-    if (parser.isSet(QStringLiteral("child"))) {
-        if (const QString problem = childNameProblem(parser.value(QStringLiteral("child"))); !problem.isEmpty()) {
-            tell(parser.usageError(problem));
-            return 2;
-        }
     }
 
     // Words named on the command line: only their pictures are dealt, from

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace brelonka {
@@ -26,6 +28,16 @@ constexpr int kMostColumns = 4;
 QColor lettersOn(const QColor &colour)
 {
     return colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The keyboard's choice is ringed in the game's orange, as its syllables
+// are; on a button of an orange of its own, in black.
+QColor focusRingOn(const QColor &colour)
+{
+    const QColor orange(0xff, 0x8c, 0x00);
+    const int hueApart = std::abs(colour.hsvHue() - orange.hsvHue());
+    const bool orangeToo = colour.hsvSaturation() > 100 && std::min(hueApart, 360 - hueApart) < 25;
+    return orangeToo ? QColor(Qt::black) : orange;
 }
 
 } // namespace
@@ -65,8 +77,8 @@ ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
             // seen on any colour.
             button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 4px solid %1;"
                                                  " border-radius: 16px; }"
-                                                 "QPushButton:focus { border: 8px solid #ff8c00; }")
-                                      .arg(colour.name(), lettersOn(colour).name()));
+                                                 "QPushButton:focus { border: 8px solid %3; }")
+                                      .arg(colour.name(), lettersOn(colour).name(), focusRingOn(colour).name()));
         }
         button->setAutoDefault(false);
         button->installEventFilter(this);

@@ -89,6 +89,8 @@ grep -q "KATALOG_GRY" <<<"$out" || fail "--help does not name the game folder: $
 grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
 ! grep -qE "Usage|Options:|Displays|Arguments:" <<<"$out" || fail "--help has the toolkit's English: $out"
 grep -q -- "--words SŁOWA" <<<"$out" || fail "--help does not name --words: $out"
+grep -q -- "--child IMIĘ" <<<"$out" || fail "--help does not name --child: $out"
+grep -q -- "--database ADRES" <<<"$out" || fail "--help does not name --database: $out"
 out=$(DISPLAY= "$program" --version) || fail "--version ended with an error"
 grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
 status=0
@@ -98,7 +100,14 @@ status=0
 DISPLAY= "$program" --nieznana >/dev/null 2>"$work/stderr" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option without a display gave code $status"
 grep -q "Nieznana opcja: --nieznana" "$work/stderr" || fail "an unknown option was not told: $(cat "$work/stderr")"
-echo "ok: --help and --version answer in Polish without a display; two folders are refused"
+for wrong in "--child=" "--database=postgresql://ola:tajne@szkola/brelonka" "--database=szkola"; do
+    status=0
+    DISPLAY= "$program" "$wrong" "$work/game" >/dev/null 2>"$work/stderr" || status=$?
+    [ "$status" -eq 2 ] || fail "$wrong gave code $status"
+    grep -q "^Pomoc: brelonka --help" "$work/stderr" || fail "$wrong was not told: $(cat "$work/stderr")"
+    ! grep -q tajne "$work/stderr" || fail "$wrong: the password was repeated"
+done
+echo "ok: --help and --version answer in Polish without a display; two folders, an empty child's name and a bad server's address are refused"
 
 # Chosen words: only their pictures are dealt; a word the folder lacks is
 # told on the terminal; none found ends with code 2 before any window.

@@ -38,4 +38,12 @@ grep -qx "Name=Brelonka: obrazki i nagrania" "$editor" || fail "the editor's men
 desktop-file-validate "$editor" || fail "the editor's desktop file is not valid"
 out=$(QT_QPA_PLATFORM=offscreen "$root/bin/brelonka-content" check "$root/share/brelonka/samples" 2>/dev/null) \
     || fail "the installed sample set does not check clean: $out"
-echo "ok: everything is installed and the installed sample set checks clean"
+# The installed game finds its record's module beside it: a child's first word is recorded.
+export XDG_DATA_HOME=$scratch/dane XDG_CONFIG_HOME=$scratch/ustawienia
+status=0
+(cd "$root/share/brelonka/samples" && QT_QPA_PLATFORM=offscreen timeout -s TERM 3 "$root/bin/brelonka" --child Ola) \
+    >"$scratch/game.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed game with a child ended with $status: $(cat "$scratch/game.log")"
+out=$(QT_QPA_PLATFORM=offscreen "$root/bin/brelonka-content" progress --child Ola --csv) || fail "progress failed: $out"
+[ "$(tail -n +2 <<<"$out" | wc -l)" -eq 1 ] || fail "the installed game recorded no word: $out $(cat "$scratch/game.log")"
+echo "ok: everything is installed, the installed sample set checks clean, the installed game records a child's word"

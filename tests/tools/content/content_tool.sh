@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$("$tool" --help) || fail "--help ended with an error"
 grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
-for command in new check fill build split; do
+for command in new check fill build split progress; do
     grep -q "brelonka-content $command" <<<"$out" || fail "--help does not name $command: $out"
 done
 out=$("$tool" --version) || fail "--version ended with an error"
@@ -35,6 +35,27 @@ out=$("$tool" split kot2 koza 2>"$work/err") || status=$?
 [ "$status" -eq 1 ] && [ "$out" = "ko-za" ] && grep -q "„kot2”: słowo może mieć tylko litery" "$work/err" ||
     fail "a word with a digit: status $status, printed $out, told $(cat "$work/err")"
 echo "ok: split prints each word's syllables on a line and refuses what is no word"
+
+# The record's rows: nothing made where there is no record; the wrong uses named.
+export XDG_DATA_HOME=$work/dane XDG_CONFIG_HOME=$work/ustawienia
+out=$("$tool" progress --csv) || fail "progress --csv without a record ended with an error"
+[ "$(tr -d '\r' <<<"$out")" = "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds" ] ||
+    fail "progress --csv without a record printed: $out"
+[ "$("$tool" progress)" = "Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa." ] || fail "progress without a record"
+[ ! -e "$work/dane" ] || fail "progress made a record"
+for wrong in "check --csv $samples" "progress --database mysql://szkola/b" "progress --database postgresql://a:tajne@szkola/b" \
+    "progress nadmiar"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$tool" $wrong >/dev/null 2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "$wrong: status $status"
+    ! grep -q tajne "$work/err" || fail "$wrong: the password was repeated: $(cat "$work/err")"
+done
+status=0
+"$tool" progress --child Ola >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "Nie ma dziecka o imieniu „Ola”" "$work/err" || fail "an unknown child: $status $(cat "$work/err")"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+echo "ok: progress on no record prints the header alone and makes nothing; wrong uses and unknown children named"
 
 "$tool" new "$work/nowa" >/dev/null || fail "new failed"
 for folder in Zasoby Sylaby Sylabizacja; do [ -d "$work/nowa/$folder" ] || fail "new made no $folder"; done
