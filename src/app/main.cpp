@@ -77,6 +77,13 @@ void tell(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// A record that cannot be read or written never keeps a child from playing.
+void tellPlayingOnWithoutRecord(Dialogs &dialogs, const QString &why)
+{
+    tell(why);
+    dialogs.message(MessageIcon::Warning, why + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
+}
+
 // What a command line asks for.
 enum class Request {
     Play,          // the game, from the working folder it has made current
@@ -158,9 +165,7 @@ Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs
     QString error;
     player.access = openRecordModule(place, &error);
     const auto playOnWithout = [&](const QString &why) {
-        tell(why);
-        dialogs.message(MessageIcon::Warning,
-                        why + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
+        tellPlayingOnWithoutRecord(dialogs, why);
         player.access.reset();
         return std::move(player);
     };
@@ -279,20 +284,16 @@ int main(int argc, char *argv[])
         chosen.set_value(choice.pictures);
         pictures = chosen.get_future().share();
     }
+    QtWallClock wallClock;
     Player player = choosePlayer(parser, place, dialogs, nullptr);
     if (player.refused)
         return 0;
-    QtWallClock wallClock;
     if (player.child) {
         // The writer's thread tells its one failure to the window's thread.
         player.writer = player.access->writer([&FOperacje, &dialogs](const QString &message) {
             QMetaObject::invokeMethod(
                 &FOperacje,
-                [&dialogs, message] {
-                    tell(message);
-                    dialogs.message(MessageIcon::Warning,
-                                    message + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
-                },
+                [&dialogs, message] { tellPlayingOnWithoutRecord(dialogs, message); },
                 Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);

@@ -82,11 +82,15 @@ int main(int argc, char *argv[])
     EditorWindow window(dialogs, voice, sound);
     dialogs.setParent(&window);
     window.setDatabaseAddress(parser.value(QStringLiteral("database")));
-    // The game installed beside the editor, in the folder as its working folder.
-    window.setGameStarter([](const QString &root, const QStringList &words) {
+    // The game installed beside the editor, in the folder as its working
+    // folder, with the school's server the editor was named, if any.
+    window.setGameStarter([database = parser.value(QStringLiteral("database"))](const QString &root,
+                                                                                const QStringList &words) {
         QStringList game;
         if (!words.isEmpty())
             game << QStringLiteral("--words") << words.join(QLatin1Char(','));
+        if (!database.isEmpty())
+            game << QStringLiteral("--database") << database;
         return QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/brelonka"),
                                        game << root);
     });
