@@ -71,6 +71,8 @@ const std::array kMigrations{
                " at_ms BIGINT NOT NULL)"}},
 };
 
+const QString kRecordFault = QStringLiteral("Błąd dziennika postępów");
+
 // The facts of a word, each table once: removing a child empties them first.
 constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end"};
 
@@ -146,10 +148,15 @@ bool RecordDatabase::fail(const QString &what)
 
 bool RecordDatabase::exec(const QString &sql)
 {
+    return exec(sql, kRecordFault);
+}
+
+bool RecordDatabase::exec(const QString &sql, const QString &what)
+{
     QSqlQuery query(m_db);
     if (query.exec(sql))
         return true;
-    return failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(query.lastError(), !m_place.isServer()));
+    return failWith(what, causeOf(query.lastError(), !m_place.isServer()));
 }
 
 bool RecordDatabase::open(const RecordPlace &place, Access access)
@@ -205,9 +212,7 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         // not left in free pages of the file.
         for (const char *pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
                                    "PRAGMA secure_delete = ON"}) {
-            if (!exec(QString::fromLatin1(pragma))) {
-                m_error.replace(QStringLiteral("Błąd dziennika postępów"),
-                                QStringLiteral("Nie można otworzyć dziennika postępów"));
+            if (!exec(QString::fromLatin1(pragma), QStringLiteral("Nie można otworzyć dziennika postępów"))) {
                 m_db.close();
                 return false;
             }
@@ -234,7 +239,7 @@ bool RecordDatabase::migrate()
         return rollBack();
     QSqlQuery version(m_db);
     if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
-        failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(version.lastError(), !server));
+        failWith(kRecordFault, causeOf(version.lastError(), !server));
         return rollBack();
     }
     m_version = version.value(0).toInt();
@@ -256,7 +261,7 @@ bool RecordDatabase::migrate()
         applied.bindValue(QStringLiteral(":version"), migration.version);
         applied.bindValue(QStringLiteral(":at"), QDateTime::currentMSecsSinceEpoch());
         if (!applied.exec()) {
-            failWith(QStringLiteral("Błąd dziennika postępów"), causeOf(applied.lastError(), !server));
+            failWith(kRecordFault, causeOf(applied.lastError(), !server));
             return rollBack();
         }
         m_version = migration.version;

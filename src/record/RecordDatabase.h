@@ -80,6 +80,7 @@ private:
     bool fail(const QString &what);
     bool failWith(const QString &what, const QString &cause);
     bool exec(const QString &sql);
+    bool exec(const QString &sql, const QString &what);
     bool migrate();
     QString nextColour();
 
