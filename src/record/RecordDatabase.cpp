@@ -189,7 +189,7 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
             timeoutGiven = timeoutGiven || key == QLatin1String("connect_timeout");
         }
         if (!timeoutGiven)
-            options.append(QStringLiteral("connect_timeout=10"));
+            options.append(QStringLiteral("connect_timeout=5"));
         m_db.setConnectOptions(options.join(QLatin1Char(' ')));
         if (!m_db.open())
             return fail(QStringLiteral("Nie można połączyć się z serwerem szkoły"));
