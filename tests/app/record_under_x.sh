@@ -50,7 +50,7 @@ start_game() { # ARGUMENTS...
 wait_window() { # NAME
     for _ in $(seq 200); do
         local id
-        id=$(xdotool search --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
+        id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         kill -0 "$app_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
         sleep 0.1
@@ -66,6 +66,21 @@ solved_after() {
         sleep 0.1
     done
     return 1
+}
+# Solves the two-syllable word in $window: in the order the syllables lie,
+# and when that is wrong, taken back and the other way round. Prints 0 for a
+# word solved at the first try, 1 for one solved after a wrong order.
+solve_word() {
+    local before
+    before=$(solved)
+    keys Tab space space
+    if solved_after "$before"; then
+        echo 0
+        return
+    fi
+    keys BackSpace BackSpace Tab space space
+    solved_after "$before" || fail "a word of two syllables could not be solved either way round"
+    echo 1
 }
 
 if [ -z "$postgres" ]; then
@@ -104,16 +119,7 @@ start_game --child Ola --words "$words"
 window=$(wait_window Liczba)
 expected=()
 for _ in $(seq 16); do
-    before=$(solved)
-    keys Tab space space
-    if solved_after "$before"; then
-        expected+=(0)
-    else
-        # The syllables stood in a wrong order: taken back, the other way round.
-        keys BackSpace BackSpace Tab space space
-        solved_after "$before" || fail "a word of two syllables could not be solved either way round"
-        expected+=(1)
-    fi
+    expected+=("$(solve_word)")
     sleep 1
     keys Return
     [[ " ${expected[*]} " == *" 0 "* && " ${expected[*]} " == *" 1 "* ]] && break
@@ -139,6 +145,28 @@ window=$(wait_window Liczba)
 kill -TERM "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 [ "$(query "SELECT COUNT(*) FROM word_met")" -eq $((${#expected[@]} + 2)) ] || fail "the word of Kto gra?'s game was not met"
 echo "ok: with a child in the record the game asks Kto gra?, and the chosen child's word is recorded"
+
+# Two games at once, each with its child, each word written beside the other's.
+start_game --child Ala --words "$words"
+first=$app_pid
+window=$(wait_window Liczba)
+first_window=$window
+start_game --child Ela --words "$words"
+second=$app_pid
+window=$(wait_window Liczba)
+second_window=$window
+for window in "$first_window" "$second_window"; do
+    solve_word >/dev/null
+done
+kill -TERM "$first" "$second"
+wait "$first" || fail "the first of two games ended with an error"
+wait "$second" || fail "the second of two games ended with an error"
+app_pid=
+for child in Ala Ela; do
+    rows=$("$content" progress --child "$child" --csv "${database[@]}" | tail -n +2 | tr -d '\r')
+    [ "$(grep -c ',solved,' <<<"$rows")" -ge 1 ] || fail "$child's game beside another recorded no solved word: $rows"
+done
+echo "ok: two games at once, each child's words recorded"
 
 # Killed at random moments, mid-word or between words.
 RANDOM=${BRELONKA_KILL_SEED:-$$}
