@@ -184,6 +184,8 @@ Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs
         player.access.reset();
         return player;
     }
+    // The session may end while the question is open: nobody was chosen.
+    quitOnTermination(*qApp);
     ChildChoiceWindow choice(*children, parent);
     choice.exec();
     player.child = choice.chosen();
@@ -289,11 +291,15 @@ int main(int argc, char *argv[])
     if (player.refused)
         return 0;
     if (player.child) {
-        // The writer's thread tells its one failure to the window's thread.
+        // The writer's thread tells its one failure, with what the game does
+        // about it, to the window's thread.
         player.writer = player.access->writer([&FOperacje, &dialogs](const QString &message) {
             QMetaObject::invokeMethod(
                 &FOperacje,
-                [&dialogs, message] { tellPlayingOnWithoutRecord(dialogs, message); },
+                [&dialogs, message] {
+                    tell(message);
+                    dialogs.message(MessageIcon::Warning, message);
+                },
                 Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);

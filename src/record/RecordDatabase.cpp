@@ -5,14 +5,17 @@
 
 #include "record/RecordKeys.h"
 
+#include <QCollator>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -80,37 +83,94 @@ constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "wor
 constexpr std::array kChildColours{"#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa",
                                    "#00acc1", "#f4511e", "#6d4c41", "#3949ab", "#c0ca33"};
 
+QCollator polishCollator()
+{
+    QCollator polish{QLocale(QLocale::Polish, QLocale::Poland)};
+    polish.setCaseSensitivity(Qt::CaseInsensitive);
+    return polish;
+}
+
 QString nameKeyOf(const QString &name)
 {
     return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-// Why SQLite refused, in the words a parent understands; the driver gives
-// SQLite's primary result code as its native code.
-QString causeOf(const QSqlError &error, bool file)
+struct Cause {
+    QString text;
+    RecordDatabase::Failure failure = RecordDatabase::Failure::Refused;
+    bool duplicate = false;
+};
+
+// libpq's own words for what went wrong, and a parent's.
+struct ServerCause {
+    const char *says;
+    const char16_t *text;
+};
+constexpr std::array kServerCauses{
+    ServerCause{"no password supplied", u"serwer chce hasła, a pliku ~/.pgpass z hasłem do niego nie ma"},
+    ServerCause{"password authentication failed", u"serwer nie przyjął hasła z pliku ~/.pgpass"},
+    ServerCause{"Connection refused", u"serwer nie przyjmuje połączeń (czy działa i czy adres jest dobry?)"},
+    ServerCause{"timeout expired", u"serwer nie odpowiada"},
+    ServerCause{"could not translate host name", u"nie ma serwera o tej nazwie"},
+    ServerCause{"does not exist", u"na serwerze nie ma takiej bazy albo takiego użytkownika"},
+    ServerCause{"no connection to the server", u"połączenie z serwerem zostało zerwane"},
+    ServerCause{"server closed the connection", u"połączenie z serwerem zostało zerwane"},
+    ServerCause{"SSL", u"połączenie szyfrowane (SSL) się nie udało"},
+};
+
+// What a refusal means, in the words a parent understands. SQLite's driver
+// gives SQLite's primary result code as its native code, PostgreSQL's the
+// SQLSTATE; libpq's own text follows in brackets, for whoever helps.
+Cause causeOf(const QSqlError &error, bool file)
 {
+    using Failure = RecordDatabase::Failure;
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?')))
+        text.chop(1);
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\t'), QString());
     if (file) {
         switch (error.nativeErrorCode().toInt() & 0xff) {
         case 5:  // SQLITE_BUSY
         case 6:  // SQLITE_LOCKED
-            return QStringLiteral("dziennik jest zajęty przez inny program");
+            return {QStringLiteral("dziennik jest zajęty przez inny program"), Failure::Transient};
         case 8:  // SQLITE_READONLY
-            return QStringLiteral("brak prawa zapisu do pliku");
+            return {QStringLiteral("brak prawa zapisu do pliku albo do jego katalogu"), Failure::Transient};
         case 10: // SQLITE_IOERR
-            return QStringLiteral("błąd odczytu albo zapisu na dysku");
+            return {QStringLiteral("błąd odczytu albo zapisu na dysku"), Failure::Transient};
         case 11: // SQLITE_CORRUPT
         case 26: // SQLITE_NOTADB
-            return QStringLiteral("plik jest uszkodzony albo nie jest dziennikiem Brelonki");
+            return {QStringLiteral("plik jest uszkodzony albo nie jest dziennikiem Brelonki; przenieś go albo usuń, "
+                                   "a dziennik zostanie założony od nowa"),
+                    Failure::Fatal};
         case 13: // SQLITE_FULL
-            return QStringLiteral("brak miejsca na dysku");
+            return {QStringLiteral("brak miejsca na dysku"), Failure::Transient};
         case 14: // SQLITE_CANTOPEN
-            return QStringLiteral("nie można otworzyć pliku");
+            return {QStringLiteral("nie można otworzyć pliku"), Failure::Transient};
+        case 19: // SQLITE_CONSTRAINT
+            return {text, Failure::Refused, text.contains(QLatin1String("UNIQUE"))};
         default:
-            break;
+            // A table of the record's name that is not the record's: some other program's file.
+            if (text.contains(QLatin1String("already exists")))
+                return {QStringLiteral("plik jest bazą danych innego programu, nie dziennikiem Brelonki"),
+                        Failure::Fatal};
+            return {text, Failure::Refused};
         }
     }
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.driverText().trimmed() : text;
+    const QString state = error.nativeErrorCode();
+    // Integrity (23), connection (08), the server going down (57): what a
+    // connection lost mid-statement reports, if anything.
+    const Failure failure = state.startsWith(QLatin1String("23")) ? Failure::Refused
+        : state.isEmpty() || state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57"))
+        ? Failure::Transient
+        : Failure::Refused;
+    for (const ServerCause &cause : kServerCauses) {
+        if (text.contains(QLatin1String(cause.says)))
+            return {QString::fromUtf16(cause.text) + QStringLiteral(" (") + text + QLatin1Char(')'), failure};
+    }
+    return {text, failure, state == QLatin1String("23505")};
 }
 
 // A libpq value in quotes, so that a space or a quote in it stays in it.
@@ -135,15 +195,25 @@ RecordDatabase::~RecordDatabase()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool RecordDatabase::failWith(const QString &what, const QString &cause)
+bool RecordDatabase::failWith(const QString &what, const QString &cause, Failure failure)
 {
     m_error = QStringLiteral("%1 (%2): %3.").arg(what, m_place.shown, cause);
+    m_failure = failure;
+    m_duplicate = false;
+    return false;
+}
+
+bool RecordDatabase::failWith(const QString &what, const QSqlError &error)
+{
+    const Cause cause = causeOf(error, !m_place.isServer());
+    failWith(what, cause.text, cause.failure);
+    m_duplicate = cause.duplicate;
     return false;
 }
 
 bool RecordDatabase::fail(const QString &what)
 {
-    return failWith(what, causeOf(m_db.lastError(), !m_place.isServer()));
+    return failWith(what, m_db.lastError());
 }
 
 bool RecordDatabase::exec(const QString &sql)
@@ -156,7 +226,7 @@ bool RecordDatabase::exec(const QString &sql, const QString &what)
     QSqlQuery query(m_db);
     if (query.exec(sql))
         return true;
-    return failWith(what, causeOf(query.lastError(), !m_place.isServer()));
+    return failWith(what, query.lastError());
 }
 
 bool RecordDatabase::open(const RecordPlace &place, Access access)
@@ -198,14 +268,27 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         if (!m_db.isValid())
             return failWith(QStringLiteral("Nie można otworzyć dziennika postępów"),
                             QStringLiteral("brak sterownika SQLite (pakiet libqt6sql6-sqlite)"));
-        if (!QDir().mkpath(QFileInfo(place.file).absolutePath()))
+        const QString folder = QFileInfo(place.file).absolutePath();
+        const bool made = !QFileInfo::exists(place.file);
+        if (made && !QDir().mkpath(folder))
             return failWith(QStringLiteral("Nie można utworzyć dziennika postępów"),
-                            QStringLiteral("nie można utworzyć katalogu"));
+                            QStringLiteral("nie można utworzyć katalogu"), Failure::Transient);
         m_db.setDatabaseName(place.file);
         // Two games on one machine write side by side: one waits for the other.
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        // Reading writes nothing, so a record copied for a teacher, or one
+        // without the right to write, still reads.
+        m_db.setConnectOptions(access == Access::Read ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!m_db.open())
             return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
+        if (access == Access::Read)
+            return readVersion();
+        // Children's names are for the user who keeps them, nobody else on
+        // the machine; the log and its index take the file's rights.
+        if (made) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(place.file, QFile::ReadOwner | QFile::WriteOwner);
+        }
         // A process killed at any moment loses no committed fact with the
         // write-ahead log at NORMAL: only the machine losing power could
         // take back the last ones. A removed child's rows are overwritten,
@@ -218,7 +301,36 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
             }
         }
     }
+    if (access == Access::Read)
+        return readVersion();
     return migrate();
+}
+
+bool RecordDatabase::readVersion()
+{
+    m_writable = false;
+    QSqlQuery version(m_db);
+    // No schema yet is an empty record, not an error.
+    if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
+        m_version = 0;
+        return true;
+    }
+    m_version = version.value(0).toInt();
+    return true;
+}
+
+bool RecordDatabase::checkIntact()
+{
+    if (m_place.isServer() || !isOpen())
+        return true;
+    QSqlQuery check(m_db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
+    if (check.next() && check.value(0).toString() == QLatin1String("ok"))
+        return true;
+    return failWith(QStringLiteral("Nie można otworzyć dziennika postępów"),
+                    QStringLiteral("plik jest uszkodzony; przenieś go albo usuń, a dziennik zostanie założony od nowa"),
+                    Failure::Fatal);
 }
 
 bool RecordDatabase::migrate()
@@ -239,7 +351,7 @@ bool RecordDatabase::migrate()
         return rollBack();
     QSqlQuery version(m_db);
     if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
-        failWith(kRecordFault, causeOf(version.lastError(), !server));
+        failWith(kRecordFault, version.lastError());
         return rollBack();
     }
     m_version = version.value(0).toInt();
@@ -261,7 +373,7 @@ bool RecordDatabase::migrate()
         applied.bindValue(QStringLiteral(":version"), migration.version);
         applied.bindValue(QStringLiteral(":at"), QDateTime::currentMSecsSinceEpoch());
         if (!applied.exec()) {
-            failWith(kRecordFault, causeOf(applied.lastError(), !server));
+            failWith(kRecordFault, applied.lastError());
             return rollBack();
         }
         m_version = migration.version;
@@ -275,34 +387,43 @@ bool RecordDatabase::migrate()
 bool RecordDatabase::checkWritable()
 {
     if (!isOpen())
-        return failWith(QStringLiteral("Dziennik postępów nie jest otwarty"), QStringLiteral("nic nie zapisano"));
+        return failWith(QStringLiteral("Dziennik postępów nie jest otwarty"), QStringLiteral("nic nie zapisano"),
+                        Failure::Fatal);
     if (m_writable)
         return true;
+    if (m_version <= kSchemaVersion)
+        return failWith(QStringLiteral("Dziennik postępów jest otwarty tylko do odczytu"), QStringLiteral("nic nie zapisano"),
+                        Failure::Fatal);
     return failWith(QStringLiteral("Dziennik postępów pochodzi z nowszej wersji Brelonki"),
                     QStringLiteral("ta wersja go nie zmieni (zapis w wersji %1, ta zna najwyżej %2); "
                                    "zaktualizuj program")
                         .arg(m_version)
-                        .arg(kSchemaVersion));
+                        .arg(kSchemaVersion),
+                    Failure::Fatal);
 }
 
 std::optional<QList<Child>> RecordDatabase::children()
 {
     QList<Child> found;
-    if (!isOpen())
-        return m_error.isEmpty() ? std::optional(found) : std::nullopt;
+    if (!isOpen() || m_version == 0)
+        return m_error.isEmpty() || m_version == 0 ? std::optional(found) : std::nullopt;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT id, name, colour FROM child ORDER BY name_key"))) {
-        failWith(QStringLiteral("Nie można odczytać listy dzieci"), causeOf(query.lastError(), !m_place.isServer()));
+        failWith(QStringLiteral("Nie można odczytać listy dzieci"), query.lastError());
         return std::nullopt;
     }
     while (query.next())
         found.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    // In the alphabet's order, which neither database knows for Polish.
+    const QCollator polish = polishCollator();
+    std::stable_sort(found.begin(), found.end(),
+                     [&polish](const Child &a, const Child &b) { return polish.compare(a.name, b.name) < 0; });
     return found;
 }
 
 std::optional<Child> RecordDatabase::childNamed(const QString &name)
 {
-    if (!isOpen())
+    if (!isOpen() || m_version == 0)
         return std::nullopt;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT id, name, colour FROM child WHERE name_key = :key"));
@@ -352,7 +473,7 @@ std::optional<Child> RecordDatabase::addChild(const QString &name, const QString
     // Another program may have added the same name a moment ago.
     if (std::optional<Child> existing = childNamed(name))
         return existing;
-    failWith(QStringLiteral("Nie można dodać dziecka"), causeOf(query.lastError(), !m_place.isServer()));
+    failWith(QStringLiteral("Nie można dodać dziecka"), query.lastError());
     return std::nullopt;
 }
 
@@ -376,7 +497,7 @@ bool RecordDatabase::renameChild(const QString &id, const QString &name)
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())
         return true;
-    return failWith(QStringLiteral("Nie można zmienić imienia"), causeOf(query.lastError(), !m_place.isServer()));
+    return failWith(QStringLiteral("Nie można zmienić imienia"), query.lastError());
 }
 
 bool RecordDatabase::recolourChild(const QString &id, const QString &colour)
@@ -389,7 +510,7 @@ bool RecordDatabase::recolourChild(const QString &id, const QString &colour)
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())
         return true;
-    return failWith(QStringLiteral("Nie można zmienić koloru"), causeOf(query.lastError(), !m_place.isServer()));
+    return failWith(QStringLiteral("Nie można zmienić koloru"), query.lastError());
 }
 
 bool RecordDatabase::removeChild(const QString &id)
@@ -404,7 +525,7 @@ bool RecordDatabase::removeChild(const QString &id)
         query.bindValue(QStringLiteral(":id"), id);
         if (query.exec())
             return true;
-        failWith(QStringLiteral("Nie można usunąć dziecka"), causeOf(query.lastError(), !m_place.isServer()));
+        failWith(QStringLiteral("Nie można usunąć dziecka"), query.lastError());
         return false;
     };
     bool done = true;
@@ -473,14 +594,14 @@ bool RecordDatabase::append(const Fact &fact)
     bind("at", fact.atMs);
     if (query.exec())
         return true;
-    return failWith(QStringLiteral("Nie można zapisać postępów"), causeOf(query.lastError(), !m_place.isServer()));
+    return failWith(QStringLiteral("Nie można zapisać postępów"), query.lastError());
 }
 
 std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &childName)
 {
     QList<WordProgress> rows;
-    if (!isOpen())
-        return m_error.isEmpty() ? std::optional(rows) : std::nullopt;
+    if (!isOpen() || m_version == 0)
+        return m_error.isEmpty() || m_version == 0 ? std::optional(rows) : std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
@@ -495,7 +616,7 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
     if (!childName.isEmpty())
         query.bindValue(QStringLiteral(":key"), nameKeyOf(childName));
     if (!query.exec()) {
-        failWith(QStringLiteral("Nie można odczytać postępów"), causeOf(query.lastError(), !m_place.isServer()));
+        failWith(QStringLiteral("Nie można odczytać postępów"), query.lastError());
         return std::nullopt;
     }
     while (query.next()) {
@@ -514,6 +635,10 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
         row.hints = query.value(10).toInt();
         rows.append(row);
     }
+    const QCollator polish = polishCollator();
+    std::stable_sort(rows.begin(), rows.end(), [&polish](const WordProgress &a, const WordProgress &b) {
+        return polish.compare(a.child, b.child) < 0;
+    });
     return rows;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <optional>
@@ -37,8 +38,15 @@ class RecordDatabase {
 public:
     static constexpr int kSchemaVersion = 1;
     enum class Access {
-        Read,  // a missing file stays missing: the record is empty
-        Write, // a missing file is made, with its folder
+        Read,  // nothing is written, nor made: a missing file or schema is an empty record
+        Write, // a missing file is made, with its folder, and the schema brought to today's
+    };
+    // What the last failure means for a writer.
+    enum class Failure {
+        None,
+        Transient, // locked, full, no right to write, the server gone: worth trying again
+        Refused,   // this one statement was refused: the fact cannot be written
+        Fatal,     // the file is damaged or no record: nothing more is written
     };
 
     RecordDatabase();
@@ -54,6 +62,14 @@ public:
     bool writable() const { return m_writable; }
     int schemaVersion() const { return m_version; }
     QString error() const { return m_error; }
+    Failure failure() const { return m_failure; }
+    // The last refusal was of a row already there: a fact written before its
+    // acknowledgement was lost.
+    bool refusedAsWrittenBefore() const { return m_duplicate; }
+
+    // SQLite's own quick check of the whole file; false, as Fatal, when the
+    // file is damaged where nothing has read it yet.
+    bool checkIntact();
 
     // False, with the message in error(), when this record takes no writes:
     // it is not open, or a newer version made it.
@@ -78,7 +94,9 @@ public:
 
 private:
     bool fail(const QString &what);
-    bool failWith(const QString &what, const QString &cause);
+    bool failWith(const QString &what, const QString &cause, Failure failure = Failure::Refused);
+    bool failWith(const QString &what, const QSqlError &error);
+    bool readVersion();
     bool exec(const QString &sql);
     bool exec(const QString &sql, const QString &what);
     bool migrate();
@@ -90,6 +108,8 @@ private:
     bool m_writable = false;
     int m_version = 0;
     QString m_error;
+    Failure m_failure = Failure::None;
+    bool m_duplicate = false;
 };
 
 } // namespace brelonka

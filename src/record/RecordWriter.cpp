@@ -5,13 +5,16 @@
 
 #include "record/RecordDatabase.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace brelonka {
 
-RecordWriter::RecordWriter(RecordPlace place, FailureHandler onFailure)
+RecordWriter::RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery)
     : m_place(std::move(place))
     , m_onFailure(std::move(onFailure))
+    , m_retryEvery(retryEvery)
     , m_thread([this] { run(); })
 {
 }
@@ -55,38 +58,102 @@ int RecordWriter::written() const
     return m_written;
 }
 
+void RecordWriter::tellOnce(const QString &message, RecordDatabase::Failure failure)
+{
+    if (m_told)
+        return;
+    m_told = true;
+    switch (failure) {
+    case RecordDatabase::Failure::Transient:
+        m_onFailure(message + QStringLiteral("\nGra toczy się dalej; postępy zostaną zapisane, gdy tylko będzie to "
+                                             "możliwe."));
+        return;
+    case RecordDatabase::Failure::Refused:
+        m_onFailure(message + QStringLiteral("\nGra toczy się dalej; tego jednego zapisu nie będzie w dzienniku."));
+        return;
+    case RecordDatabase::Failure::None:
+    case RecordDatabase::Failure::Fatal:
+        break;
+    }
+    m_onFailure(message + QStringLiteral("\nGra toczy się dalej, ale postępy nie będą zapisywane."));
+}
+
+bool RecordWriter::waitToRetry()
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait_for(lock, m_retryEvery, [this] { return m_stop; });
+    return !m_stop;
+}
+
 void RecordWriter::run()
 {
     // The connection belongs to this thread, from its opening to its end.
-    RecordDatabase database;
-    bool failed = !database.open(m_place, RecordDatabase::Access::Write) || !database.checkWritable();
-    if (failed)
-        m_onFailure(database.error());
-    std::unique_lock lock(m_mutex);
+    std::unique_ptr<RecordDatabase> database;
+    bool damaged = false;
+    // True once the writer is ready to write; tells and gives up or waits
+    // otherwise.
+    const auto ready = [&] {
+        if (database)
+            return true;
+        auto opened = std::make_unique<RecordDatabase>();
+        if (opened->open(m_place, RecordDatabase::Access::Write) && opened->checkWritable() && opened->checkIntact()) {
+            database = std::move(opened);
+            return true;
+        }
+        tellOnce(opened->error(), opened->failure());
+        damaged = opened->failure() != RecordDatabase::Failure::Transient;
+        return false;
+    };
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-        if (m_queue.empty()) {
-            m_done.notify_all();
-            return;
-        }
-        const Fact fact = std::move(m_queue.front());
-        m_queue.pop_front();
-        ++m_busy;
-        lock.unlock();
-        bool ok = false;
-        if (!failed) {
-            ok = database.append(fact);
-            if (!ok) {
-                failed = true;
-                m_onFailure(database.error());
+        std::optional<Fact> fact;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty()) {
+                m_done.notify_all();
+                return;
             }
+            fact = m_queue.front();
+            ++m_busy;
         }
-        lock.lock();
-        --m_busy;
-        if (ok)
-            ++m_written;
-        if (m_queue.empty())
-            m_done.notify_all();
+        bool written = false;
+        bool tried = false;
+        while (!damaged) {
+            if (ready()) {
+                if (database->append(*fact)) {
+                    written = true;
+                    break;
+                }
+                // Written by the try before whose answer was lost with the connection.
+                if (tried && database->refusedAsWrittenBefore()) {
+                    written = true;
+                    break;
+                }
+                tellOnce(database->error(), database->failure());
+                if (database->failure() == RecordDatabase::Failure::Refused)
+                    break;
+                damaged = database->failure() == RecordDatabase::Failure::Fatal;
+                // A connection that failed once is not trusted again.
+                database.reset();
+                if (damaged)
+                    break;
+            }
+            if (damaged || !waitToRetry())
+                break;
+            tried = true;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.pop_front();
+            --m_busy;
+            if (written)
+                ++m_written;
+            // At the end, what cannot be written now is not waited for.
+            if (!written && m_stop && !damaged)
+                damaged = true;
+            if (m_queue.empty())
+                m_done.notify_all();
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "catalogue/RecordPlace.h"
+#include "record/RecordDatabase.h"
 #include "seams/Record.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,13 +18,17 @@ namespace brelonka {
 
 // Writes the facts on a thread of its own, with a connection of its own, in
 // the order they come: appending only queues, so a drag or a sound never
-// waits for the disk or the server. The first failure is told once, on the
-// writer's thread, and nothing more is written; the game plays on.
+// waits for the disk or the server. A failure is told once, on the writer's
+// thread, and the game plays on. What may pass (a lock, a full disk, the
+// server gone) is tried again every few seconds, with the facts kept in
+// order until it passes; a fact the record refuses is left out; a damaged
+// file takes nothing more.
 class RecordWriter final : public FactStore {
 public:
+    // message: what failed, and what the game does about it.
     using FailureHandler = std::function<void(const QString &message)>;
 
-    RecordWriter(RecordPlace place, FailureHandler onFailure);
+    RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery = std::chrono::seconds(3));
     ~RecordWriter() override;
 
     void append(const Fact &fact) override;
@@ -36,9 +42,14 @@ public:
 
 private:
     void run();
+    // Waits for the next try; false once the writer is to stop.
+    bool waitToRetry();
+    void tellOnce(const QString &message, RecordDatabase::Failure failure);
 
     RecordPlace m_place;
     FailureHandler m_onFailure;
+    std::chrono::milliseconds m_retryEvery;
+    bool m_told = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;

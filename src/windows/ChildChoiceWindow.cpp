@@ -24,10 +24,15 @@ constexpr int kNamePointSize = 30;
 constexpr QSize kButtonSize{260, 130};
 constexpr int kMostColumns = 4;
 
-// White letters on a dark colour, black on a light one.
+// White letters on a dark colour, black on a light one, by the colour's
+// luminance as the eye sees it (WCAG): yellow is light, blue is dark.
 QColor lettersOn(const QColor &colour)
 {
-    return colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white);
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+    // Where black and white letters stand out equally.
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // The keyboard's choice is ringed in the game's orange, as its syllables

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,29 @@ TEST_P(RecordDatabaseTest, ChildrenAreOneByNameWhateverItsCase)
     EXPECT_FALSE(record.childNamed(QStringLiteral("Staś")));
 }
 
+TEST_P(RecordDatabaseTest, ChildrenAndTheirRowsComeInThePolishAlphabetsOrder)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    qint64 at = 0;
+    for (const char *name : {"Zosia", "Łucja", "Ola", "Ćwiek", "Celina"}) {
+        const QString id = record.addChild(QString::fromUtf8(name))->id;
+        ASSERT_TRUE(record.append(wordMet(id + QStringLiteral("-w"), id, QStringLiteral("kot"), ++at)));
+    }
+    QStringList names;
+    const std::optional<QList<Child>> children = record.children();
+    for (const Child &child : *children)
+        names.append(child.name);
+    const QStringList polish{QStringLiteral("Celina"), QStringLiteral("Ćwiek"), QStringLiteral("Łucja"),
+                             QStringLiteral("Ola"), QStringLiteral("Zosia")};
+    EXPECT_EQ(names, polish);
+    QStringList rows;
+    const std::optional<QList<WordProgress>> progress = record.progress();
+    for (const WordProgress &row : *progress)
+        rows.append(row.child);
+    EXPECT_EQ(rows, polish);
+}
+
 TEST_P(RecordDatabaseTest, EachWordMetIsARowWhoseCountsAreCountedFromItsFacts)
 {
     RecordDatabase record;
@@ -318,7 +342,7 @@ TEST_P(RecordDatabaseTest, AWriterThatCannotWriteSaysSoOnceAndTakesNoMore)
     EXPECT_EQ(writer.written(), 0);
 }
 
-TEST_P(RecordDatabaseTest, AWriterThatFailsMidwayTellsOnceAndWritesNothingMore)
+TEST_P(RecordDatabaseTest, AFactTheRecordRefusesIsToldOnceAndLeftOutAndTheRestIsWritten)
 {
     QString childId;
     {
@@ -333,7 +357,7 @@ TEST_P(RecordDatabaseTest, AWriterThatFailsMidwayTellsOnceAndWritesNothingMore)
         told.append(message);
     });
     writer.append(wordMet(QStringLiteral("w1"), childId, QStringLiteral("kot"), 1));
-    // A fact of a word never met: the record refuses it.
+    // Facts of a word never met: the record refuses them.
     writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("nie-ma"), 1, 2));
     writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("nie-ma"), 2, 3));
     writer.append(wordMet(QStringLiteral("w2"), childId, QStringLiteral("lis"), 4));
@@ -341,8 +365,43 @@ TEST_P(RecordDatabaseTest, AWriterThatFailsMidwayTellsOnceAndWritesNothingMore)
     writer.finish();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().startsWith(QStringLiteral("Nie można zapisać postępów"))) << told.front().toStdString();
-    EXPECT_EQ(writer.written(), 1);
-    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 1);
+    EXPECT_TRUE(told.front().endsWith(QStringLiteral("tego jednego zapisu nie będzie w dzienniku.")));
+    EXPECT_EQ(writer.written(), 2);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 2);
+}
+
+// A school's server that drops the game's connection (a restart, a network
+// gone for a moment): the writer connects again and loses nothing.
+TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesNothing)
+{
+    if (GetParam() != RecordPlace::Kind::Server)
+        GTEST_SKIP() << "a file has no connection to drop";
+    QString childId;
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        childId = record.addChild(QStringLiteral("Ola"))->id;
+    }
+    QStringList told;
+    std::mutex mutex;
+    RecordWriter writer(
+        place,
+        [&](const QString &message) {
+            const std::lock_guard lock(mutex);
+            told.append(message);
+        },
+        std::chrono::milliseconds(50));
+    writer.append(wordMet(QStringLiteral("w0"), childId, QStringLiteral("kot"), 0));
+    writer.waitUntilWritten();
+    run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'brelonka'");
+    for (int i = 1; i <= 3; ++i)
+        writer.append(wordMet(QStringLiteral("w%1").arg(i), childId, QStringLiteral("kot"), i));
+    writer.waitUntilWritten();
+    EXPECT_EQ(writer.written(), 4);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 4);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")))
+        << told.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachDatabase, RecordDatabaseTest,
@@ -376,7 +435,8 @@ TEST(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
     RecordDatabase record;
     EXPECT_FALSE(record.open(place, RecordDatabase::Access::Write));
     EXPECT_EQ(record.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): plik jest uszkodzony "
-                                             "albo nie jest dziennikiem Brelonki.")
+                                             "albo nie jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
+                                             "zostanie założony od nowa.")
                                   .arg(place.file));
     EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), garbage);
 }
@@ -421,6 +481,104 @@ TEST(RecordFile, ARemovedChildsNameAndWordsAreNowhereInTheFilesLeft)
         EXPECT_FALSE(bytes.contains("zosiunia")) << name.toStdString();
         EXPECT_FALSE(bytes.contains("hipopotam")) << name.toStdString();
     }
+}
+
+TEST(RecordFile, AWriterWaitsOutAnotherProgramsLongLockAndLosesNothing)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+    place.shown = place.file;
+    QString childId;
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        childId = record.addChild(QStringLiteral("Ola"))->id;
+    }
+    QStringList told;
+    std::mutex mutex;
+    RecordWriter writer(
+        place,
+        [&](const QString &message) {
+            const std::lock_guard lock(mutex);
+            told.append(message);
+        },
+        std::chrono::milliseconds(50));
+    writer.append(wordMet(QStringLiteral("w0"), childId, QStringLiteral("kot"), 0));
+    writer.waitUntilWritten();
+    QSqlDatabase other = rawConnection(place);
+    {
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        // Longer than the writer's own wait for a lock.
+        for (int i = 1; i <= 3; ++i)
+            writer.append(wordMet(QStringLiteral("w%1").arg(i), childId, QStringLiteral("kot"), i));
+        QThread::msleep(5600);
+        lock.exec(QStringLiteral("COMMIT"));
+    }
+    closeRaw(other);
+    writer.waitUntilWritten();
+    EXPECT_EQ(writer.written(), 4);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("dziennik jest zajęty przez inny program"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")));
+}
+
+TEST(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
+{
+    TempFolder folder;
+    RecordPlace place;
+    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+    place.shown = place.file;
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        const QString child = record.addChild(QStringLiteral("Ola"))->id;
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(record.append(wordMet(QStringLiteral("w%1").arg(i), child, QStringLiteral("hipopotam"), i)));
+    }
+    const QByteArray before = filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite"));
+    {
+        // SQLite's log and its index may be made beside the file; the file is not touched.
+        RecordDatabase reader;
+        ASSERT_TRUE(reader.open(place, RecordDatabase::Access::Read));
+        EXPECT_EQ(reader.progress()->size(), 400);
+        EXPECT_FALSE(reader.addChild(QStringLiteral("Ala")));
+    }
+    EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), before);
+    // A page of the words' rows overwritten: a page a new wrong order never
+    // reads, since the words' ids are looked up in their own index.
+    {
+        QFile file(place.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const qsizetype row = bytes.indexOf("zwierz", bytes.size() / 2);
+        ASSERT_GT(row, 4096);
+        file.seek(row / 4096 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    QStringList told;
+    RecordWriter writer(place, [&](const QString &message) { told.append(message); });
+    writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("w0"), 1, 1));
+    writer.waitUntilWritten();
+    writer.finish();
+    EXPECT_EQ(writer.written(), 0);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("plik jest uszkodzony"))) << told.front().toStdString();
+}
+
+TEST(RecordServer, AServerThatCannotBeReachedIsToldInPolish)
+{
+    RecordPlace place;
+    QString error;
+    ASSERT_TRUE(parseServerAddress(QStringLiteral("postgresql://ola@127.0.0.1:1/brelonka"), &place, &error));
+    RecordDatabase record;
+    EXPECT_FALSE(record.open(place, RecordDatabase::Access::Write));
+    EXPECT_TRUE(record.error().startsWith(QStringLiteral("Nie można połączyć się z serwerem szkoły "
+                                                         "(postgresql://ola@127.0.0.1:1/brelonka): serwer nie "
+                                                         "przyjmuje połączeń (czy działa i czy adres jest dobry?)")))
+        << record.error().toStdString();
+    EXPECT_EQ(record.failure(), RecordDatabase::Failure::Transient);
 }
 
 TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)

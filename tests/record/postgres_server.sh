@@ -26,7 +26,7 @@ stop() {
     [ -f "$state/data-dir" ] || return 0
     local data
     data=$(cat "$state/data-dir")
-    as_server "$bin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1 || true
+    as_server "$bin/pg_ctl" -D "$data/cluster" -m immediate stop >/dev/null 2>&1 || true
     rm -rf "$data"
     rm -f "$state/data-dir"
 }

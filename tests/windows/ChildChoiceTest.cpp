@@ -83,6 +83,34 @@ private slots:
         QCOMPARE(child->name, chosen);
     }
 
+    // Black letters on yellow, white on blue: the name is read on any colour.
+    void aNameStandsOutOnALightColourAndOnADarkOne_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("darkLetters");
+        QTest::newRow("yellow") << "#ffff00" << true;
+        QTest::newRow("light green") << "#9ccc65" << true;
+        QTest::newRow("dark blue") << "#1565c0" << false;
+        QTest::newRow("purple") << "#8e24aa" << false;
+    }
+    void aNameStandsOutOnALightColourAndOnADarkOne()
+    {
+        QFETCH(QString, colour);
+        QFETCH(bool, darkLetters);
+        ChildChoiceWindow window({{QStringLiteral("1"), QStringLiteral("Łucja"), colour}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage face = window.buttons().first()->grab().toImage();
+        int letterPixels = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const int lightness = QColor(face.pixel(x, y)).lightness();
+                letterPixels += darkLetters ? lightness < 40 : lightness > 235;
+            }
+        }
+        QVERIFY2(letterPixels > 100, qPrintable(QString::number(letterPixels)));
+    }
+
     void aTapChoosesAndClosingChoosesNobody()
     {
         {

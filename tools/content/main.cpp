@@ -190,6 +190,10 @@ int progress(const CommandLine &parser)
         return 1;
     }
     const QString child = parser.value(QStringLiteral("child"));
+    if (parser.isSet(QStringLiteral("child"))) {
+        if (const QString problem = childNameProblem(child); !problem.isEmpty())
+            return usage(parser, problem);
+    }
     if (parser.isSet(QStringLiteral("child")) && !database.childNamed(child)) {
         err(database.error().isEmpty() ? QStringLiteral("Nie ma dziecka o imieniu „%1”.").arg(child.trimmed())
                                        : database.error());
@@ -206,7 +210,9 @@ int progress(const CommandLine &parser)
         return 0;
     }
     if (rows->isEmpty()) {
-        out(QStringLiteral("Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa."));
+        out(child.isEmpty() ? QStringLiteral("Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa.")
+                            : QStringLiteral("Dziecko „%1” jeszcze nie grało: w dzienniku nie ma żadnego jego słowa.")
+                                  .arg(child.trimmed()));
         return 0;
     }
     std::fputs(qPrintable(progressText(*rows)), stdout);

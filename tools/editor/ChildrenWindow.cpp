@@ -127,7 +127,7 @@ bool ChildrenWindow::reopen()
                                           "jest wysyłane gdzie indziej.")
                                .arg(QDir::toNativeSeparators(m_place.file)));
     auto record = std::make_unique<RecordDatabase>();
-    // A record that is not there yet is made with the first child only.
+    // Read only: a record that is not there yet is made with the first child.
     const bool opened = record->open(m_place, RecordDatabase::Access::Read);
     m_record = std::move(record);
     if (!opened) {
@@ -135,7 +135,6 @@ bool ChildrenWindow::reopen()
         showChildren();
         return false;
     }
-    m_writing = m_record->isOpen();
     showChildren();
     return true;
 }

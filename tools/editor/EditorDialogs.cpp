@@ -50,7 +50,10 @@ std::optional<QString> QtEditorDialogs::askText(const QString &title, const QStr
 
 bool QtEditorDialogs::confirm(const QString &question)
 {
-    return QMessageBox::question(m_parent, kTitle, keepQuotedWordsWhole(question)) == QMessageBox::Yes;
+    // Every question is before a file is replaced or removed: Enter keeps it.
+    return QMessageBox::question(m_parent, kTitle, keepQuotedWordsWhole(question), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 std::optional<int> QtEditorDialogs::choose(const QString &question, const QStringList &answers)

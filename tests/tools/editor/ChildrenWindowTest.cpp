@@ -7,7 +7,9 @@
 #include "record/RecordDatabase.h"
 #include "tools/editor/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -100,6 +102,17 @@ private slots:
         run.click(window, "removeChild");
         QVERIFY(run.names(window).isEmpty());
         QVERIFY(filesUnder(run.dir.file(QStringLiteral("dane"))).empty());
+    }
+
+    // Removing a child cannot be undone: Enter on the question keeps them.
+    void enterOnAQuestionBeforeARemovalAnswersNo()
+    {
+        QtEditorDialogs dialogs;
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        QVERIFY(!dialogs.confirm(QStringLiteral("Usunąć dziecko „Ola” i cały zapis jego postępów?")));
     }
 
     void aSchoolServerIsKeptOnlyWithoutAPassword()
