@@ -60,6 +60,10 @@ bool keepServerAddress(const QString &address)
 
 bool parseServerAddress(const QString &address, RecordPlace *place, QString *error)
 {
+    if (address.trimmed().isEmpty()) {
+        *error = QStringLiteral("Podaj adres serwera PostgreSQL, np. postgresql://użytkownik@serwer/baza.");
+        return false;
+    }
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme();
     const QString shownAddress = url.isValid() ? url.toString(QUrl::RemovePassword) : QStringLiteral("(błędny adres)");

@@ -51,6 +51,7 @@ TEST(RecordPlace, AnAddressWithAPasswordOrAnythingElseOddIsRefusedAndNotRepeated
     const std::vector<std::pair<const char *, QString>> cases{
         {"postgresql://ola:tajne123@szkola/brelonka", QString::fromUtf8(pgpass)},
         {"postgresql://ola@szkola/brelonka?password=tajne123", QString::fromUtf8(pgpass)},
+        {" ", QStringLiteral("Podaj adres serwera PostgreSQL, np. postgresql://użytkownik@serwer/baza.")},
         {"mysql://szkola/brelonka",
          QStringLiteral("„mysql://szkola/brelonka” nie jest adresem serwera PostgreSQL. Podaj go tak: "
                         "postgresql://użytkownik@serwer/baza (np. ?sslmode=require na końcu).")},
