@@ -107,6 +107,38 @@ int scalar(const RecordPlace &at, const QString &sql)
 }
 
 
+// Ola, in a record made for the test; her id.
+QString olaIn(const RecordPlace &at)
+{
+    RecordDatabase record;
+    EXPECT_TRUE(record.open(at, RecordDatabase::Access::Write)) << record.error().toStdString();
+    const std::optional<Child> ola = record.addChild(QStringLiteral("Ola"));
+    return ola ? ola->id : QString();
+}
+
+// A writer whose messages, told on its own thread, are kept.
+struct TellingWriter {
+    explicit TellingWriter(const RecordPlace &at, std::chrono::milliseconds retryEvery = std::chrono::seconds(3))
+        : writer(
+              at,
+              [this](const QString &message) {
+                  const std::lock_guard lock(mutex);
+                  told.append(message);
+              },
+              retryEvery)
+    {
+    }
+    QStringList toldSoFar()
+    {
+        const std::lock_guard lock(mutex);
+        return told;
+    }
+
+    std::mutex mutex;
+    QStringList told;
+    RecordWriter writer;
+};
+
 class RecordDatabaseTest : public ::testing::TestWithParam<RecordPlace::Kind> {
 protected:
     void SetUp() override
@@ -293,12 +325,7 @@ TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChilds
 
 TEST_P(RecordDatabaseTest, TwoWritersSideBySideLoseNothing)
 {
-    QString childId;
-    {
-        RecordDatabase record;
-        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
-        childId = record.addChild(QStringLiteral("Ola"))->id;
-    }
+    const QString childId = olaIn(place);
     constexpr int kWords = 60;
     std::atomic<int> failures = 0;
     {
@@ -327,16 +354,13 @@ TEST_P(RecordDatabaseTest, AWriterThatCannotWriteSaysSoOnceAndTakesNoMore)
         ASSERT_TRUE(made.open(place, RecordDatabase::Access::Write));
     }
     run("INSERT INTO schema_version (version, applied_ms) VALUES (99, 0)");
-    QStringList told;
-    std::mutex mutex;
-    RecordWriter writer(place, [&](const QString &message) {
-        const std::lock_guard lock(mutex);
-        told.append(message);
-    });
+    TellingWriter telling(place);
+    RecordWriter &writer = telling.writer;
     for (int i = 0; i < 3; ++i)
         writer.append(wordMet(QStringLiteral("w%1").arg(i), QStringLiteral("c"), QStringLiteral("kot"), i));
     writer.waitUntilWritten();
     writer.finish();
+    const QStringList told = telling.toldSoFar();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().contains(QStringLiteral("nowszej wersji"))) << told.front().toStdString();
     EXPECT_EQ(writer.written(), 0);
@@ -344,18 +368,9 @@ TEST_P(RecordDatabaseTest, AWriterThatCannotWriteSaysSoOnceAndTakesNoMore)
 
 TEST_P(RecordDatabaseTest, AFactTheRecordRefusesIsToldOnceAndLeftOutAndTheRestIsWritten)
 {
-    QString childId;
-    {
-        RecordDatabase record;
-        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
-        childId = record.addChild(QStringLiteral("Ola"))->id;
-    }
-    QStringList told;
-    std::mutex mutex;
-    RecordWriter writer(place, [&](const QString &message) {
-        const std::lock_guard lock(mutex);
-        told.append(message);
-    });
+    const QString childId = olaIn(place);
+    TellingWriter telling(place);
+    RecordWriter &writer = telling.writer;
     writer.append(wordMet(QStringLiteral("w1"), childId, QStringLiteral("kot"), 1));
     // Facts of a word never met: the record refuses them.
     writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("nie-ma"), 1, 2));
@@ -363,6 +378,7 @@ TEST_P(RecordDatabaseTest, AFactTheRecordRefusesIsToldOnceAndLeftOutAndTheRestIs
     writer.append(wordMet(QStringLiteral("w2"), childId, QStringLiteral("lis"), 4));
     writer.waitUntilWritten();
     writer.finish();
+    const QStringList told = telling.toldSoFar();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().startsWith(QStringLiteral("Nie można zapisać postępów"))) << told.front().toStdString();
     EXPECT_TRUE(told.front().endsWith(QStringLiteral("tego jednego zapisu nie będzie w dzienniku.")));
@@ -376,21 +392,9 @@ TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesN
 {
     if (GetParam() != RecordPlace::Kind::Server)
         GTEST_SKIP() << "a file has no connection to drop";
-    QString childId;
-    {
-        RecordDatabase record;
-        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
-        childId = record.addChild(QStringLiteral("Ola"))->id;
-    }
-    QStringList told;
-    std::mutex mutex;
-    RecordWriter writer(
-        place,
-        [&](const QString &message) {
-            const std::lock_guard lock(mutex);
-            told.append(message);
-        },
-        std::chrono::milliseconds(50));
+    const QString childId = olaIn(place);
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    RecordWriter &writer = telling.writer;
     writer.append(wordMet(QStringLiteral("w0"), childId, QStringLiteral("kot"), 0));
     writer.waitUntilWritten();
     run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'brelonka'");
@@ -399,6 +403,7 @@ TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesN
     writer.waitUntilWritten();
     EXPECT_EQ(writer.written(), 4);
     EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 4);
+    const QStringList told = telling.toldSoFar();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")))
         << told.front().toStdString();
@@ -412,10 +417,20 @@ INSTANTIATE_TEST_SUITE_P(OnEachDatabase, RecordDatabaseTest,
                          });
 
 // What only a file on this machine can meet.
-TEST(RecordFile, AMissingFileReadIsAnEmptyRecordAndStaysMissing)
-{
+class RecordFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        place.file = folder.file(QStringLiteral("dziennik.sqlite"));
+        place.shown = place.file;
+    }
+
     TempFolder folder;
     RecordPlace place;
+};
+
+TEST_F(RecordFile, AMissingFileReadIsAnEmptyRecordAndStaysMissing)
+{
     place.file = folder.file(QStringLiteral("brelonka/dziennik.sqlite"));
     RecordDatabase record;
     ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
@@ -424,12 +439,8 @@ TEST(RecordFile, AMissingFileReadIsAnEmptyRecordAndStaysMissing)
     EXPECT_TRUE(filesUnder(folder.path()).empty());
 }
 
-TEST(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
+TEST_F(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
 {
-    TempFolder folder;
-    RecordPlace place;
-    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
-    place.shown = place.file;
     const QByteArray garbage(8192, 'x');
     folder.addFile(QStringLiteral("dziennik.sqlite"), garbage);
     RecordDatabase record;
@@ -441,12 +452,8 @@ TEST(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
     EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), garbage);
 }
 
-TEST(RecordFile, AFileLockedByAnotherProgramPastTheWaitIsToldAsBusy)
+TEST_F(RecordFile, AFileLockedByAnotherProgramPastTheWaitIsToldAsBusy)
 {
-    TempFolder folder;
-    RecordPlace place;
-    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
-    place.shown = place.file;
     RecordDatabase record;
     ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
     const QString child = record.addChild(QStringLiteral("Ola"))->id;
@@ -463,11 +470,8 @@ TEST(RecordFile, AFileLockedByAnotherProgramPastTheWaitIsToldAsBusy)
     EXPECT_TRUE(record.append(wordMet(QStringLiteral("w"), child, QStringLiteral("kot"), 1)));
 }
 
-TEST(RecordFile, ARemovedChildsNameAndWordsAreNowhereInTheFilesLeft)
+TEST_F(RecordFile, ARemovedChildsNameAndWordsAreNowhereInTheFilesLeft)
 {
-    TempFolder folder;
-    RecordPlace place;
-    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
     RecordDatabase record;
     ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
     const QString zosia = record.addChild(QStringLiteral("Zosiunia"))->id;
@@ -483,27 +487,11 @@ TEST(RecordFile, ARemovedChildsNameAndWordsAreNowhereInTheFilesLeft)
     }
 }
 
-TEST(RecordFile, AWriterWaitsOutAnotherProgramsLongLockAndLosesNothing)
+TEST_F(RecordFile, AWriterWaitsOutAnotherProgramsLongLockAndLosesNothing)
 {
-    TempFolder folder;
-    RecordPlace place;
-    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
-    place.shown = place.file;
-    QString childId;
-    {
-        RecordDatabase record;
-        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
-        childId = record.addChild(QStringLiteral("Ola"))->id;
-    }
-    QStringList told;
-    std::mutex mutex;
-    RecordWriter writer(
-        place,
-        [&](const QString &message) {
-            const std::lock_guard lock(mutex);
-            told.append(message);
-        },
-        std::chrono::milliseconds(50));
+    const QString childId = olaIn(place);
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    RecordWriter &writer = telling.writer;
     writer.append(wordMet(QStringLiteral("w0"), childId, QStringLiteral("kot"), 0));
     writer.waitUntilWritten();
     QSqlDatabase other = rawConnection(place);
@@ -519,17 +507,14 @@ TEST(RecordFile, AWriterWaitsOutAnotherProgramsLongLockAndLosesNothing)
     closeRaw(other);
     writer.waitUntilWritten();
     EXPECT_EQ(writer.written(), 4);
+    const QStringList told = telling.toldSoFar();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().contains(QStringLiteral("dziennik jest zajęty przez inny program"))) << told.front().toStdString();
     EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")));
 }
 
-TEST(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
+TEST_F(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
 {
-    TempFolder folder;
-    RecordPlace place;
-    place.file = folder.file(QStringLiteral("dziennik.sqlite"));
-    place.shown = place.file;
     {
         RecordDatabase record;
         ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
@@ -557,12 +542,13 @@ TEST(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
         file.seek(row / 4096 * 4096);
         file.write(QByteArray(4096, '\x5a'));
     }
-    QStringList told;
-    RecordWriter writer(place, [&](const QString &message) { told.append(message); });
+    TellingWriter telling(place);
+    RecordWriter &writer = telling.writer;
     writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("w0"), 1, 1));
     writer.waitUntilWritten();
     writer.finish();
     EXPECT_EQ(writer.written(), 0);
+    const QStringList told = telling.toldSoFar();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().contains(QStringLiteral("plik jest uszkodzony"))) << told.front().toStdString();
 }
