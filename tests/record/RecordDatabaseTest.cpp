@@ -594,6 +594,29 @@ TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
                          "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,\r\n"));
 }
 
+TEST(ProgressText, AWordALineInPolishWithItsCountsAndTimeWhenItEnded)
+{
+    WordProgress row;
+    row.child = QStringLiteral("Łucja");
+    row.word = QStringLiteral("żółw");
+    row.picture = QStringLiteral("żółw.jpg");
+    row.metMs = 1'798'862'400'000; // 2027-01-02 04:00 UTC
+    row.utcOffsetS = 3600;
+    row.outcome = WordOutcome::Solved;
+    row.endMs = row.metMs + 12'900;
+    row.wrongOrders = 2;
+    row.wrongPlaces = 1;
+    row.hints = 3;
+    WordProgress open = row;
+    open.outcome = WordOutcome::Unfinished;
+    open.endMs.reset();
+    EXPECT_EQ(progressText({row, open}),
+              QStringLiteral("Łucja, 2027-01-02 05:00: żółw (żółw.jpg) – ułożone; złe ułożenia: 2, sylaby nie na "
+                             "miejscu: 1, podpowiedzi: 3, 12 s\n"
+                             "Łucja, 2027-01-02 05:00: żółw (żółw.jpg) – nieskończone; złe ułożenia: 2, sylaby nie na "
+                             "miejscu: 1, podpowiedzi: 3\n"));
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
