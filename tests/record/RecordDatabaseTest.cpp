@@ -567,19 +567,27 @@ TEST(RecordServer, AServerThatCannotBeReachedIsToldInPolish)
     EXPECT_EQ(record.failure(), RecordDatabase::Failure::Transient);
 }
 
-TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
+// Łucja's żółw, met at 05:00 of her time on 2 January 2027 and ended 12.9 s later.
+WordProgress turtleRow()
 {
     WordProgress row;
-    row.child = QStringLiteral("Łucja, \"Lusia\"");
-    row.folder = QStringLiteral("/gry/źrebię");
+    row.child = QStringLiteral("Łucja");
     row.word = QStringLiteral("żółw");
     row.picture = QStringLiteral("żółw.jpg");
     row.metMs = 1'798'862'400'000; // 2027-01-02 04:00 UTC
     row.utcOffsetS = 3600;
-    row.outcome = WordOutcome::Skipped;
     row.endMs = row.metMs + 12'900;
-    row.wrongOrders = 3;
     row.wrongPlaces = 1;
+    return row;
+}
+
+TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
+{
+    WordProgress row = turtleRow();
+    row.child = QStringLiteral("Łucja, \"Lusia\"");
+    row.folder = QStringLiteral("/gry/źrebię");
+    row.outcome = WordOutcome::Skipped;
+    row.wrongOrders = 3;
     row.hints = 2;
     WordProgress open = row;
     open.child = QStringLiteral("Ola");
@@ -596,16 +604,9 @@ TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
 
 TEST(ProgressText, AWordALineInPolishWithItsCountsAndTimeWhenItEnded)
 {
-    WordProgress row;
-    row.child = QStringLiteral("Łucja");
-    row.word = QStringLiteral("żółw");
-    row.picture = QStringLiteral("żółw.jpg");
-    row.metMs = 1'798'862'400'000; // 2027-01-02 04:00 UTC
-    row.utcOffsetS = 3600;
+    WordProgress row = turtleRow();
     row.outcome = WordOutcome::Solved;
-    row.endMs = row.metMs + 12'900;
     row.wrongOrders = 2;
-    row.wrongPlaces = 1;
     row.hints = 3;
     WordProgress open = row;
     open.outcome = WordOutcome::Unfinished;
