@@ -124,7 +124,11 @@ for _ in $(seq 16); do
     keys Return
     [[ " ${expected[*]} " == *" 0 "* && " ${expected[*]} " == *" 1 "* ]] && break
 done
-sleep 0.5
+# The next word is on the board (met) before the game is told to close.
+for _ in $(seq 50); do
+    [ "$(query "SELECT COUNT(*) FROM word_met")" -gt "${#expected[@]}" ] && break
+    sleep 0.1
+done
 kill -TERM "$app_pid"
 wait "$app_pid" || fail "the game ended with an error after SIGTERM: $(cat "$work/game.log")"
 app_pid=
