@@ -83,13 +83,6 @@ constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "wor
 constexpr std::array kChildColours{"#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa",
                                    "#00acc1", "#f4511e", "#6d4c41", "#3949ab", "#c0ca33"};
 
-QCollator polishCollator()
-{
-    QCollator polish{QLocale(QLocale::Polish, QLocale::Poland)};
-    polish.setCaseSensitivity(Qt::CaseInsensitive);
-    return polish;
-}
-
 QString nameKeyOf(const QString &name)
 {
     return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
@@ -640,6 +633,30 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
         return polish.compare(a.child, b.child) < 0;
     });
     return rows;
+}
+
+std::optional<QList<Counted>> RecordDatabase::misplacedSyllables(const QString &childName)
+{
+    QList<Counted> counts;
+    if (!isOpen() || m_version == 0)
+        return m_error.isEmpty() || m_version == 0 ? std::optional(counts) : std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT p.syllable, COUNT(*) FROM wrong_place p"
+                                 " JOIN word_met w ON w.id = p.word_id JOIN child c ON c.id = w.child_id"
+                                 " WHERE c.name_key = :key GROUP BY p.syllable"));
+    query.bindValue(QStringLiteral(":key"), nameKeyOf(childName));
+    if (!query.exec()) {
+        failWith(QStringLiteral("Nie można odczytać postępów"), query.lastError());
+        return std::nullopt;
+    }
+    while (query.next())
+        counts.append({query.value(0).toString(), query.value(1).toInt()});
+    const QCollator polish = polishCollator();
+    std::sort(counts.begin(), counts.end(), [&polish](const Counted &a, const Counted &b) {
+        return a.count != b.count ? a.count > b.count : polish.compare(a.text, b.text) < 0;
+    });
+    return counts;
 }
 
 } // namespace brelonka

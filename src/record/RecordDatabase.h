@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/RecordPlace.h"
+#include "record/WordProgress.h"
 #include "seams/Record.h"
 
 #include <QList>
@@ -14,22 +15,6 @@
 #include <optional>
 
 namespace brelonka {
-
-// One word a child met, as the record tells it: every count is counted by
-// the query from the facts, none is kept beside them.
-struct WordProgress {
-    QString child;
-    QString folder;
-    QString word;
-    QString picture;
-    qint64 metMs = 0;
-    int utcOffsetS = 0;
-    WordOutcome outcome = WordOutcome::Unfinished;
-    std::optional<qint64> endMs;
-    int wrongOrders = 0;
-    int wrongPlaces = 0;
-    int hints = 0;
-};
 
 // The record on one connection of the calling thread: a SQLite file or a
 // PostgreSQL server, the same SQL on both. Opening runs the numbered
@@ -91,6 +76,9 @@ public:
 
     // Every word met, of one child (by name) or of all, in the order met.
     std::optional<QList<WordProgress>> progress(const QString &childName = {});
+    // How often each syllable of one child (by name) lay where it cannot
+    // stand, the most often first.
+    std::optional<QList<Counted>> misplacedSyllables(const QString &childName);
 
 private:
     bool fail(const QString &what);

@@ -296,6 +296,35 @@ TEST_P(RecordDatabaseTest, EachWordMetIsARowWhoseCountsAreCountedFromItsFacts)
     EXPECT_EQ(record.progress(QStringLiteral("Ela"))->size(), 0);
 }
 
+TEST_P(RecordDatabaseTest, TheSyllablesOutOfPlaceAreCountedForTheirChildAloneTheMostOftenFirst)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString ola = record.addChild(QStringLiteral("Ola"))->id;
+    const QString ala = record.addChild(QStringLiteral("Ala"))->id;
+    int step = 0;
+    const auto misplaced = [&](const QString &wordId, const char *syllable) {
+        ++step;
+        Fact fact = factOf(Fact::Kind::WrongPlace, wordId, step, 1'000 + step);
+        fact.syllable = QString::fromUtf8(syllable);
+        fact.place = 1;
+        ASSERT_TRUE(record.append(fact)) << record.error().toStdString();
+    };
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("w1"), ola, QStringLiteral("buty"), 1'000)));
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("w2"), ola, QStringLiteral("buty"), 2'000)));
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("w3"), ala, QStringLiteral("buty"), 3'000)));
+    misplaced(QStringLiteral("w1"), "zo");
+    misplaced(QStringLiteral("w1"), "bu");
+    misplaced(QStringLiteral("w2"), "bu");
+    misplaced(QStringLiteral("w2"), "ła");
+    misplaced(QStringLiteral("w3"), "ty");
+
+    EXPECT_EQ(record.misplacedSyllables(QStringLiteral("ola")),
+              (QList<Counted>{{QStringLiteral("bu"), 2}, {QStringLiteral("ła"), 1}, {QStringLiteral("zo"), 1}}));
+    EXPECT_EQ(record.misplacedSyllables(QStringLiteral("Ala")), (QList<Counted>{{QStringLiteral("ty"), 1}}));
+    EXPECT_EQ(record.misplacedSyllables(QStringLiteral("Ela")), QList<Counted>{});
+}
+
 TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChildsRow)
 {
     RecordDatabase record;

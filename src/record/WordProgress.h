@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "seams/Record.h"
+
+#include <QCollator>
+#include <QString>
+
+#include <optional>
+
+namespace brelonka {
+
+// One word a child met, as the record tells it: every count is counted by
+// the query from the facts, none is kept beside them.
+struct WordProgress {
+    QString child;
+    QString folder;
+    QString word;
+    QString picture;
+    qint64 metMs = 0;
+    int utcOffsetS = 0;
+    WordOutcome outcome = WordOutcome::Unfinished;
+    std::optional<qint64> endMs;
+    int wrongOrders = 0;
+    int wrongPlaces = 0;
+    int hints = 0;
+};
+
+// A text and how many times the record holds it.
+struct Counted {
+    QString text;
+    int count = 0;
+    friend bool operator==(const Counted &, const Counted &) = default;
+};
+
+// Names, words and syllables in the order a Polish reader expects them.
+QCollator polishCollator();
+
+} // namespace brelonka
