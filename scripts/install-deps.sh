@@ -15,6 +15,9 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     # The children's record: SQLite on this machine, a school's PostgreSQL.
     libqt6sql6-sqlite libqt6sql6-psql
+    # A child's progress in charts, in the editor and in the printed report.
+    # (Debian's Qt Charts finds its OpenGL module only with that module's headers.)
+    qt6-charts-dev libqt6opengl6-dev
     # The game's icon in the about window.
     qt6-svg-dev
     # The toolkit's own words in the dialogs (Tak, Anuluj) in Polish.
@@ -75,6 +78,8 @@ if [ "${1:-}" = "--test" ]; then
         # A real PostgreSQL server for a classroom's record, and SQLite's own
         # check of a record's file.
         postgresql sqlite3
+        # Reading back the text of a progress report in PDF.
+        poppler-utils
     )
 fi
 

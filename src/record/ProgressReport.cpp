@@ -6,8 +6,11 @@
 #include "record/RecordKeys.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <cmath>
 
 namespace brelonka {
 
@@ -72,6 +75,153 @@ QString progressText(const QList<WordProgress> &rows)
         text += line + QLatin1Char('\n');
     }
     return text;
+}
+
+namespace {
+
+const QLocale &polish()
+{
+    static const QLocale locale(QLocale::Polish, QLocale::Poland);
+    return locale;
+}
+
+QString timesText(int count)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("raz") : QStringLiteral("razy"));
+}
+
+QString shareText(int part, int whole)
+{
+    return whole == 0 ? QString() : QStringLiteral(" (%1%)").arg(qRound(100.0 * part / whole));
+}
+
+// One figure of the summary: a count, or the time a word takes.
+struct SummaryRow {
+    const char16_t *label;
+    int PeriodFigures::*count; // null: the median time
+    bool share;                // with its share of the words met
+};
+constexpr std::array kSummaryRows{
+    SummaryRow{u"Dni gry", &PeriodFigures::days, false},
+    SummaryRow{u"Słowa spotkane", &PeriodFigures::met, false},
+    SummaryRow{u"Słowa ułożone", &PeriodFigures::solved, true},
+    SummaryRow{u"Ułożone za pierwszym razem", &PeriodFigures::firstTry, true},
+    SummaryRow{u"Czas ułożenia słowa (mediana)", nullptr, false},
+};
+
+QString countText(const SummaryRow &row, const PeriodFigures &period)
+{
+    const int count = period.*row.count;
+    return QString::number(count) + (row.share ? shareText(count, period.met) : QString());
+}
+
+QString weeklyText(const SummaryRow &row, const PeriodFigures &period)
+{
+    if (period.weeks == 0)
+        return QStringLiteral("—");
+    if (!row.count)
+        return durationText(period.medianSolveMs);
+    const int count = period.*row.count;
+    return polish().toString(static_cast<double>(count) / period.weeks, 'f', 1)
+           + (row.share ? shareText(count, period.met) : QString());
+}
+
+QVariant number(int value)
+{
+    return value;
+}
+
+QVariant seconds(std::optional<qint64> ms)
+{
+    return ms ? QVariant(std::round(static_cast<double>(*ms) / 100.0) / 10.0) : QVariant();
+}
+
+} // namespace
+
+std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today)
+{
+    std::optional<QList<WordProgress>> words = record.progress(childName);
+    if (!words)
+        return std::nullopt;
+    std::optional<QList<Counted>> syllables = record.misplacedSyllables(childName);
+    if (!syllables)
+        return std::nullopt;
+    return ProgressFigures(*words, std::move(*syllables), today);
+}
+
+QStringList summaryHeaders()
+{
+    return {QString(), QStringLiteral("Ten tydzień"),
+            QStringLiteral("Wcześniej, średnio na tydzień"), QStringLiteral("Od początku")};
+}
+
+QList<SummaryLine> progressSummary(const ProgressFigures &figures)
+{
+    QList<SummaryLine> lines;
+    for (const SummaryRow &row : kSummaryRows) {
+        SummaryLine line{QString::fromUtf16(row.label), {}, weeklyText(row, figures.weeksBefore()), {}};
+        line.thisWeek = row.count ? countText(row, figures.thisWeek()) : durationText(figures.thisWeek().medianSolveMs);
+        line.all = row.count ? countText(row, figures.all()) : durationText(figures.all().medianSolveMs);
+        lines.append(line);
+    }
+    return lines;
+}
+
+const std::array<WordColumn, 9> kWordColumns{{
+    {u"Słowo", u"Słowo z obrazka", [](const WordFigures &w) { return QVariant(w.word); }},
+    {u"Spotkane", u"Ile razy dziecko spotkało to słowo", [](const WordFigures &w) { return number(w.met); }},
+    {u"Ułożone", u"Ile razy je ułożyło", [](const WordFigures &w) { return number(w.solved); }},
+    {u"Za pierwszym razem", u"Ułożone bez złego ułożenia, sylaby nie na miejscu i podpowiedzi",
+     [](const WordFigures &w) { return number(w.firstTry); }},
+    {u"Pominięte", u"Ile razy je pominęło", [](const WordFigures &w) { return number(w.skipped); }},
+    {u"Złe ułożenia", u"Ile razy ułożyło wszystkie sylaby w złej kolejności",
+     [](const WordFigures &w) { return number(w.wrongOrders); }},
+    {u"Sylaby nie na miejscu", u"Ile razy położyło sylabę tam, gdzie nie może stać",
+     [](const WordFigures &w) { return number(w.wrongPlaces); }},
+    {u"Podpowiedzi", u"Ile razy skorzystało z podpowiedzi", [](const WordFigures &w) { return number(w.hints); }},
+    {u"Czas (s)", u"Czas ułożenia słowa w sekundach: środkowy z ułożonych",
+     [](const WordFigures &w) { return seconds(w.medianSolveMs); }},
+}};
+
+QString playedText(const ProgressFigures &figures)
+{
+    const PeriodFigures &all = figures.all();
+    if (all.met == 0)
+        return QStringLiteral("Jeszcze nie grało: w dzienniku nie ma żadnego słowa tego dziecka.");
+    return QStringLiteral("Gra od %1 do %2. Dni gry: %3, słowa spotkane: %4, ułożone: %5.")
+        .arg(dateText(figures.firstDay()), dateText(figures.lastDay()))
+        .arg(all.days)
+        .arg(all.met)
+        .arg(all.solved);
+}
+
+QString hardWordText(const WordFigures &word)
+{
+    return QStringLiteral("%1: złe ułożenia %2, podpowiedzi %3 (spotkane %4)")
+        .arg(word.word)
+        .arg(word.wrongOrders)
+        .arg(word.hints)
+        .arg(timesText(word.met));
+}
+
+QString countedText(const Counted &counted)
+{
+    return QStringLiteral("%1: %2").arg(counted.text, timesText(counted.count));
+}
+
+QString durationText(std::optional<qint64> ms)
+{
+    if (!ms)
+        return QStringLiteral("—");
+    const qint64 total = (*ms + 500) / 1000;
+    if (total < 60)
+        return QStringLiteral("%1 s").arg(total);
+    return QStringLiteral("%1 min %2 s").arg(total / 60).arg(total % 60);
+}
+
+QString dateText(QDate day)
+{
+    return polish().toString(day, QStringLiteral("d MMMM yyyy"));
 }
 
 } // namespace brelonka

@@ -3,11 +3,16 @@
 
 #pragma once
 
+#include "record/ProgressFigures.h"
 #include "record/RecordDatabase.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
 
 namespace brelonka {
 
@@ -20,5 +25,41 @@ QByteArray progressCsv(const QList<WordProgress> &rows);
 
 // The same rows as lines a parent reads.
 QString progressText(const QList<WordProgress> &rows);
+
+// The figures of one child (by name) from the record; empty, with the
+// record's error, when it cannot be read.
+std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today);
+
+// A child's figures as a parent reads them: a line per figure, this week
+// against the weeks before (on average a week) and since the first game.
+struct SummaryLine {
+    QString label;
+    QString thisWeek;
+    QString weeksBefore;
+    QString all;
+};
+QStringList summaryHeaders();
+QList<SummaryLine> progressSummary(const ProgressFigures &figures);
+
+// The columns of the table of words: a number sorts as a number.
+struct WordColumn {
+    const char16_t *header;
+    const char16_t *tooltip;
+    QVariant (*value)(const WordFigures &);
+};
+extern const std::array<WordColumn, 9> kWordColumns;
+
+// "Gra od 1 września 2026 do 2 stycznia 2027. Dni gry: 3, ...", or that the
+// child has not played yet.
+QString playedText(const ProgressFigures &figures);
+
+// "kot: złe ułożenia 3, podpowiedzi 1 (spotkane 2 razy)"
+QString hardWordText(const WordFigures &word);
+// "bu: 5 razy"
+QString countedText(const Counted &counted);
+// 75 s as "1 min 15 s"; "—" for no time.
+QString durationText(std::optional<qint64> ms);
+// A date as Polish prose: "2 stycznia 2027".
+QString dateText(QDate day);
 
 } // namespace brelonka

@@ -14,9 +14,10 @@ layers=(seams catalogue board sound game record qt windows app)
 rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
-    [content]="seams catalogue record"
+    [progress]="seams catalogue record"
+    [content]="seams catalogue record progress"
     [syllables]="seams catalogue"
-    [editor]="seams catalogue record qt content"
+    [editor]="seams catalogue record qt content progress"
     [bench]="seams catalogue board sound game record qt"
 )
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "record/ProgressFigures.h"
+#include "record/ProgressReport.h"
 
 #include "fakes/QtPrinters.h"
 
@@ -195,4 +196,46 @@ TEST(ProgressFigures, TheSyllablesOutOfPlaceAreTheRecordsOwnCountsCutToTheNumber
     const ProgressFigures figures({}, counted, kWednesday);
     EXPECT_EQ(figures.misplacedSyllables(2), counted.mid(0, 2));
     EXPECT_EQ(figures.misplacedSyllables(10), counted);
+}
+
+TEST(ProgressSummary, ThisWeekAgainstTheWeeksBeforeOnAverageAndEverythingInPolishNumbers)
+{
+    const QList<WordProgress> words{
+        met("kot", "2027-01-05T10:00:00", WordOutcome::Solved, 75'000),
+        withTrouble(met("kot", "2027-01-05T10:02:00"), 1, 0, 0),
+        met("koza", "2026-12-28T10:00:00"),
+        met("koza", "2026-12-29T10:00:00"),
+        met("koza", "2026-12-21T10:00:00", WordOutcome::Skipped),
+    };
+    const QList<SummaryLine> lines = progressSummary(ProgressFigures(words, {}, kWednesday));
+    ASSERT_EQ(lines.size(), 5);
+    // Two weeks before: 3 days, 3 words, 2 solved at the first try.
+    const QStringList expected[]{
+        {"Dni gry", "1", "1,5", "4"},
+        {"Słowa spotkane", "2", "1,5", "5"},
+        {"Słowa ułożone", "2 (100%)", "1,0 (67%)", "4 (80%)"},
+        {"Ułożone za pierwszym razem", "1 (50%)", "1,0 (67%)", "3 (60%)"},
+        {"Czas ułożenia słowa (mediana)", "43 s", "10 s", "10 s"}, // 42.5 s rounds up
+    };
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ((QStringList{lines[i].label, lines[i].thisWeek, lines[i].weeksBefore, lines[i].all}), expected[i]);
+
+    const QList<SummaryLine> firstWeek = progressSummary(ProgressFigures({words[0]}, {}, kWednesday));
+    EXPECT_EQ(firstWeek[1].weeksBefore, QStringLiteral("—"));
+    EXPECT_EQ(firstWeek[4].thisWeek, QStringLiteral("1 min 15 s"));
+}
+
+TEST(ProgressSummary, LinesOfHardWordsSyllablesTimesAndDates)
+{
+    WordFigures kot;
+    kot.word = QStringLiteral("kot");
+    kot.met = 1;
+    kot.wrongOrders = 3;
+    kot.hints = 2;
+    EXPECT_EQ(hardWordText(kot), QStringLiteral("kot: złe ułożenia 3, podpowiedzi 2 (spotkane 1 raz)"));
+    EXPECT_EQ(countedText({QStringLiteral("żó"), 5}), QStringLiteral("żó: 5 razy"));
+    EXPECT_EQ(durationText(59'499), QStringLiteral("59 s"));
+    EXPECT_EQ(durationText(59'500), QStringLiteral("1 min 0 s"));
+    EXPECT_EQ(durationText(std::nullopt), QStringLiteral("—"));
+    EXPECT_EQ(dateText(QDate(2027, 1, 2)), QStringLiteral("2 stycznia 2027"));
 }

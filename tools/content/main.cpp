@@ -12,15 +12,19 @@
 #include "content/GameFolder.h"
 #include "content/SetBuilder.h"
 #include "content/Voice.h"
+#include "progress/ProgressPdf.h"
 #include "record/ProgressReport.h"
 #include "record/RecordDatabase.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 using namespace brelonka;
 
@@ -35,6 +39,7 @@ CommandLine commandLine()
           QStringLiteral("fill ") + pictures + QStringLiteral("KATALOG_GRY"),
           QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
           QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
+          QStringLiteral("report --child IMIĘ -o PLIK.pdf [--database ADRES]"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
                         "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
@@ -57,18 +62,25 @@ CommandLine commandLine()
             {QStringLiteral("progress"),
              QStringLiteral("Wypisuje postępy dzieci: każde słowo, które dziecko spotkało w grze, z wynikiem "
                             "(ułożone, pominięte, nieskończone), liczbą złych ułożeń, sylab położonych nie na swoim "
-                            "miejscu i podpowiedzi.")}}}}},
+                            "miejscu i podpowiedzi.")},
+            {QStringLiteral("report"),
+             QStringLiteral("Tworzy raport postępów dziecka na jedną stronę A4 (PDF) na zebranie z rodzicami: "
+                            "podsumowanie tygodnia, wykresy, najtrudniejsze słowa i sylaby. Plik, który już jest, "
+                            "zastępuje tylko po pytaniu.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
           QStringLiteral("KATALOG_OBRAZKÓW")},
-         {{QStringLiteral("child")}, QStringLiteral("Tylko postępy dziecka o tym imieniu (dla progress)."),
+         {{QStringLiteral("child")},
+          QStringLiteral("Tylko postępy dziecka o tym imieniu (dla progress); dziecko z raportu (dla report)."),
           QStringLiteral("IMIĘ")},
+         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Plik raportu PDF (dla report)."),
+          QStringLiteral("PLIK.pdf")},
          {{QStringLiteral("csv")},
           QStringLiteral("Postępy jako CSV dla arkusza kalkulacyjnego: wiersz nagłówka, przecinki, UTF-8 (dla "
                          "progress)."),
           {}},
          {{QStringLiteral("database")},
-          QStringLiteral("Postępy z serwera PostgreSQL szkoły, np. postgresql://nauczyciel@serwer/brelonka; hasło "
+          QStringLiteral("Postępy z serwera PostgreSQL szkoły (dla progress i report), np. postgresql://nauczyciel@serwer/brelonka; hasło "
                          "z pliku ~/.pgpass."),
           QStringLiteral("ADRES")}});
 }
@@ -179,26 +191,85 @@ int makeNew(const QString &folder)
     return 0;
 }
 
-int progress(const CommandLine &parser)
+// The record named by --database (or kept), open to read, and the child named
+// by --child in it; the exit code when either is wrong, told.
+std::optional<int> openRecord(const CommandLine &parser, RecordDatabase &database, std::optional<Child> *child)
 {
     RecordPlace place;
     if (QString error; !recordPlaceOf(parser.value(QStringLiteral("database")), &place, &error))
         return usage(parser, error);
-    RecordDatabase database;
+    const QString name = parser.value(QStringLiteral("child"));
+    if (parser.isSet(QStringLiteral("child"))) {
+        if (const QString problem = childNameProblem(name); !problem.isEmpty())
+            return usage(parser, problem);
+    }
     if (!database.open(place, RecordDatabase::Access::Read)) {
         err(database.error());
         return 1;
     }
-    const QString child = parser.value(QStringLiteral("child"));
     if (parser.isSet(QStringLiteral("child"))) {
-        if (const QString problem = childNameProblem(child); !problem.isEmpty())
-            return usage(parser, problem);
+        *child = database.childNamed(name);
+        if (!*child) {
+            err(database.error().isEmpty() ? QStringLiteral("Nie ma dziecka o imieniu „%1”.").arg(name.trimmed())
+                                           : database.error());
+            return 1;
+        }
     }
-    if (parser.isSet(QStringLiteral("child")) && !database.childNamed(child)) {
-        err(database.error().isEmpty() ? QStringLiteral("Nie ma dziecka o imieniu „%1”.").arg(child.trimmed())
-                                       : database.error());
+    return std::nullopt;
+}
+
+// Asks on the terminal before a file is replaced; never without one.
+bool mayReplace(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    if (!isatty(fileno(stdin))) {
+        err(QStringLiteral("Plik %1 już jest. Bez pytania go nie zastąpię: usuń go albo podaj inną nazwę.")
+                .arg(path));
+        return false;
+    }
+    std::fputs(qPrintable(QStringLiteral("Plik %1 już jest. Zastąpić go? [t/N] ").arg(path)), stderr);
+    char answer[16] = {};
+    if (!std::fgets(answer, sizeof answer, stdin))
+        return false;
+    return answer[0] == 't' || answer[0] == 'T';
+}
+
+int report(const CommandLine &parser)
+{
+    if (!parser.isSet(QStringLiteral("child")))
+        return usage(parser, QStringLiteral("Podaj dziecko: report --child IMIĘ -o PLIK.pdf."));
+    const QString path = parser.value(QStringLiteral("output"));
+    if (path.isEmpty())
+        return usage(parser, QStringLiteral("Podaj plik raportu: report --child IMIĘ -o PLIK.pdf."));
+    if (QFileInfo(path).isDir())
+        return usage(parser, QStringLiteral("%1 to katalog; podaj plik raportu, np. %1/raport.pdf.").arg(path));
+    RecordDatabase database;
+    std::optional<Child> child;
+    if (const std::optional<int> failed = openRecord(parser, database, &child))
+        return *failed;
+    const std::optional<ProgressFigures> figures = readProgress(database, child->name, QDate::currentDate());
+    if (!figures) {
+        err(database.error());
         return 1;
     }
+    if (!mayReplace(path))
+        return 1;
+    if (QString error; !saveProgressPdf(path, child->name, *figures, QDate::currentDate(), &error)) {
+        err(error);
+        return 1;
+    }
+    out(QStringLiteral("Raport postępów dziecka „%1” zapisany w pliku %2.").arg(child->name, path));
+    return 0;
+}
+
+int progress(const CommandLine &parser)
+{
+    RecordDatabase database;
+    std::optional<Child> named;
+    if (const std::optional<int> failed = openRecord(parser, database, &named))
+        return *failed;
+    const QString child = parser.value(QStringLiteral("child"));
     const std::optional<QList<WordProgress>> rows = database.progress(child);
     if (!rows) {
         err(database.error());
@@ -238,20 +309,36 @@ int main(int argc, char *argv[])
     }
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
-        return usage(parser, QStringLiteral("Podaj polecenie: new, check, fill, build, split albo progress."));
+        return usage(parser,
+                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, progress albo report."));
     const QString command = args.takeFirst();
     const QString pictures = parser.value(QStringLiteral("pictures"));
     const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
     if (!pictures.isEmpty() && !folderCommand)
         return usage(parser, QStringLiteral("Opcja --pictures działa tylko z check i fill."));
+    // The options of the record's commands, each with the commands it serves.
+    struct RecordOption {
+        const char *name;
+        bool progress;
+        bool report;
+        const char16_t *serves;
+    };
+    const RecordOption recordOptions[]{{"child", true, true, u"progress i report"},
+                                       {"database", true, true, u"progress i report"},
+                                       {"csv", true, false, u"progress"},
+                                       {"output", false, true, u"report"}};
     const bool progressCommand = command == QLatin1String("progress");
-    for (const char *option : {"child", "csv", "database"}) {
-        if (parser.isSet(QLatin1String(option)) && !progressCommand)
-            return usage(parser, QStringLiteral("Opcja --%1 działa tylko z progress.").arg(QLatin1String(option)));
+    const bool reportCommand = command == QLatin1String("report");
+    for (const RecordOption &option : recordOptions) {
+        if (parser.isSet(QLatin1String(option.name)) && !(progressCommand && option.progress)
+            && !(reportCommand && option.report))
+            return usage(parser, QStringLiteral("Opcja --%1 działa tylko z %2.")
+                                     .arg(QLatin1String(option.name), QString::fromUtf16(option.serves)));
     }
+    if ((progressCommand || reportCommand) && !args.isEmpty())
+        return usage(parser,
+                     QStringLiteral("Polecenie %1 nie bierze argumentów: %2.").arg(command, args.join(u' ')));
     if (progressCommand) {
-        if (!args.isEmpty())
-            return usage(parser, QStringLiteral("Polecenie progress nie bierze argumentów: %1.").arg(args.join(u' ')));
         const QCoreApplication core(argc, argv);
         return progress(parser);
     }
@@ -259,7 +346,11 @@ int main(int argc, char *argv[])
     // Pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The report's charts are widgets, drawn on no screen.
+    const std::unique_ptr<QGuiApplication> app = reportCommand ? std::make_unique<QApplication>(argc, argv)
+                                                               : std::make_unique<QGuiApplication>(argc, argv);
+    if (reportCommand)
+        return report(parser);
 
     if (command == QLatin1String("split"))
         return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa do podziału.")) : split(args);

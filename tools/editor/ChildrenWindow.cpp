@@ -51,6 +51,19 @@ QIcon swatch(const QString &colour)
 
 } // namespace
 
+QString childRemovalQuestion(const QString &name)
+{
+    return QStringLiteral("Usunąć dziecko „%1” i cały zapis jego postępów? Tego nie da się cofnąć.").arg(name);
+}
+
+void removeEmptyRecordFile(const RecordPlace &place)
+{
+    if (place.isServer())
+        return;
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(place.file + QLatin1String(suffix));
+}
+
 ChildrenWindow::ChildrenWindow(EditorDialogs &dialogs, QString givenAddress, QWidget *parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
@@ -245,22 +258,17 @@ void ChildrenWindow::removeChild()
     if (!child)
         return;
     const Child removed = *child;
-    if (!m_dialogs.confirm(QStringLiteral("Usunąć dziecko „%1” i cały zapis jego postępów? Tego nie da się cofnąć.")
-                               .arg(removed.name))
-        || !openToWrite())
+    if (!m_dialogs.confirm(childRemovalQuestion(removed.name)) || !openToWrite())
         return;
     if (!m_record->removeChild(removed.id)) {
         m_dialogs.tell(m_record->error());
         return;
     }
     showChildren();
-    // With nobody left, the file goes too: a game that starts then finds no
-    // record, opens no database and plays for nobody in particular.
-    if (m_children.isEmpty() && !m_place.isServer()) {
+    if (m_children.isEmpty()) {
         m_record.reset();
         m_writing = false;
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(m_place.file + QLatin1String(suffix));
+        removeEmptyRecordFile(m_place);
     }
 }
 

@@ -20,6 +20,13 @@ namespace brelonka {
 class EditorDialogs;
 class RecordDatabase;
 
+// The question asked before a child goes with their whole record.
+QString childRemovalQuestion(const QString &name);
+// A record file with nobody left in it goes too, with SQLite's files beside
+// it: a game that starts then finds no record, opens no database and plays
+// for nobody in particular. Every connection to it must be closed.
+void removeEmptyRecordFile(const RecordPlace &place);
+
 // "Dzieci": the children who play, each with a name and a colour, added,
 // renamed, recoloured and removed with their whole record after a question;
 // and the school's server, when a teacher keeps the record there. Opening

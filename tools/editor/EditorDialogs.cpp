@@ -78,4 +78,10 @@ void QtEditorDialogs::tell(const QString &text)
     QMessageBox::information(m_parent, kTitle, keepQuotedWordsWhole(text));
 }
 
+QString QtEditorDialogs::chooseSaveFile(const QString &title, const QString &suggested, const QString &filter)
+{
+    // The dialog asks before it lets a file already there be chosen.
+    return QFileDialog::getSaveFileName(m_parent, title, suggested, filter);
+}
+
 } // namespace brelonka

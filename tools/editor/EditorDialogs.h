@@ -30,6 +30,9 @@ public:
     virtual void tell(const QString &text) = 0;
     // A colour as #rrggbb, starting from `start`; nothing when cancelled.
     virtual std::optional<QString> chooseColour(const QString &start) = 0;
+    // Where to save a file, from the suggested path; a file already there is
+    // chosen only after the parent agreed to replace it. Empty when cancelled.
+    virtual QString chooseSaveFile(const QString &title, const QString &suggested, const QString &filter) = 0;
 };
 
 class QtEditorDialogs final : public EditorDialogs {
@@ -47,6 +50,7 @@ public:
     std::optional<int> choose(const QString &question, const QStringList &answers) override;
     void tell(const QString &text) override;
     std::optional<QString> chooseColour(const QString &start) override;
+    QString chooseSaveFile(const QString &title, const QString &suggested, const QString &filter) override;
 
 private:
     QWidget *m_parent;

@@ -36,6 +36,7 @@ public:
     std::optional<int> choose(const QString &, const QStringList &) override { return {}; }
     void tell(const QString &text) override { told.append(text); }
     std::optional<QString> chooseColour(const QString &) override { return {}; }
+    QString chooseSaveFile(const QString &, const QString &, const QString &) override { return {}; }
     QStringList told;
 };
 

@@ -51,7 +51,15 @@ public:
         return colour;
     }
 
+    QString chooseSaveFile(const QString &, const QString &suggested, const QString &) override
+    {
+        suggestedFiles.append(suggested);
+        return take(saveFiles);
+    }
+
     std::deque<QString> folders;
+    std::deque<QString> saveFiles;
+    QStringList suggestedFiles;
     std::deque<std::optional<int>> choices;
     std::deque<QString> images;
     std::deque<std::optional<QString>> texts;
