@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/ChildrenWindow.h"
+#include "editor/ProgressWindow.h"
 
 #include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
@@ -88,6 +89,12 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
     children->setToolTip(QStringLiteral("Dzieci, które grają, i zapis ich postępów"));
     connect(children, &QPushButton::clicked, this, &EditorWindow::showChildren);
     top->addWidget(children);
+    auto *progress = new QPushButton(QStringLiteral("Postępy…"), central);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setToolTip(QStringLiteral("Jak idzie każdemu dziecku: wykresy, najtrudniejsze słowa i sylaby, raport "
+                                        "do wydruku"));
+    connect(progress, &QPushButton::clicked, this, &EditorWindow::showProgress);
+    top->addWidget(progress);
 
     auto *middle = new QHBoxLayout;
     m_list = new QTreeWidget(central);
@@ -178,6 +185,12 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::showChildren()
 {
     ChildrenWindow window(m_dialogs, m_databaseAddress, this);
+    window.exec();
+}
+
+void EditorWindow::showProgress()
+{
+    ProgressWindow window(m_dialogs, m_databaseAddress, QDate::currentDate(), this);
     window.exec();
 }
 

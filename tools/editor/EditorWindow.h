@@ -46,6 +46,8 @@ public:
     void setDatabaseAddress(const QString &address) { m_databaseAddress = address; }
     // "Dzieci…": the children who play and their record.
     void showChildren();
+    // "Postępy…": how each child is doing.
+    void showProgress();
     // Opens a game folder and remembers it for the next start.
     bool openFolder(const QString &root);
     const EditorFolder &folder() const { return m_folder; }

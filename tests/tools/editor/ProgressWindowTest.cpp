@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editor/ProgressWindow.h"
+
+#include "fakes/TempFolder.h"
+#include "record/RecordDatabase.h"
+#include "tools/editor/ScriptedDialogs.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+const QDate kWednesday(2027, 1, 6); // its week starts on Monday 4 January
+
+// A record on a scratch folder, or on the test's PostgreSQL server, emptied,
+// with children and words written as the game writes them.
+struct RecordOnScratch {
+    RecordOnScratch()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("dane"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("ustawienia"))));
+    }
+    // False when the server row has no server to run on.
+    bool on(const QString &where)
+    {
+        if (where == QLatin1String("server")) {
+            QFile url(qEnvironmentVariable("BRELONKA_TEST_POSTGRES"));
+            if (!url.open(QIODevice::ReadOnly))
+                return false;
+            address = QString::fromUtf8(url.readAll()).trimmed();
+        }
+        QString error;
+        recordPlaceOf(address, &place, &error);
+        RecordDatabase record;
+        if (!record.open(place, RecordDatabase::Access::Write))
+            return false;
+        for (const Child &child : *record.children())
+            record.removeChild(child.id);
+        return true;
+    }
+    QString addChild(const char *name)
+    {
+        RecordDatabase record;
+        record.open(place, RecordDatabase::Access::Write);
+        return record.addChild(QString::fromUtf8(name))->id;
+    }
+    // A word met at a local time of Warsaw's winter, with what happened to it.
+    void word(const QString &child, const char *word, const char *localTime, WordOutcome outcome, int seconds,
+              int wrongOrders = 0, const char *misplaced = nullptr, int hints = 0)
+    {
+        RecordDatabase record;
+        QVERIFY(record.open(place, RecordDatabase::Access::Write));
+        const QDateTime local = QDateTime::fromString(QString::fromLatin1(localTime), Qt::ISODate);
+        Fact fact;
+        fact.wordId = QStringLiteral("w%1").arg(++m_words);
+        fact.childId = child;
+        fact.kind = Fact::Kind::WordMet;
+        fact.folder = QStringLiteral("/gry/Zasoby");
+        fact.word = QString::fromUtf8(word);
+        fact.picture = fact.word + QStringLiteral(".jpg");
+        fact.atMs = QDateTime(local.date(), local.time(), QTimeZone(3600)).toMSecsSinceEpoch();
+        fact.utcOffsetS = 3600;
+        QVERIFY(record.append(fact));
+        const qint64 met = fact.atMs;
+        const auto next = [&](Fact::Kind kind) {
+            ++fact.step;
+            fact.kind = kind;
+            fact.atMs += 1000;
+        };
+        for (int i = 0; i < wrongOrders; ++i) {
+            next(Fact::Kind::WrongOrder);
+            QVERIFY(record.append(fact));
+        }
+        if (misplaced) {
+            next(Fact::Kind::WrongPlace);
+            fact.syllable = QString::fromUtf8(misplaced);
+            fact.place = 1;
+            QVERIFY(record.append(fact));
+        }
+        for (int i = 0; i < hints; ++i) {
+            next(Fact::Kind::HintUsed);
+            fact.hint = Hint::SpokenWord;
+            QVERIFY(record.append(fact));
+        }
+        if (outcome != WordOutcome::Unfinished) {
+            next(Fact::Kind::WordEnded);
+            fact.outcome = outcome;
+            fact.atMs = met + seconds * 1000;
+            QVERIFY(record.append(fact));
+        }
+    }
+    // Łucja: this week "żaba" after a wrong order, a syllable out of place
+    // and a hint, and "kot" at the first try; the week before, "żaba"
+    // skipped. Ola's word is hers alone.
+    void lucjaAndOla()
+    {
+        const QString lucja = addChild("Łucja");
+        const QString ola = addChild("Ola");
+        word(lucja, "żaba", "2027-01-05T10:00:00", WordOutcome::Solved, 20, 1, "ba", 1);
+        word(lucja, "kot", "2027-01-05T10:01:00", WordOutcome::Solved, 6);
+        word(lucja, "żaba", "2026-12-29T17:00:00", WordOutcome::Skipped, 3);
+        word(ola, "lis", "2027-01-05T10:00:00", WordOutcome::Solved, 4, 3);
+    }
+
+    static QStringList row(const QTableWidget *table, int row)
+    {
+        QStringList cells{table->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->item(row, column)->text());
+        return cells;
+    }
+    static QStringList items(const QListWidget *list)
+    {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all.append(list->item(i)->text());
+        return all;
+    }
+    static QStringList column(const QTableView *table, int column)
+    {
+        QStringList all;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            all.append(table->model()->index(row, column).data().toString());
+        return all;
+    }
+
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    QString address;
+    RecordPlace place;
+
+private:
+    int m_words = 0;
+};
+
+void places()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("server") << QStringLiteral("server");
+}
+
+} // namespace
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theViewShowsEachChildsFiguresAsTheRecordHasThem_data() { places(); }
+    void theViewShowsEachChildsFiguresAsTheRecordHasThem()
+    {
+        QFETCH(QString, where);
+        RecordOnScratch run;
+        if (!run.on(where))
+            QSKIP("no PostgreSQL server: the ctest entry progress_window_postgres starts one");
+        run.lucjaAndOla();
+
+        ProgressWindow window(run.dialogs, run.address, kWednesday);
+        QCOMPARE(RecordOnScratch::items(window.children()), (QStringList{"Łucja", "Ola"}));
+        QVERIFY(window.showChild(QStringLiteral("łucja")));
+        QVERIFY(window.heading()->text().contains(QStringLiteral("Łucja")));
+        QVERIFY(window.heading()->text().contains(QStringLiteral("Dni gry: 2, słowa spotkane: 3, ułożone: 2.")));
+        // The week before is Łucja's first: one week, on average.
+        const QStringList expected[]{
+            {"Dni gry", "1", "1,0", "2"},
+            {"Słowa spotkane", "2", "1,0", "3"},
+            {"Słowa ułożone", "2 (100%)", "0,0 (0%)", "2 (67%)"},
+            {"Ułożone za pierwszym razem", "1 (50%)", "0,0 (0%)", "1 (33%)"},
+            {"Czas ułożenia słowa (mediana)", "13 s", "—", "13 s"},
+        };
+        QCOMPARE(window.summary()->rowCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(RecordOnScratch::row(window.summary(), i), expected[i]);
+        QCOMPARE(RecordOnScratch::items(window.hardestWords()),
+                 QStringList{QStringLiteral("żaba: złe ułożenia 1, podpowiedzi 1 (spotkane 2 razy)")});
+        QCOMPARE(RecordOnScratch::items(window.misplacedSyllables()), QStringList{QStringLiteral("ba: 1 raz")});
+        // The charts: a point a day played, a point a week.
+        QCOMPARE(window.figures()->days().size(), 2);
+        QCOMPARE(window.figures()->weeks().size(), 2);
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "żaba"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 8), (QStringList{"6", "20"}));
+
+        // Ola's own figures, nobody else's.
+        window.children()->setCurrentRow(1);
+        QCOMPARE(RecordOnScratch::row(window.summary(), 1), (QStringList{"Słowa spotkane", "1", "—", "1"}));
+        QCOMPARE(RecordOnScratch::items(window.hardestWords()),
+                 QStringList{QStringLiteral("lis: złe ułożenia 3, podpowiedzi 0 (spotkane 1 raz)")});
+        QCOMPARE(RecordOnScratch::items(window.misplacedSyllables()), QStringList{QStringLiteral("Żadna.")});
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+
+    void theTableOfWordsSortsNumbersAsNumbers()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        const QString ala = run.addChild("Ala");
+        for (int i = 0; i < 10; ++i)
+            run.word(ala, "pies", "2027-01-05T10:00:00", WordOutcome::Solved, 9);
+        for (int i = 0; i < 2; ++i)
+            run.word(ala, "kot", "2027-01-05T11:00:00", WordOutcome::Solved, 10);
+        run.word(ala, "ósemka", "2027-01-05T12:00:00", WordOutcome::Skipped, 1);
+        ProgressWindow window(run.dialogs, QString(), kWednesday);
+        QHeaderView *header = window.words()->horizontalHeader();
+        // The Polish alphabet: ó after o, before p.
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "ósemka", "pies"}));
+        // "Spotkane", clicked: 1, 2, 10, not "1", "10", "2".
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2", "10"}));
+        // The time: the word never solved has none and sorts first.
+        window.words()->sortByColumn(8, Qt::AscendingOrder);
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"ósemka", "pies", "kot"}));
+        window.words()->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"pies", "ósemka", "kot"}));
+    }
+
+    void theCsvAndThePdfReportAreWrittenWholeWithPolishLettersAsText()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        run.lucjaAndOla();
+        ProgressWindow window(run.dialogs, QString(), kWednesday);
+        const QString csv = run.dir.file(QStringLiteral("wyniki/łucja.csv"));
+        const QString pdf = run.dir.file(QStringLiteral("wyniki/łucja.pdf"));
+        QVERIFY(QDir().mkpath(run.dir.file(QStringLiteral("wyniki"))));
+        // A file chosen to be replaced (the dialog asked) is replaced whole.
+        QFile old(csv);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("stary plik, dłuższy niż nowy, który go zastąpi w całości, bez resztek starego tekstu\n");
+        old.close();
+        run.dialogs.saveFiles = {csv, pdf};
+        QTest::mouseClick(window.button(QStringLiteral("exportCsv")), Qt::LeftButton);
+        QTest::mouseClick(window.button(QStringLiteral("exportPdf")), Qt::LeftButton);
+        QVERIFY(run.dialogs.suggestedFiles.value(0).endsWith(QStringLiteral("/postępy-Łucja.csv")));
+        QVERIFY(run.dialogs.suggestedFiles.value(1).endsWith(QStringLiteral("/postępy-Łucja.pdf")));
+
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xef\xbb\xbf" "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,"
+                                 "hints,seconds\r\n"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[1], QStringLiteral("Łucja,2026-12-29T17:00:00+01:00,/gry/Zasoby,żaba,żaba.jpg,skipped,0,0,0,3"));
+        QCOMPARE(lines[3], QStringLiteral("Łucja,2027-01-05T10:01:00+01:00,/gry/Zasoby,kot,kot.jpg,solved,0,0,0,6"));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(pdftotext.waitForFinished(20000) && pdftotext.exitCode() == 0,
+                 "pdftotext (poppler-utils) reads the report");
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const char *expected : {"Postępy: Łucja", "6 stycznia 2027", "żaba 2", "kot 1", "Najtrudniejsze słowa"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QStringLiteral("lis")));
+        QCOMPARE(run.dialogs.told,
+                 (QStringList{QStringLiteral("Zapisano 3 słowa w pliku %1.").arg(csv),
+                              QStringLiteral("Raport zapisano w pliku %1.").arg(pdf)}));
+
+        // A folder that cannot take the file: told, nothing half-written.
+        run.dialogs.told.clear();
+        run.dialogs.saveFiles = {run.dir.file(QStringLiteral("nie-ma/postępy.csv"))};
+        QTest::mouseClick(window.button(QStringLiteral("exportCsv")), Qt::LeftButton);
+        QCOMPARE(run.dialogs.told.size(), 1);
+        QVERIFY(run.dialogs.told[0].startsWith(QStringLiteral("Nie można zapisać pliku")));
+        // Cancelled: nothing asked of the record, nothing told.
+        run.dialogs.told.clear();
+        QTest::mouseClick(window.button(QStringLiteral("exportPdf")), Qt::LeftButton);
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+
+    void aChildGoesWithTheirRecordOnlyAfterTheQuestionAndTheLastTakesTheFile()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        run.lucjaAndOla();
+        ProgressWindow window(run.dialogs, QString(), kWednesday);
+        run.dialogs.confirms = {false};
+        QTest::mouseClick(window.button(QStringLiteral("removeChild")), Qt::LeftButton);
+        QCOMPARE(run.dialogs.asked,
+                 QStringList{QStringLiteral("Usunąć dziecko „Łucja” i cały zapis jego postępów? Tego nie da się "
+                                            "cofnąć.")});
+        QCOMPARE(RecordOnScratch::items(window.children()), (QStringList{"Łucja", "Ola"}));
+
+        run.dialogs.confirms = {true};
+        QTest::mouseClick(window.button(QStringLiteral("removeChild")), Qt::LeftButton);
+        QCOMPARE(RecordOnScratch::items(window.children()), QStringList{"Ola"});
+        {
+            RecordDatabase record;
+            QVERIFY(record.open(run.place, RecordDatabase::Access::Read));
+            QCOMPARE(record.progress()->size(), 1);
+            QCOMPARE(record.misplacedSyllables(QStringLiteral("Łucja"))->size(), 0);
+        }
+        run.dialogs.confirms = {true};
+        QTest::mouseClick(window.button(QStringLiteral("removeChild")), Qt::LeftButton);
+        QVERIFY(RecordOnScratch::items(window.children()).isEmpty());
+        QVERIFY(!QFile::exists(run.place.file));
+        QVERIFY(window.heading()->text().contains(QStringLiteral("Nie ma jeszcze dzieci")));
+        QVERIFY(!window.button(QStringLiteral("exportPdf"))->isEnabled());
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+
+    void lookingMakesNoRecordAndAChildWhoNeverPlayedIsSaidSo()
+    {
+        RecordOnScratch run;
+        QString error;
+        recordPlaceOf(QString(), &run.place, &error);
+        {
+            ProgressWindow window(run.dialogs, QString(), kWednesday);
+            QVERIFY(window.heading()->text().contains(QStringLiteral("Nie ma jeszcze dzieci")));
+            QVERIFY(!window.button(QStringLiteral("removeChild"))->isEnabled());
+        }
+        QVERIFY(filesUnder(run.dir.path()).empty());
+        run.addChild("Staś");
+        ProgressWindow window(run.dialogs, QString(), kWednesday);
+        QVERIFY(window.heading()->text().contains(QStringLiteral("Jeszcze nie grało")));
+        QVERIFY(!window.button(QStringLiteral("exportCsv"))->isEnabled());
+        QVERIFY(window.button(QStringLiteral("removeChild"))->isEnabled());
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "ProgressWindowTest.moc"
