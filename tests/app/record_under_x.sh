@@ -141,6 +141,26 @@ want=$(paste -sd' ' <<<"$want")
 [ "$got" = "$want" ] || fail "progress --csv listed $got, not $want"
 echo "ok: Ola's ${#expected[@]} solved words (wrong orders: ${expected[*]}) and the open one are in progress --csv"
 
+# Her report: her name and her words as text, and the figures of her game.
+"$content" report --child Ola -o "$work/ola.pdf" "${database[@]}" </dev/null >/dev/null || fail "report failed"
+report=$(pdftotext -layout "$work/ola.pdf" -)
+grep -q "Postępy: Ola" <<<"$report" || fail "the report does not name Ola: $report"
+for word in $(tail -n +2 <<<"$csv" | cut -d, -f4); do
+    grep -q "$word" <<<"$report" || fail "the report does not hold the word $word: $report"
+done
+# The last column: since the first game.
+met=$(sed -n 's/^ *Słowa spotkane .* \([0-9][0-9]*\) *$/\1/p' <<<"$report")
+first=$(sed -n 's/^ *Ułożone za pierwszym razem .* \([0-9][0-9]*\) ([0-9]*%) *$/\1/p' <<<"$report")
+zeros=$(printf '%s\n' "${expected[@]}" | grep -c '^0$' || true)
+[ "$met" = $((${#expected[@]} + 1)) ] && [ "$first" = "$zeros" ] ||
+    fail "the report counts $met words met, $first at the first try, not $((${#expected[@]} + 1)) and $zeros: $report"
+sum=$(md5sum <"$work/ola.pdf")
+status=0
+"$content" report --child Ola -o "$work/ola.pdf" "${database[@]}" </dev/null >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "już jest" "$work/err" && [ "$(md5sum <"$work/ola.pdf")" = "$sum" ] ||
+    fail "a report already there was not kept without a question: $status $(cat "$work/err")"
+echo "ok: Ola's report holds her name, her words and her game's figures; a report already there is kept"
+
 # With a child in the record, the game asks who plays; Enter chooses the first.
 start_game --words "$words"
 window=$(wait_window "Kto gra")

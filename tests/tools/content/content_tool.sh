@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$("$tool" --help) || fail "--help ended with an error"
 grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
-for command in new check fill build split progress; do
+for command in new check fill build split progress report; do
     grep -q "brelonka-content $command" <<<"$out" || fail "--help does not name $command: $out"
 done
 out=$("$tool" --version) || fail "--version ended with an error"
@@ -44,7 +44,9 @@ out=$("$tool" progress --csv) || fail "progress --csv without a record ended wit
 [ "$("$tool" progress)" = "Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa." ] || fail "progress without a record"
 [ ! -e "$work/dane" ] || fail "progress made a record"
 for wrong in "check --csv $samples" "progress --database mysql://szkola/b" "progress --database postgresql://a:tajne@szkola/b" \
-    "progress nadmiar"; do
+    "progress nadmiar" "report -o $work/r.pdf" "report --child Ola" "report --child Ola -o $work/r.pdf --csv" \
+    "progress -o $work/r.pdf" "report --child Ola -o $work nadmiar" "report --child Ola -o $work" \
+    "report --child Ola -o $work/r.pdf --database postgresql://a:tajne@szkola/b"; do
     status=0
     # shellcheck disable=SC2086
     "$tool" $wrong >/dev/null 2>"$work/err" || status=$?
@@ -54,8 +56,12 @@ done
 status=0
 "$tool" progress --child Ola >/dev/null 2>"$work/err" || status=$?
 [ "$status" -eq 1 ] && grep -q "Nie ma dziecka o imieniu „Ola”" "$work/err" || fail "an unknown child: $status $(cat "$work/err")"
+status=0
+"$tool" report --child Ola -o "$work/r.pdf" >/dev/null 2>"$work/err" </dev/null || status=$?
+[ "$status" -eq 1 ] && grep -q "Nie ma dziecka o imieniu „Ola”" "$work/err" || fail "report, an unknown child: $status $(cat "$work/err")"
+[ ! -e "$work/dane" ] && [ ! -e "$work/r.pdf" ] || fail "report on no record made a file"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
-echo "ok: progress on no record prints the header alone and makes nothing; wrong uses and unknown children named"
+echo "ok: progress and report on no record make nothing; wrong uses and unknown children named"
 
 "$tool" new "$work/nowa" >/dev/null || fail "new failed"
 for folder in Zasoby Sylaby Sylabizacja; do [ -d "$work/nowa/$folder" ] || fail "new made no $folder"; done
