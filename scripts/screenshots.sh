@@ -4,7 +4,7 @@
 # Takes the screenshots the README and the AppStream metainfo show, from the
 # real programs under a private X server at 1920 x 1080, into
 # docs/screenshots/: the game on a word, the keyboard's highlight, the
-# settings window and the editor. The game draws its word at random, so each
+# settings window, the editor and its "Postępy" view. The game draws its word at random, so each
 # run shows another word; run it when the windows change and commit the files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,7 +53,12 @@ settings=$(window_named "Ustawienia")
 shoot "$settings" ustawienia.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
-# The editor on a copy of the samples, a word chosen.
+# The editor on a copy of the samples, a word chosen; its record holds four
+# children's autumn, made by the benchmark's script of rows.
+export XDG_DATA_HOME="$work/data"
+python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 4 --words-met 3000 \
+    --from "$(date -d '-13 weeks' +%F)" --to "$(date +%F)" >"$work/rows.sql"
+QT_QPA_PLATFORM=offscreen "$build/bin/brelonka-bench-progress" --load "$work/rows.sql" 2>/dev/null
 cp -r "$samples" "$work/moja-gra"
 "$build/bin/brelonka-edytor" "$work/moja-gra" >/dev/null 2>&1 &
 app_pid=$!
@@ -62,3 +67,11 @@ xdotool windowmove --sync "$editor" 0 0
 xdotool windowfocus --sync "$editor"
 xdotool key Down Down Down Down Down Down Down Down Down Right
 shoot "$editor" edytor.png
+
+# ... and the editor's "Postępy…", the top row's last button.
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+xdotool mousemove --window "$editor" $((WIDTH - 50)) 19 click 1
+progress=$(window_named "^Postępy$")
+xdotool windowmove --sync "$progress" 0 0
+shoot "$progress" postepy.png
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true

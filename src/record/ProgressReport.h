@@ -41,7 +41,8 @@ struct SummaryLine {
 QStringList summaryHeaders();
 QList<SummaryLine> progressSummary(const ProgressFigures &figures);
 
-// The columns of the table of words: a number sorts as a number.
+// The columns of the table of words: a header of one or two lines, and a
+// value where a number sorts as a number.
 struct WordColumn {
     const char16_t *header;
     const char16_t *tooltip;

@@ -144,9 +144,9 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     m_summary->setSelectionMode(QAbstractItemView::NoSelection);
     m_summary->setFocusPolicy(Qt::TabFocus);
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     overviewLayout->addWidget(m_summary);
     auto *charts = new QHBoxLayout;
     m_perDay = chartView(QStringLiteral("Wykres: słowa dziennie"), overview);
@@ -177,6 +177,7 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     m_words->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_words->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_words->verticalHeader()->hide();
+    m_words->verticalHeader()->setDefaultSectionSize(m_words->fontMetrics().height() + 8);
     m_words->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_words->horizontalHeader()->setStretchLastSection(true);
     m_tabs->addTab(m_words, QStringLiteral("Słowa"));
@@ -296,6 +297,9 @@ void ProgressWindow::showFigures()
             m_summary->setItem(row, column, item);
         }
     }
+    // As tall as its rows: the charts take the rest.
+    m_summary->setFixedHeight(m_summary->horizontalHeader()->sizeHint().height() + m_summary->verticalHeader()->length()
+                              + 2 * m_summary->frameWidth());
     replaceChart(m_perDay, wordsPerDayChart(figures));
     replaceChart(m_firstTry, firstTryChart(figures));
 
@@ -322,7 +326,10 @@ void ProgressWindow::showFigures()
                 item->setText(value.toString());
                 item->setData(row, Qt::UserRole); // the Polish alphabet's order
             } else {
-                item->setText(value.isValid() ? QLocale(QLocale::Polish).toString(value.toDouble(), 'g', 6) : QString());
+                const QLocale polish(QLocale::Polish);
+                item->setText(!value.isValid()                          ? QString()
+                              : value.typeId() == QMetaType::Double ? polish.toString(value.toDouble(), 'f', 1)
+                                                                    : polish.toString(value.toInt()));
                 item->setData(value.isValid() ? value : QVariant(-1.0), Qt::UserRole);
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }

@@ -57,7 +57,7 @@ QDateTimeAxis *dayAxis(QDate first, QDate last)
     auto *axis = new QDateTimeAxis;
     axis->setFormat(first.year() == last.year() ? QStringLiteral("d.MM") : QStringLiteral("d.MM.yy"));
     axis->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
-    axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 8));
+    axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 6));
     return axis;
 }
 

@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(window.figures()->weeks().size(), 2);
         QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "żaba"}));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2"}));
-        QCOMPARE(RecordOnScratch::column(window.words(), 8), (QStringList{"6", "20"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 8), (QStringList{"6,0", "20,0"}));
 
         // Ola's own figures, nobody else's.
         window.children()->setCurrentRow(1);
