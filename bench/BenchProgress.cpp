@@ -182,13 +182,13 @@ int main(int argc, char *argv[])
     RecordPlace file;
     QString error;
     recordPlaceOf(QString(), &file, &error);
-    if (!load(file, rows) || !measure("progress_sqlite", file, QString(), folder.path()))
+    if (!load(file, rows) || !measure("sqlite", file, QString(), folder.path()))
         return 1;
     if (arguments.size() > 1) {
         const QString address = arguments.value(1);
         RecordPlace server;
         if (!parseServerAddress(address, &server, &error) || !load(server, rows)
-            || !measure("progress_postgres", server, address, folder.path())) {
+            || !measure("postgres", server, address, folder.path())) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

@@ -95,6 +95,18 @@ record drag <"$work/drag"
 echo "The children's record: a fact queued and written, on the file and on a PostgreSQL server ..."
 BRELONKA_POSTGRES_FSYNC=on "$root/tests/record/postgres_server.sh" start "$work/postgres" >/dev/null
 HOME="$work/postgres/home" "$bin/brelonka-bench-record" 2000 "$(cat "$work/postgres/url")" | record record
+echo "A class's school year (30 children, 100,000 words met): the Postępy view and the PDF report ..."
+python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 30 --words-met 100000 >"$work/rows.sql"
+HOME="$work/postgres/home" "$bin/brelonka-bench-progress" "$work/rows.sql" "$(cat "$work/postgres/url")" \
+    2>/dev/null | record progress
+# The command as a teacher runs it, the program's start included.
+XDG_DATA_HOME="$work/class" QT_QPA_PLATFORM=offscreen "$bin/brelonka-bench-progress" --load "$work/rows.sql" 2>/dev/null
+for try in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    XDG_DATA_HOME="$work/class" "$bin/brelonka-content" report --child Ola -o "$work/report-$try.pdf" \
+        </dev/null >/dev/null 2>&1
+    echo $((($(date +%s%N) - start) / 1000000))
+done | sort -n | sed -n 3p | sed 's/^/command_median_ms=/' | record report
 "$root/tests/record/postgres_server.sh" stop "$work/postgres"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
@@ -132,6 +144,12 @@ row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) m
 row "record: a fact queued (game's thread), median" "$(value record_sqlite_queue_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, SQLite, median" "$(value record_sqlite_written_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, PostgreSQL, median" "$(value record_postgres_written_median_ms) ms" "-" "-" "< 1 ms"
+row "Postępy on 100,000 words: opened, SQLite" "$(value progress_sqlite_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "Postępy on 100,000 words: opened, PostgreSQL" "$(value progress_postgres_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "Postępy: the next child shown, SQLite" "$(value progress_sqlite_view_next_child_median_ms) ms" "-" "-" "-"
+row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 2 s"
+row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 2 s"
+row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 2 s"
 echo
 echo "Ways of playing a sound: the first sample heard (ms after asking), how long each sound was heard"
 echo "(ms; the sound server's own player, paplay, hears the whole), and resident memory once the way has"

@@ -37,8 +37,9 @@ if [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb x11-utils pulseaudio pulseaudio-utils strace)
     # The other ways of playing a sound, measured beside the game's.
     packages+=(libsdl2-mixer-dev libcanberra-dev libcanberra-pulse)
-    # The children's record written to a real PostgreSQL server.
-    packages+=(postgresql)
+    # The children's record written to a real PostgreSQL server, and a
+    # class's school year of it made by a script.
+    packages+=(postgresql python3)
 fi
 if [ "${1:-}" = "--package" ]; then
     # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.
@@ -51,7 +52,7 @@ if [ "${1:-}" = "--chroot" ]; then
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
-    packages+=(xvfb xdotool imagemagick)
+    packages+=(xvfb xdotool imagemagick python3)
 fi
 if [ "${1:-}" = "--mutate" ]; then
     # The mutation pass builds every fault twice; the second build is a look-up.

@@ -248,14 +248,15 @@ int report(const CommandLine &parser)
     std::optional<Child> child;
     if (const std::optional<int> failed = openRecord(parser, database, &child))
         return *failed;
-    const std::optional<ProgressFigures> figures = readProgress(database, child->name, QDate::currentDate());
+    const QDate today = QDate::currentDate();
+    const std::optional<ProgressFigures> figures = readProgress(database, child->name, today);
     if (!figures) {
         err(database.error());
         return 1;
     }
     if (!mayReplace(path))
         return 1;
-    if (QString error; !saveProgressPdf(path, child->name, *figures, QDate::currentDate(), &error)) {
+    if (QString error; !saveProgressPdf(path, child->name, *figures, today, &error)) {
         err(error);
         return 1;
     }

@@ -42,14 +42,14 @@ const std::array<ChildButton, 4> kChildButtons{{
      &ChildrenWindow::removeChild},
 }};
 
-QIcon swatch(const QString &colour)
+} // namespace
+
+QIcon childSwatch(const QString &colour)
 {
     QPixmap pixmap(24, 24);
     pixmap.fill(QColor(colour));
     return QIcon(pixmap);
 }
-
-} // namespace
 
 QString childRemovalQuestion(const QString &name)
 {
@@ -181,7 +181,7 @@ void ChildrenWindow::showChildren()
             m_dialogs.tell(m_record->error());
     }
     for (const Child &child : std::as_const(m_children)) {
-        auto *item = new QListWidgetItem(swatch(child.colour), child.name, m_list);
+        auto *item = new QListWidgetItem(childSwatch(child.colour), child.name, m_list);
         if (child.id == current)
             m_list->setCurrentItem(item);
     }

@@ -7,6 +7,7 @@
 #include "seams/Record.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <memory>
 
@@ -19,6 +20,9 @@ namespace brelonka {
 
 class EditorDialogs;
 class RecordDatabase;
+
+// A child's colour as a list's icon.
+QIcon childSwatch(const QString &colour);
 
 // The question asked before a child goes with their whole record.
 QString childRemovalQuestion(const QString &name);

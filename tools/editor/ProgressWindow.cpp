@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
@@ -52,13 +51,6 @@ const std::array<ProgressButton, 3> kProgressButtons{{
     {u"removeChild", u"Usuń dziecko…", u"Usuwa dziecko i cały zapis jego postępów, po pytaniu",
      &ProgressWindow::removeChild},
 }};
-
-QIcon swatch(const QString &colour)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(QColor(colour));
-    return QIcon(pixmap);
-}
 
 QListWidget *listOf(const QString &name, QWidget *parent)
 {
@@ -226,7 +218,7 @@ void ProgressWindow::readChildren()
     const QSignalBlocker quiet(m_children);
     m_children->clear();
     for (const Child &child : std::as_const(m_list)) {
-        auto *item = new QListWidgetItem(swatch(child.colour), child.name, m_children);
+        auto *item = new QListWidgetItem(childSwatch(child.colour), child.name, m_children);
         if (child.id == current)
             m_children->setCurrentItem(item);
     }
@@ -316,6 +308,7 @@ void ProgressWindow::showFigures()
 
     m_words->setSortingEnabled(false);
     m_wordModel->setRowCount(0);
+    const QLocale polish(QLocale::Polish);
     const QList<WordFigures> &words = figures.words();
     for (int row = 0; row < words.size(); ++row) {
         QList<QStandardItem *> cells;
@@ -326,7 +319,6 @@ void ProgressWindow::showFigures()
                 item->setText(value.toString());
                 item->setData(row, Qt::UserRole); // the Polish alphabet's order
             } else {
-                const QLocale polish(QLocale::Polish);
                 item->setText(!value.isValid()                          ? QString()
                               : value.typeId() == QMetaType::Double ? polish.toString(value.toDouble(), 'f', 1)
                                                                     : polish.toString(value.toInt()));

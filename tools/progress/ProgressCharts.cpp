@@ -51,13 +51,15 @@ QChart *chart(const QString &title)
 }
 
 // A time axis over the days given, a day wider on each side so that a single
-// day still has a width.
+// day still has a width; with no days, an axis over nothing in particular.
 QDateTimeAxis *dayAxis(QDate first, QDate last)
 {
     auto *axis = new QDateTimeAxis;
     axis->setFormat(first.year() == last.year() ? QStringLiteral("d.MM") : QStringLiteral("d.MM.yy"));
-    axis->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
-    axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 6));
+    if (first.isValid() && last.isValid()) {
+        axis->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
+        axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 6));
+    }
     return axis;
 }
 
@@ -90,9 +92,7 @@ QChart *wordsPerDayChart(const ProgressFigures &figures)
     count->setRange(0, std::max(most, 4));
     count->setLabelFormat(QStringLiteral("%d"));
     count->applyNiceNumbers();
-    const QDate first = figures.days().isEmpty() ? QDate::currentDate() : figures.firstDay();
-    const QDate last = figures.days().isEmpty() ? first : figures.lastDay();
-    attach(words, dayAxis(first, last), count);
+    attach(words, dayAxis(figures.firstDay(), figures.lastDay()), count);
     return words;
 }
 
@@ -107,9 +107,11 @@ QChart *firstTryChart(const ProgressFigures &figures)
     percent->setRange(0, 100);
     percent->setLabelFormat(QStringLiteral("%d%%"));
     percent->setTickCount(6);
-    const QDate first = figures.weeks().isEmpty() ? QDate::currentDate() : figures.weeks().constFirst().monday;
-    const QDate last = figures.weeks().isEmpty() ? first : figures.weeks().constLast().monday;
-    attach(weeks, dayAxis(first, last), percent);
+    const bool played = !figures.weeks().isEmpty();
+    attach(weeks,
+           dayAxis(played ? figures.weeks().constFirst().monday : QDate(),
+                   played ? figures.weeks().constLast().monday : QDate()),
+           percent);
     return weeks;
 }
 

@@ -48,7 +48,9 @@ struct RecordOnScratch {
         RecordDatabase record;
         if (!record.open(place, RecordDatabase::Access::Write))
             return false;
-        for (const Child &child : *record.children())
+        // Kept: a range-for over the optional's value would outlive it.
+        const std::optional<QList<Child>> children = record.children();
+        for (const Child &child : children.value_or(QList<Child>{}))
             record.removeChild(child.id);
         return true;
     }
