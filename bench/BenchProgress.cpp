@@ -60,10 +60,17 @@ double msSince(Clock::time_point start)
 bool load(const RecordPlace &place, const QString &rowsFile)
 {
     {
-        RecordDatabase record; // the schema, as the tools make it
+        // The schema as the tools make it, and no child but the rows': the
+        // benchmark's server holds what the record's benchmark left.
+        RecordDatabase record;
         if (!record.open(place, RecordDatabase::Access::Write)) {
             std::fprintf(stderr, "%s\n", qPrintable(record.error()));
             return false;
+        }
+        const std::optional<QList<Child>> children = record.children();
+        for (const Child &child : children.value_or(QList<Child>{})) {
+            if (!record.removeChild(child.id))
+                return false;
         }
     }
     QFile rows(rowsFile);

@@ -98,7 +98,7 @@ HOME="$work/postgres/home" "$bin/brelonka-bench-record" 2000 "$(cat "$work/postg
 echo "A class's school year (30 children, 100,000 words met): the Postępy view and the PDF report ..."
 python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 30 --words-met 100000 >"$work/rows.sql"
 HOME="$work/postgres/home" "$bin/brelonka-bench-progress" "$work/rows.sql" "$(cat "$work/postgres/url")" \
-    2>/dev/null | record progress
+    2>"$work/progress.log" | record progress || { cat "$work/progress.log" >&2; exit 1; }
 # The command as a teacher runs it, the program's start included.
 XDG_DATA_HOME="$work/class" QT_QPA_PLATFORM=offscreen "$bin/brelonka-bench-progress" --load "$work/rows.sql" 2>/dev/null
 for try in 1 2 3 4 5; do
@@ -144,9 +144,10 @@ row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) m
 row "record: a fact queued (game's thread), median" "$(value record_sqlite_queue_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, SQLite, median" "$(value record_sqlite_written_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, PostgreSQL, median" "$(value record_postgres_written_median_ms) ms" "-" "-" "< 1 ms"
-row "Postępy on 100,000 words: opened, SQLite" "$(value progress_sqlite_view_open_median_ms) ms" "-" "-" "< 1 s"
-row "Postępy on 100,000 words: opened, PostgreSQL" "$(value progress_postgres_view_open_median_ms) ms" "-" "-" "< 1 s"
-row "Postępy: the next child shown, SQLite" "$(value progress_sqlite_view_next_child_median_ms) ms" "-" "-" "-"
+row "progress view on 100,000 words, SQLite" "$(value progress_sqlite_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "progress view on 100,000 words, PostgreSQL" "$(value progress_postgres_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "progress view: the next child, SQLite" "$(value progress_sqlite_view_next_child_median_ms) ms" "-" "-" "-"
+row "progress view: the next child, PostgreSQL" "$(value progress_postgres_view_next_child_median_ms) ms" "-" "-" "-"
 row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 2 s"
 row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 2 s"
 row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 2 s"

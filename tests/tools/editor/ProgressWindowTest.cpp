@@ -269,6 +269,7 @@ private slots:
         for (const char *expected : {"Postępy: Łucja", "6 stycznia 2027", "żaba 2", "kot 1", "Najtrudniejsze słowa"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains(QStringLiteral("lis")));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page: pdftotext ends each with a form feed
         QCOMPARE(run.dialogs.told,
                  (QStringList{QStringLiteral("Zapisano 3 słowa w pliku %1.").arg(csv),
                               QStringLiteral("Raport zapisano w pliku %1.").arg(pdf)}));
