@@ -3,9 +3,12 @@
 
 // brelonka-content: makes a new game folder, checks one, fills its missing
 // recordings with the Polish voice, builds a whole set of pictures and
-// recordings from a word list, and splits words into syllables.
+// recordings from a word list, splits words into syllables and gives each
+// its stage of the syllable method; and makes the children's progress
+// readable: as lines, as CSV, as a one-page PDF report.
 #include "catalogue/CommandLine.h"
 #include "catalogue/PictureName.h"
+#include "catalogue/SyllableStage.h"
 #include "catalogue/Syllables.h"
 #include "content/Audit.h"
 #include "content/Filler.h"
@@ -30,6 +33,15 @@ using namespace brelonka;
 
 namespace {
 
+// "1 samogłoski, 2 sylaby otwarte z p, m, ..."
+QString stagesText()
+{
+    QStringList stages;
+    for (const SyllableStage &stage : kSyllableStages)
+        stages.append(QStringLiteral("%1 %2").arg(stage.number).arg(QString::fromUtf16(stage.name)));
+    return stages.join(QStringLiteral(", "));
+}
+
 CommandLine commandLine()
 {
     const QString pictures = QStringLiteral("[--pictures KATALOG_OBRAZKÓW] ");
@@ -38,7 +50,7 @@ CommandLine commandLine()
         {{QStringLiteral("new KATALOG_GRY"), QStringLiteral("check ") + pictures + QStringLiteral("KATALOG_GRY"),
           QStringLiteral("fill ") + pictures + QStringLiteral("KATALOG_GRY"),
           QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
-          QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
+          QStringLiteral("stage SŁOWO..."), QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
           QStringLiteral("report --child IMIĘ -o PLIK.pdf [--database ADRES]"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
@@ -59,6 +71,10 @@ CommandLine commandLine()
             {QStringLiteral("split SŁOWO..."),
              QStringLiteral("Dzieli słowa na sylaby tak, jak uczy szkoła: każde słowo w osobnym wierszu, sylaby "
                             "połączone łącznikami. Słowa ze znakami innymi niż litery odrzuca.")},
+            {QStringLiteral("stage SŁOWO..."),
+             QStringLiteral("Podaje etap metody sylabowej każdego słowa, w kolejności podanej, w osobnym wierszu "
+                            "zakończonym numerem etapu: %1. Słowo ma etap swojej najpóźniejszej sylaby.")
+                 .arg(stagesText())},
             {QStringLiteral("progress"),
              QStringLiteral("Wypisuje postępy dzieci: każde słowo, które dziecko spotkało w grze, z wynikiem "
                             "(ułożone, pominięte, nieskończone), liczbą złych ułożeń, sylab położonych nie na swoim "
@@ -155,9 +171,9 @@ int build(const QString &wordList, const QString &folder)
     return 0;
 }
 
-// Each word of the arguments on a line of its own, in syllables; a word
-// with a character no word holds is refused.
-int split(const QStringList &arguments)
+// Each word of the arguments, in the order given, to a line of its own; a
+// word with a character no word holds is refused.
+int eachWord(const QStringList &arguments, QString (*line)(const QString &word))
 {
     int status = 0;
     for (const QString &argument : arguments) {
@@ -169,10 +185,22 @@ int split(const QStringList &arguments)
                 status = 1;
                 continue;
             }
-            out(splitSyllables(composed).join(QLatin1Char('-')));
+            out(line(composed));
         }
     }
     return status;
+}
+
+QString splitLine(const QString &word)
+{
+    return splitSyllables(word).join(QLatin1Char('-'));
+}
+
+// "mama: ma-ma, etap 2": the line ends with the stage's number.
+QString stageLine(const QString &word)
+{
+    return QStringLiteral("%1: %2, etap %3").arg(QString(word).remove(QLatin1Char('-')), splitLine(word))
+        .arg(wordStage(word));
 }
 
 int makeNew(const QString &folder)
@@ -311,7 +339,7 @@ int main(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return usage(parser,
-                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, progress albo report."));
+                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, stage, progress albo report."));
     const QString command = args.takeFirst();
     const QString pictures = parser.value(QStringLiteral("pictures"));
     const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
@@ -354,7 +382,9 @@ int main(int argc, char *argv[])
         return report(parser);
 
     if (command == QLatin1String("split"))
-        return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa do podziału.")) : split(args);
+        return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa do podziału.")) : eachWord(args, splitLine);
+    if (command == QLatin1String("stage"))
+        return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa.")) : eachWord(args, stageLine);
     if (command == QLatin1String("build")) {
         return args.size() == 2 ? build(args[0], args[1])
                                 : usage(parser, QStringLiteral("Podaj listę słów i katalog gry."));

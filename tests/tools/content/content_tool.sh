@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$("$tool" --help) || fail "--help ended with an error"
 grep -q "^Użycie:" <<<"$out" || fail "--help is not in Polish: $out"
-for command in new check fill build split progress report; do
+for command in new check fill build split stage progress report; do
     grep -q "brelonka-content $command" <<<"$out" || fail "--help does not name $command: $out"
 done
 out=$("$tool" --version) || fail "--version ended with an error"
@@ -35,6 +35,20 @@ out=$("$tool" split kot2 koza 2>"$work/err") || status=$?
 [ "$status" -eq 1 ] && [ "$out" = "ko-za" ] && grep -q "„kot2”: słowo może mieć tylko litery" "$work/err" ||
     fail "a word with a digit: status $status, printed $out, told $(cat "$work/err")"
 echo "ok: split prints each word's syllables on a line and refuses what is no word"
+
+# Stages in the method's order: open syllables of early consonants, of the
+# others, closed syllables, digraphs and soft consonants, nasal vowels, clusters.
+out=$("$tool" stage krowa ręka szafa kot koza mama)
+[ "$out" = "$(printf 'krowa: kro-wa, etap 7\nręka: rę-ka, etap 6\nszafa: sza-fa, etap 5\nkot: kot, etap 4\nkoza: ko-za, etap 3\nmama: ma-ma, etap 2')" ] ||
+    fail "stage printed: $out"
+status=0
+out=$("$tool" stage "ma-ma kot2" 2>"$work/err") || status=$?
+[ "$status" -eq 1 ] && [ "$out" = "mama: ma-ma, etap 2" ] && grep -q "„kot2”" "$work/err" ||
+    fail "stage with a word with a digit: status $status, printed $out, told $(cat "$work/err")"
+status=0
+"$tool" stage >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "stage without a word gave status $status"
+echo "ok: stage gives each word its stage of the method, in the order given"
 
 # The record's rows: nothing made where there is no record; the wrong uses named.
 export XDG_DATA_HOME=$work/dane XDG_CONFIG_HOME=$work/ustawienia
