@@ -80,13 +80,24 @@ void Board::forgetSolved()
 void Board::setCaption(TextLabel &label, const QString &caption)
 {
     label.caption = caption;
-    label.rect.setSize(m_services.measure.measure(caption, label.font));
+    label.shown = m_capitals ? caption.toUpper() : caption;
+    label.rect.setSize(m_services.measure.measure(label.shown, label.font));
 }
 
 void Board::setFont(TextLabel &label, const LabelFont &font)
 {
     label.font = font;
-    label.rect.setSize(m_services.measure.measure(label.caption, font));
+    label.rect.setSize(m_services.measure.measure(label.shown, font));
+}
+
+void Board::setCapitals(bool on)
+{
+    m_capitals = on;
+    for (auto *labels : {&m_view.labels, &m_view.dashes}) {
+        for (TextLabel &label : *labels)
+            setCaption(label, label.caption);
+    }
+    setCaption(m_view.LMS, m_view.LMS.caption);
 }
 
 quint16 Board::UsedLabels() const

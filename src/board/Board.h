@@ -51,6 +51,11 @@ public:
     void setVisible(ControlId id, bool visible) { m_view[id].visible = visible; }
     void setEnabled(ControlId id, bool enabled) { m_view[id].enabled = enabled; }
     void setLabelCaption(int n, const QString &caption) { setCaption(m_view.label(n), caption); }
+    // Syllables and words written in capitals ("WIELKIE LITERY"), measured
+    // as written; the captions themselves, which the sounds and the order
+    // check read, stay as the word is.
+    void setCapitals(bool on);
+    bool capitals() const { return m_capitals; }
     void setLabelShown(int n, bool visible) { m_view.label(n).visible = visible; }
     void setLabelColour(int n, Colour colour) { m_view.label(n).colour = colour; }
     void setDragColour(Colour colour) { m_dragColour = colour; }
@@ -150,6 +155,7 @@ private:
 
     Services m_services;
     BoardView m_view;
+    bool m_capitals = false;
     Word m_word;
     std::array<QPoint, kSyllableLabels> m_homes{};
     QSize m_frameBase;

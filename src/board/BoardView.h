@@ -35,6 +35,7 @@ struct Placed {
 // A label of the game window whose size follows its caption and font.
 struct TextLabel : Placed {
     QString caption;
+    QString shown; // the caption as the screen writes it: in capitals when they are chosen
     LabelFont font;
     bool visible = false;
     Colour colour;

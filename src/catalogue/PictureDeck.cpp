@@ -5,6 +5,9 @@
 
 #include "seams/RandomSource.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace brelonka {
 
 PictureDeck::PictureDeck(RandomSource &random)
@@ -12,32 +15,33 @@ PictureDeck::PictureDeck(RandomSource &random)
 {
 }
 
-bool PictureDeck::AllPicturesShown(int n) const
-{
-    for (int i = 0; i < n; ++i) {
-        if (!ShownPictures.contains(i))
-            return false;
-    }
-    return true;
-}
-
 std::optional<int> PictureDeck::draw(int n, bool noRepeat)
 {
+    QList<int> every(std::max(n, 0));
+    std::iota(every.begin(), every.end(), 0);
+    return draw(every, noRepeat);
+}
+
+std::optional<int> PictureDeck::draw(const QList<int> &eligible, bool noRepeat)
+{
+    const int n = static_cast<int>(eligible.size());
     if (noRepeat) {
-        if (AllPicturesShown(n))
+        if (std::all_of(eligible.begin(), eligible.end(), [this](int i) { return ShownPictures.contains(i); }))
             return std::nullopt;
         int i = 0;
         do {
-            i = m_random.random(n);
+            i = eligible.at(m_random.random(n));
         } while (ShownPictures.contains(i));
         ShownPictures.insert(i);
         return i;
     }
+    if (n == 0)
+        return std::nullopt;
 
-    int i = m_random.random(n);
+    int i = eligible.at(m_random.random(n));
     if (n >= 2) {
         while (i == LastPictureIndex)
-            i = m_random.random(n);
+            i = eligible.at(m_random.random(n));
     }
     LastPictureIndex = n > 1 ? i : -1;
     return i;

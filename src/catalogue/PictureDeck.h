@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QSet>
 
 #include <optional>
@@ -20,11 +21,12 @@ public:
 
     // The index drawn from a list of n pictures, or nothing when the deck is used up.
     std::optional<int> draw(int n, bool noRepeat);
+    // The same among the pictures of those indices only (the words of a
+    // stage); nothing, too, when there are none.
+    std::optional<int> draw(const QList<int> &eligible, bool noRepeat);
 
     // Forgets what was shown: a new game, or a new picture folder.
     void forgetShown() { ShownPictures.clear(); }
-
-    bool AllPicturesShown(int n) const;
 
 private:
     RandomSource &m_random;

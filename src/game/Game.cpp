@@ -6,6 +6,7 @@
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
+#include "catalogue/SyllableStage.h"
 #include "game/OptionButtons.h"
 #include "seams/Dialogs.h"
 #include "seams/PictureDisplay.h"
@@ -28,6 +29,8 @@ const QString kMissingResources = QStringLiteral(
     "Problem z dostępem do katalogu Zasoby. Prawdopodobnie nie rozpakowałaś programu do osobnego "
     "folderu. Program kończy pracę.");
 const QString kProgramEnds = QStringLiteral("Program kończy pracę.");
+const QString kNoWordOfTheStage = QStringLiteral(
+    "W tym katalogu nie ma żadnego słowa z etapu %1 ani wcześniejszych. Gra pokaże wszystkie słowa.");
 const QString kAllPicturesShown = QStringLiteral(
     "Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\n"
     "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\n"
@@ -119,7 +122,14 @@ void Game::FormShow()
 
 bool Game::DrawNextPicture()
 {
-    const std::optional<int> drawn = m_deck.draw(m_pictures.count(), m_options.isOn(Option::CBNoRepeat));
+    const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
+    if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
+        // A folder without a word of the stage plays every word rather than none.
+        m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
+        m_exercises.set(ExerciseOption::Stage, 0);
+    }
+    const std::optional<int> drawn =
+        m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat) : m_deck.draw(stagePictures(), noRepeat);
     if (!drawn) {
         endProgram(MessageIcon::Information, kAllPicturesShown);
         return false;
@@ -442,6 +452,40 @@ void Game::pictureFolderChanged()
 {
     // Indices of the old folder name other pictures now.
     m_deck.forgetShown();
+    m_stagePictures.reset();
+}
+
+const QList<int> &Game::stagePictures()
+{
+    if (!m_stagePictures) {
+        QList<int> up;
+        for (int i = 0; i < m_pictures.count(); ++i) {
+            if (wordStage(PictureNameOf(m_pictures.at(i))) <= m_exercises.stage())
+                up.append(i);
+        }
+        m_stagePictures = std::move(up);
+    }
+    return *m_stagePictures;
+}
+
+void Game::setExerciseOption(ExerciseOption id, int value)
+{
+    if (!m_exercises.set(id, value))
+        return;
+    switch (id) {
+    case ExerciseOption::Stage:
+        m_stagePictures.reset();
+        break;
+    case ExerciseOption::Capitals:
+        m_board.setCapitals(m_exercises.capitals());
+        // Wider letters need the word laid out again; a solved word stays.
+        if (!m_board.word().syllables.empty() && !m_board.word().Solved)
+            BMieszajClick();
+        break;
+    case ExerciseOption::Exercise:
+        break;
+    }
+    emit changed();
 }
 
 void Game::keepRecord(FactStore &store, const WallClock &clock, const QString &childId)

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "catalogue/PictureDeck.h"
 #include "catalogue/PictureList.h"
+#include "game/ExerciseOptions.h"
 #include "game/Hints.h"
 #include "game/LearningRecord.h"
 #include "game/Options.h"
@@ -118,6 +119,11 @@ public:
     // call nothing is recorded.
     void keepRecord(FactStore &store, const WallClock &clock, const QString &childId);
     const LearningRecord *record() const { return m_record.get(); }
+
+    // "Ćwiczenia": a stage deals from the next word on only the words of it
+    // and the stages before; capitals rewrite the word on the board at once.
+    const ExerciseOptions &exercises() const { return m_exercises; }
+    void setExerciseOption(ExerciseOption id, int value);
     // The program closes: the word on the board ends unfinished.
     void leaveGame();
 
@@ -134,6 +140,7 @@ private:
     enum class RoundStart { FirstWord, NextWord, Shuffle };
 
     bool DrawNextPicture();
+    const QList<int> &stagePictures();
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
@@ -158,6 +165,10 @@ private:
     Speech m_speech;
     Hints m_hints;
     std::unique_ptr<LearningRecord> m_record;
+    ExerciseOptions m_exercises;
+    // The pictures of the chosen stage and those before it, by their index;
+    // made again when the folder or the stage changes.
+    std::optional<QList<int>> m_stagePictures;
     std::optional<int> m_exitCode;
     // A finger's tap enters the label and clicks it at once: the syllable the
     // enter has just said is not said again by the click.

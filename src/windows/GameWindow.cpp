@@ -167,8 +167,8 @@ void showControl(QWidget *widget, const Control &control)
 // the state hides (a blink) stays in place with its text made invisible.
 void showLabel(QLabel *widget, const TextLabel &label, bool held = false)
 {
-    if (widget->text() != label.caption)
-        widget->setText(label.caption);
+    if (widget->text() != label.shown)
+        widget->setText(label.shown);
     const QFont font = toQFont(label.font);
     if (widget->font() != font)
         widget->setFont(font);

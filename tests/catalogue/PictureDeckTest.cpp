@@ -111,3 +111,21 @@ TEST(PictureDeck, TheLastPictureIsAvoidedAcrossFoldersOnlyAfterAChoice)
 }
 
 } // namespace
+
+TEST(PictureDeck, AStagesWordsAloneAreDealtEachOnceOrNeverTwiceInARow)
+{
+    const QList<int> stage{1, 4, 6};
+    ScriptedRandom once{2, 2, 0, 1};
+    PictureDeck onceEach(once);
+    std::vector<int> drawn;
+    for (int i = 0; i < 4; ++i)
+        drawn.push_back(onceEach.draw(stage, true).value_or(-1));
+    EXPECT_EQ(drawn, (std::vector{6, 1, 4, -1}));
+
+    ScriptedRandom again{0, 0, 0, 2};
+    PictureDeck repeats(again);
+    EXPECT_EQ(repeats.draw(stage, false), 1);
+    EXPECT_EQ(repeats.draw(stage, false), 6); // 1 again is drawn once more
+    EXPECT_FALSE(repeats.draw(QList<int>{}, false).has_value());
+    EXPECT_FALSE(repeats.draw(QList<int>{}, true).has_value());
+}

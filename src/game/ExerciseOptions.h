@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/SyllableStage.h"
+#include "game/OptionSchema.h"
+
+#include <array>
+#include <string_view>
+
+namespace brelonka {
+
+// The options of "Ćwiczenia", beside the settings window's and kept apart
+// from them: untouched, the game plays as it always did.
+enum class ExerciseOption {
+    Stage,    // "Etap": the words up to this stage; 0: every word
+    Capitals, // "WIELKIE LITERY" on the board
+    Exercise, // which exercise the pictures serve
+};
+inline constexpr std::size_t kExerciseOptionCount = 3;
+
+enum class Exercise {
+    Build, // the syllables laid in the frame in their order
+    Find,  // "Znajdź sylabę": the syllable heard, touched among the others
+};
+
+struct ExerciseRow {
+    ExerciseOption id;
+    std::string_view key; // its key where it is kept
+    OptionKind kind;
+    int byDefault;
+    int least;
+    int most;
+    OptionScope scope; // a child's own once a child is chosen, or everyone's
+};
+
+inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
+    {ExerciseOption::Stage, "stage", OptionKind::Number, 0, 0, kLastStage, OptionScope::PerChild},
+    {ExerciseOption::Capitals, "capitals", OptionKind::Check, 0, 0, 1, OptionScope::Everyone},
+    {ExerciseOption::Exercise, "exercise", OptionKind::Choice, static_cast<int>(Exercise::Build), 0,
+     static_cast<int>(Exercise::Find), OptionScope::Everyone},
+}};
+
+constexpr const ExerciseRow &rowOf(ExerciseOption id)
+{
+    return kExerciseRows[static_cast<std::size_t>(id)];
+}
+constexpr bool rowsInOrder()
+{
+    for (std::size_t i = 0; i < kExerciseRows.size(); ++i) {
+        if (static_cast<std::size_t>(kExerciseRows[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInOrder(), "the exercise options' rows stand in the order of their ids");
+
+// The values of "Ćwiczenia", each within its limits.
+class ExerciseOptions {
+public:
+    ExerciseOptions();
+    int value(ExerciseOption id) const { return m_values[static_cast<std::size_t>(id)]; }
+    // False when the value, brought within its limits, is what it was.
+    bool set(ExerciseOption id, int value);
+
+    int stage() const { return value(ExerciseOption::Stage); }
+    bool capitals() const { return value(ExerciseOption::Capitals) != 0; }
+    Exercise exercise() const { return static_cast<Exercise>(value(ExerciseOption::Exercise)); }
+    // Every option at its default: the game as it always was.
+    bool untouched() const;
+
+private:
+    std::array<int, kExerciseOptionCount> m_values{};
+};
+
+} // namespace brelonka
