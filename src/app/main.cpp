@@ -7,6 +7,7 @@
 #include "catalogue/RecordPlace.h"
 #include "catalogue/ResourceFolder.h"
 #include "catalogue/WordChoice.h"
+#include "game/KeptExercises.h"
 #include "qt/AppIcon.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtDialogs.h"
@@ -19,6 +20,7 @@
 #include "record/RecordModule.h"
 #include "windows/AboutWindow.h"
 #include "windows/ChildChoiceWindow.h"
+#include "windows/ExercisesWindow.h"
 #include "windows/GameWindow.h"
 #include "windows/SettingsWindow.h"
 
@@ -307,7 +309,11 @@ int main(int argc, char *argv[])
     }
     SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
-    FOperacje.setMenuWindows(&FParametry, &FOprogramie);
+    ExercisesWindow exercises(game, dialogs, player.child ? player.child->id : QString(),
+                              player.child ? player.child->name : QString(), keptExercisesPath(), &FOperacje);
+    // Kept before the first word is dealt, which may be of a stage.
+    exercises.applyKept();
+    FOperacje.setMenuWindows(&FParametry, &FOprogramie, &exercises);
 
     // The options a parent asked to keep come back before the window shows;
     // a folder or words named on the command line win over the kept folder.

@@ -43,14 +43,17 @@ constexpr std::array<std::pair<ControlId, void (Game::*)()>, 8> kButtonActions{{
     {BSplitter, &Game::BSplitterClick},
 }};
 
-// The menu's items and where each one's window opens, from this window's corner.
+// The menu's items, where each one's window opens, from this window's
+// corner, and whether the long gap of blanks comes before it.
 struct MenuItem {
     const char16_t *caption;
     QPoint offset;
+    bool spaced;
 };
-constexpr std::array<MenuItem, 2> kMenuItems{{
-    {u"Ustawienia", {8, 20}},
-    {u"o programie", {10, 10}},
+constexpr std::array<MenuItem, 3> kMenuItems{{
+    {u"Ustawienia", {8, 20}, false},
+    {u"o programie", {10, 10}, true},
+    {u"Ćwiczenia", {10, 10}, false},
 }};
 constexpr int kWindowFontPixels = 11;
 
@@ -303,7 +306,7 @@ void GameWindow::buildControls()
     menu->setNativeMenuBar(false);
     menu->setFixedHeight(kMenuBarHeight);
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
-        if (i > 0)
+        if (kMenuItems[i].spaced)
             menu->addAction(QString(kMenuSpacerBlanks, QLatin1Char(' ')));
         m_menuItems[i] = menu->addAction(toQString(kMenuItems[i].caption));
     }
@@ -409,11 +412,14 @@ void GameWindow::load(const QString &path)
     m_shownPicture = path;
 }
 
-void GameWindow::setMenuWindows(QDialog *settings, QDialog *about)
+void GameWindow::setMenuWindows(QDialog *settings, QDialog *about, QDialog *exercises)
 {
-    const std::array<QDialog *, 2> windows{settings, about};
+    const std::array<QDialog *, kMenuItems.size()> windows{settings, about, exercises};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         QDialog *window = windows[i];
+        m_menuItems[i]->setVisible(window != nullptr);
+        if (!window)
+            continue;
         const QPoint offset = kMenuItems[i].offset;
         connect(m_menuItems[i], &QAction::triggered, window, [this, window, offset] {
             window->move(pos() + offset);

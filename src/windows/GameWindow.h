@@ -70,7 +70,8 @@ public:
     QLabel *picture() const;
 
     // The windows of the menu's items; each opens modally beside this one.
-    void setMenuWindows(QDialog *settings, QDialog *about);
+    // An item without a window is not shown.
+    void setMenuWindows(QDialog *settings, QDialog *about, QDialog *exercises = nullptr);
 
 signals:
     // Once, when the window's first frame is on the screen: what the child
@@ -108,7 +109,7 @@ private:
     std::array<QLabel *, kSyllableLabels> m_dashes{};
     QLabel *m_LMS = nullptr;
     QWidget *m_highlight = nullptr;
-    std::array<QAction *, 2> m_menuItems{};
+    std::array<QAction *, 3> m_menuItems{};
 };
 
 } // namespace brelonka

@@ -202,9 +202,11 @@ private slots:
         run.window.setMenuWindows(&run.settings, &about);
         run.window.move(200, 100);
         const QList<QAction *> items = run.window.menuBar()->actions();
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->text(), QStringLiteral("Ustawienia"));
         QCOMPARE(items[2]->text(), QStringLiteral("o programie"));
+        QCOMPARE(items[3]->text(), QStringLiteral("Ćwiczenia"));
+        QVERIFY(!items[3]->isVisible()); // no window given for it
 
         QPoint settingsAt;
         bool modal = false;

@@ -3,6 +3,7 @@
 
 #include "editor/ProgressWindow.h"
 
+#include "catalogue/PolishCounts.h"
 #include "editor/ChildrenWindow.h"
 #include "editor/EditorDialogs.h"
 #include "progress/ProgressCharts.h"

@@ -167,17 +167,6 @@ void wordsMet(QPainter &painter, const QRectF &area, qreal y, const ProgressFigu
 
 } // namespace
 
-QString wordCountText(int count)
-{
-    const int tens = count % 100;
-    const int ones = count % 10;
-    if (count == 1)
-        return QStringLiteral("1 słowo");
-    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        return QStringLiteral("%1 słowa").arg(count);
-    return QStringLiteral("%1 słów").arg(count);
-}
-
 void paintProgressPdf(QIODevice *out, const QString &child, const ProgressFigures &figures, QDate today)
 {
     QPdfWriter writer(out);

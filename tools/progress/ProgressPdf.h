@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "catalogue/PolishCounts.h"
 #include "record/ProgressFigures.h"
 
 #include <QDate>
@@ -21,8 +22,5 @@ void paintProgressPdf(QIODevice *out, const QString &child, const ProgressFigure
 // whole or not at all. False, with a Polish message, when it cannot be.
 bool saveProgressPdf(const QString &path, const QString &child, const ProgressFigures &figures, QDate today,
                      QString *error);
-
-// "5 słów", "2 słowa", "1 słowo": the Polish plural.
-QString wordCountText(int count);
 
 } // namespace brelonka

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/ExercisesWindow.h"
+
+#include "catalogue/PictureName.h"
+#include "catalogue/PolishCounts.h"
+#include "catalogue/SyllableStage.h"
+#include "game/Game.h"
+#include "game/KeptExercises.h"
+#include "seams/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace brelonka {
+
+ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, QString childName,
+                                 QString keptPath, QWidget *parent)
+    : QDialog(parent)
+    , m_game(game)
+    , m_dialogs(dialogs)
+    , m_childId(std::move(childId))
+    , m_keptPath(std::move(keptPath))
+{
+    setWindowTitle(QStringLiteral("Ćwiczenia"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_stage = new QComboBox(this);
+    m_stage->setObjectName(QStringLiteral("stage"));
+    m_stage->setAccessibleName(QStringLiteral("Etap"));
+    m_stage->setToolTip(QStringLiteral("Gra pokazuje tylko słowa, których sylaby dziecko już poznało: z tego etapu "
+                                       "metody sylabowej i wcześniejszych. Zmiana działa od następnego słowa."));
+    form->addRow(childName.isEmpty() ? QStringLiteral("Etap:")
+                                     : QStringLiteral("Etap dziecka „%1”:").arg(childName),
+                 m_stage);
+    m_capitals = new QCheckBox(QStringLiteral("WIELKIE LITERY"), this);
+    m_capitals->setObjectName(QStringLiteral("capitals"));
+    m_capitals->setToolTip(QStringLiteral("Sylaby i słowa na planszy pisane wielkimi literami"));
+    form->addRow(QString(), m_capitals);
+    layout->addLayout(form);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    showStages();
+    m_capitals->setChecked(m_game.exercises().capitals());
+    connect(m_stage, &QComboBox::activated, this,
+            [this](int index) { change(ExerciseOption::Stage, m_stage->itemData(index).toInt()); });
+    connect(m_capitals, &QCheckBox::toggled, this,
+            [this](bool on) { change(ExerciseOption::Capitals, on ? 1 : 0); });
+}
+
+void ExercisesWindow::applyKept()
+{
+    for (const auto &[id, value] : readKeptExercises(m_keptPath, m_childId))
+        m_game.setExerciseOption(id, value);
+    showStages();
+    const QSignalBlocker quiet(m_capitals);
+    m_capitals->setChecked(m_game.exercises().capitals());
+}
+
+void ExercisesWindow::showEvent(QShowEvent *event)
+{
+    // The folder may have changed since: the counts are the folder's now.
+    showStages();
+    QDialog::showEvent(event);
+}
+
+void ExercisesWindow::showStages()
+{
+    std::array<int, kLastStage + 1> perStage{};
+    const PictureList &pictures = m_game.pictures();
+    for (int i = 0; i < pictures.count(); ++i)
+        ++perStage[static_cast<std::size_t>(wordStage(PictureNameOf(pictures.at(i))))];
+    const QSignalBlocker quiet(m_stage);
+    m_stage->clear();
+    m_stage->addItem(QStringLiteral("wszystkie słowa (%1)").arg(wordCountText(pictures.count())), 0);
+    auto *model = qobject_cast<QStandardItemModel *>(m_stage->model());
+    int upTo = 0;
+    for (const SyllableStage &stage : kSyllableStages) {
+        upTo += perStage[static_cast<std::size_t>(stage.number)];
+        m_stage->addItem(QStringLiteral("do etapu %1: %2 (%3; %4)")
+                             .arg(stage.number)
+                             .arg(QString::fromUtf16(stage.name), QString::fromUtf16(stage.example), wordCountText(upTo)),
+                         stage.number);
+        // A stage without a word yet deals nothing.
+        if (upTo == 0 && model)
+            model->item(m_stage->count() - 1)->setEnabled(false);
+    }
+    m_stage->setCurrentIndex(m_stage->findData(m_game.exercises().stage()));
+}
+
+void ExercisesWindow::change(ExerciseOption id, int value)
+{
+    m_game.setExerciseOption(id, value);
+    if (!keepExercise(m_keptPath, m_childId, id, value))
+        m_dialogs.message(MessageIcon::Warning,
+                          QStringLiteral("Nie można zapisać ćwiczeń w pliku %1; do końca gry zostają takie, jak "
+                                         "wybrano.")
+                              .arg(m_keptPath));
+}
+
+} // namespace brelonka

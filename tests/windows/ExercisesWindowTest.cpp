@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/ExercisesWindow.h"
+
+#include "fakes/WindowFixture.h"
+#include "game/KeptExercises.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSettings>
+#include <QStandardItemModel>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+// Words of stages 2 (ma-ma), 3 (ko-za), 4 (kot) and 7 (kro-wa), ready
+// before the windows are made in their folder.
+struct StagedFolder {
+    StagedFolder()
+    {
+        for (const char *picture : {"ma-ma.jpg", "ko-za.jpg", "kot.jpg", "kro-wa.jpg"})
+            dir.addPicture(QStringLiteral("Zasoby/") + QLatin1String(picture));
+        dir.enter();
+    }
+    TempFolder dir;
+};
+
+// The real game window on them.
+struct StagedOnScreen : StagedFolder {
+    StagedOnScreen()
+    {
+        fakes.random.script = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        window.start();
+    }
+    QString kept() const { return dir.file(QStringLiteral("cwiczenia.ini")); }
+
+    Fakes fakes;
+    GameWindow window{fakes.services()};
+    bool created = window.create({1920, 1080});
+    SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
+};
+
+QStringList entries(const QComboBox *box)
+{
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        all.append(box->itemText(i));
+    return all;
+}
+
+} // namespace
+
+class ExercisesWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachStageSaysHowManyWordsItDealsAndAStageWithoutOneCannotBeChosen()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QString(), QString(), run.kept());
+        window.show();
+        const QStringList shown = entries(window.stage());
+        QCOMPARE(shown.size(), 8);
+        QCOMPARE(shown[0], QStringLiteral("wszystkie słowa (4 słowa)"));
+        QCOMPARE(shown[1], QStringLiteral("do etapu 1: samogłoski (a, o, u, e, i, y; 0 słów)"));
+        QCOMPARE(shown[2], QStringLiteral("do etapu 2: sylaby otwarte z p, m, b, l, f, w, t, d (ma, ta, po, bu; 1 słowo)"));
+        QVERIFY(shown[4].endsWith(QStringLiteral("3 słowa)")));
+        QVERIFY(shown[7].endsWith(QStringLiteral("4 słowa)")));
+        const auto *model = qobject_cast<QStandardItemModel *>(window.stage()->model());
+        QVERIFY(!model->item(1)->isEnabled());
+        QVERIFY(model->item(2)->isEnabled());
+        QCOMPARE(window.stage()->currentIndex(), 0);
+        // Looking changes nothing and writes nothing.
+        QVERIFY(!QFile::exists(run.kept()));
+        QVERIFY(run.window.game().exercises().untouched());
+    }
+
+    void aChoiceTakesEffectAndIsKeptAtOnceForTheChildWhoPlays()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        window.show();
+        window.stage()->setCurrentIndex(3);
+        emit window.stage()->activated(3);
+        QCOMPARE(run.window.game().exercises().stage(), 3);
+        QTest::mouseClick(window.capitals(), Qt::LeftButton, {}, QPoint(5, window.capitals()->height() / 2));
+        QVERIFY(run.window.game().exercises().capitals());
+        // The board writes the word on it in capitals at once.
+        const Word &word = run.window.game().word();
+        QCOMPARE(run.window.syllableLabel(word.syllables[0].LabelNo)->text(),
+                 run.window.game().view().label(word.syllables[0].LabelNo).caption.toUpper());
+        {
+            const QSettings file(run.kept(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/stage")).toInt(), 3);
+            QVERIFY(!file.contains(QStringLiteral("stage")));
+            QCOMPARE(file.value(QStringLiteral("capitals")).toInt(), 1);
+        }
+        QVERIFY(run.fakes.dialogs.messages.empty());
+    }
+
+    void aChildPlaysWithTheirOwnStageOrEveryonesAndAWrongValueIsLeftOut()
+    {
+        StagedOnScreen run;
+        QVERIFY(keepExercise(run.kept(), QString(), ExerciseOption::Stage, 2));
+        QVERIFY(keepExercise(run.kept(), QStringLiteral("id-oli"), ExerciseOption::Stage, 5));
+        {
+            QSettings file(run.kept(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("capitals"), 7); // past its limits
+        }
+        // The stage each would play with; -1 where a wrong value came through.
+        const auto stageFor = [&](const QString &child) {
+            Fakes fakes;
+            GameWindow window{fakes.services()};
+            window.create({1920, 1080});
+            ExercisesWindow exercises(window.game(), fakes.dialogs, child, QString(), run.kept());
+            exercises.applyKept();
+            return window.game().exercises().capitals() ? -1 : window.game().exercises().stage();
+        };
+        QCOMPARE(stageFor(QStringLiteral("id-oli")), 5);
+        QCOMPARE(stageFor(QStringLiteral("id-ali")), 2);
+        QCOMPARE(stageFor(QString()), 2);
+    }
+
+    void aFileThatCannotBeWrittenIsToldAndTheChoiceStaysForTheGame()
+    {
+        StagedOnScreen run;
+        const QString blocked = run.dir.file(QStringLiteral("plik/cwiczenia.ini"));
+        run.dir.addFile(QStringLiteral("plik")); // a file where the folder should be
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QString(), QString(), blocked);
+        window.show();
+        QTest::mouseClick(window.capitals(), Qt::LeftButton, {}, QPoint(5, window.capitals()->height() / 2));
+        QVERIFY(run.window.game().exercises().capitals());
+        QCOMPARE(run.fakes.dialogs.messages.size(), 1u);
+        QVERIFY(run.fakes.dialogs.messages[0].text.startsWith(QStringLiteral("Nie można zapisać ćwiczeń")));
+    }
+};
+
+QTEST_MAIN(ExercisesWindowTest)
+#include "ExercisesWindowTest.moc"
