@@ -402,7 +402,11 @@ DropOutcome Board::placeHighlighted()
     // The next syllable out of the frame; the last one names itself, and a
     // placed syllable is no highlight (highlighted()).
     m_word.Highlighted = labels[(index + 1) % labels.size()];
+    return placeLabel(n);
+}
 
+DropOutcome Board::placeLabel(int n)
+{
     TextLabel &label = m_view.label(n);
     const QPoint from = label.rect.topLeft();
     label.rect.moveTopLeft(nextFreePlace(n));

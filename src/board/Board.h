@@ -85,6 +85,9 @@ public:
     // step 1 or -1 through syllablesToPlace(), round the end; from none to
     // the first or the last.
     void moveHighlight(int step);
+    // Puts syllable n at the next free place on the snap line, answered as a
+    // drop there.
+    DropOutcome placeLabel(int n);
     // Puts the highlighted syllable at the next free place on the snap line,
     // answered as a drop there; the highlight moves on to the next syllable.
     DropOutcome placeHighlighted();

@@ -11,6 +11,7 @@
 #include "seams/Dialogs.h"
 #include "seams/PictureDisplay.h"
 #include "seams/RandomSource.h"
+#include "seams/SoundOutput.h"
 #include "seams/Timer.h"
 
 #include <QDir>
@@ -109,8 +110,7 @@ void Game::FormShow()
     if (!DrawNextPicture())
         return;
     m_board.FitFrameToWord(m_board.word().count());
-    if (!m_options.isOn(Option::CBNoGlos))
-        m_speech.sayWord(true);
+    sayAtWordStart();
     m_board.setDragColour(colourOf(m_options.dragColour()));
     m_options.choose(LetterSize::RBHuge);
     fontChosen(fontNameOf(FontButton::RBArial));
@@ -195,8 +195,7 @@ void Game::BDalejClick()
     prepareSounds();
     m_board.FitFrameToWord(m_board.word().count());
     m_board.forgetSolved();
-    if (!m_options.isOn(Option::CBNoGlos))
-        m_speech.sayWord(true);
+    sayAtWordStart();
     setRoundButtons(RoundStart::NextWord);
     m_board.CentreFrameAndButtons();
 }
@@ -218,6 +217,59 @@ void Game::BMieszajClick()
     m_window.title.clear();
     m_board.LayOutWord(m_pictures.selectedName());
     setRoundButtons(RoundStart::Shuffle);
+    if (finding()) {
+        // Laid out again, the word is found again from its first syllable.
+        m_found = 0;
+        sayToFind(false);
+    }
+}
+
+bool Game::finding() const
+{
+    return m_exercises.exercise() == Exercise::Find;
+}
+
+// A new word is said, unless the options keep it unsaid; one to find says
+// its first syllable instead.
+void Game::sayAtWordStart()
+{
+    m_found = 0;
+    if (finding())
+        sayToFind(true);
+    else if (!m_options.isOn(Option::CBNoGlos))
+        m_speech.sayWord(true);
+}
+
+void Game::sayToFind(bool delayed)
+{
+    const Word &word = m_board.word();
+    if (m_found < word.count())
+        m_speech.sayToFind(word.syllables[static_cast<std::size_t>(m_found)].Text, delayed);
+}
+
+// "Znajdź sylabę": the syllable heard, touched. The right one goes to its
+// place in the frame, and the next is said; a wrong one is said itself. The
+// last one found lays the word whole, which the order check answers as a
+// solved word.
+void Game::answerFind(int n)
+{
+    const Word &word = m_board.word();
+    const std::vector<int> out = m_board.syllablesToPlace();
+    if (word.Solved || m_found >= word.count() || std::ranges::find(out, n) == out.end())
+        return;
+    const QString wanted = word.syllables[static_cast<std::size_t>(m_found)].Text;
+    // Equal syllables (ma-ma) stand for each other: either is the one heard.
+    if (m_board.syllableOn(n) != wanted) {
+        m_speech.saySyllable(m_board.view().label(n).caption, false);
+        return;
+    }
+    ++m_found;
+    if (m_board.placeLabel(n) == DropOutcome::Solved)
+        return;
+    // The line's own beep, when its options give one, says it already.
+    if (!m_options.isOn(Option::CBGrid) || !m_options.isOn(Option::CBBeep))
+        m_services.sound.beep();
+    sayToFind(true);
 }
 
 void Game::recordHint(Hint hint)
@@ -312,12 +364,18 @@ void Game::labelPressed(int n, QPoint cursor, bool touch)
 
 void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
 {
-    if (m_board.view().label(n).mode == LabelMode::Full)
+    // A syllable to find is touched, not moved.
+    if (!finding() && m_board.view().label(n).mode == LabelMode::Full)
         m_board.dragLabel(n, cursor, leftButtonHeld);
 }
 
 void Game::labelClicked(int n)
 {
+    if (finding()) {
+        m_saidOnEnter = 0;
+        answerFind(n);
+        return;
+    }
     const bool saidByTheTap = m_pressedByTouch && m_saidOnEnter == n;
     m_saidOnEnter = 0;
     if (m_board.view().label(n).mode != LabelMode::Frozen && !saidByTheTap)
@@ -326,7 +384,7 @@ void Game::labelClicked(int n)
 
 void Game::labelReleased(int n)
 {
-    if (m_board.view().label(n).mode != LabelMode::Full)
+    if (finding() || m_board.view().label(n).mode != LabelMode::Full)
         return;
     // A release without a drag is a click, which put nothing anywhere.
     const bool moved = m_board.word().Dragging;
@@ -366,14 +424,18 @@ void Game::highlightPrevious()
 void Game::highlightMoved()
 {
     const int n = m_board.highlighted();
-    if (n != 0 && m_options.isOn(Option::CBPlayOnMouseEnter))
+    // A syllable to find must not be said by pointing at it.
+    if (n != 0 && m_options.isOn(Option::CBPlayOnMouseEnter) && !finding())
         m_speech.saySyllable(m_board.view().label(n).caption, m_board.word().count() == 1);
 }
 
 void Game::confirmKey()
 {
     if (const int n = m_board.highlighted(); n != 0) {
-        answerDrop(n, m_board.placeHighlighted(), true);
+        if (finding())
+            answerFind(n);
+        else
+            answerDrop(n, m_board.placeHighlighted(), true);
         return;
     }
     if (!m_board.syllablesToPlace().empty()) {
@@ -394,7 +456,7 @@ void Game::labelEntered(int n)
 {
     if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
         return;
-    if (m_options.isOn(Option::CBPlayOnMouseEnter)) {
+    if (m_options.isOn(Option::CBPlayOnMouseEnter) && !finding()) {
         sayClickedLabel(n);
         m_saidOnEnter = n;
     }
@@ -483,6 +545,9 @@ void Game::setExerciseOption(ExerciseOption id, int value)
             BMieszajClick();
         break;
     case ExerciseOption::Exercise:
+        // The word on the board starts again in the other exercise.
+        if (!m_board.word().syllables.empty())
+            BMieszajClick();
         break;
     }
     emit changed();

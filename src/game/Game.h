@@ -141,6 +141,10 @@ private:
 
     bool DrawNextPicture();
     const QList<int> &stagePictures();
+    bool finding() const;
+    void sayAtWordStart();
+    void sayToFind(bool delayed);
+    void answerFind(int n);
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
@@ -169,6 +173,8 @@ private:
     // The pictures of the chosen stage and those before it, by their index;
     // made again when the folder or the stage changes.
     std::optional<QList<int>> m_stagePictures;
+    // "Znajdź sylabę": the syllables of the word found so far, in its order.
+    int m_found = 0;
     std::optional<int> m_exitCode;
     // A finger's tap enters the label and clicks it at once: the syllable the
     // enter has just said is not said again by the click.

@@ -42,6 +42,11 @@ bool Speech::saySyllable(const QString &caption, bool oneSyllable)
     return false;
 }
 
+bool Speech::sayToFind(const QString &caption, bool delayed)
+{
+    return m_player.play(ownRecording(syllableSoundPath(caption)), delayed);
+}
+
 void Speech::prepareWord(const QStringList &captions, const QStringList &others)
 {
     const QString folder = m_pictures.pictureFolder();

@@ -23,6 +23,9 @@ public:
     // True when the syllable's own recording played; a one-syllable word
     // falls back to the word's recording, which does not count.
     bool saySyllable(const QString &caption, bool oneSyllable);
+    // The syllable to find, now or at the delay timer's tick: its own
+    // recording; false when it has none.
+    bool sayToFind(const QString &caption, bool delayed);
     // Has every sound the word on show may need loaded ahead: a child who
     // touches a syllable hears it at once. others: the round's other sounds.
     void prepareWord(const QStringList &captions, const QStringList &others);

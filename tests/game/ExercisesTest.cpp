@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <set>
 
 using namespace brelonka;
@@ -92,4 +95,110 @@ TEST(Exercises, CapitalsAreWrittenOnTheBoardWhileTheWordStaysAsItIs)
     EXPECT_TRUE(f.word().Solved);
     f.game->setExerciseOption(ExerciseOption::Capitals, 0);
     EXPECT_EQ(f.label(1).shown, f.label(1).caption);
+}
+
+namespace {
+
+// "Znajdź sylabę" on one word, its syllables' recordings beside it: the
+// syllables laid out on the labels of the script.
+struct Finding {
+    Finding(const char *picture, std::initializer_list<const char *> syllables, std::initializer_list<int> labels)
+    {
+        f.prepare({QString::fromUtf8(picture)});
+        for (const char *syllable : syllables)
+            f.dir.addFile(QStringLiteral("Sylaby/%1.wav").arg(QString::fromUtf8(syllable)));
+        f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+        f.show(labels);
+        f.clock.advance(1000); // the first syllable, said after the word's delay
+    }
+    // The recordings played since the last look, by their names.
+    QStringList heard()
+    {
+        QStringList names;
+        const QStringList all = f.played();
+        for (qsizetype i = seen; i < all.size(); ++i)
+            names.append(QFileInfo(all[i]).completeBaseName());
+        seen = all.size();
+        return names;
+    }
+    bool inFrame(int n) const
+    {
+        const std::vector<int> out = f.game->board().syllablesToPlace();
+        return std::ranges::find(out, n) == out.end();
+    }
+    GameFixture f;
+    qsizetype seen = 0;
+};
+
+} // namespace
+
+TEST(FindTheSyllable, TheSyllableHeardIsTouchedAndGoesToItsPlaceAWrongOneIsSaid)
+{
+    // ba on label 2, na on 5, ny on 8.
+    Finding find("ba-na-ny.jpg", {"ba", "na", "ny"}, {2, 5, 8});
+    EXPECT_EQ(find.heard(), QStringList{"ba"});
+    const std::size_t beeps = find.f.sound.beeps.size();
+
+    find.f.click(5);
+    EXPECT_EQ(find.heard(), QStringList{"na"});
+    EXPECT_FALSE(find.inFrame(5));
+
+    find.f.click(2);
+    EXPECT_TRUE(find.inFrame(2));
+    EXPECT_GT(find.f.sound.beeps.size(), beeps);
+    find.f.clock.advance(1000);
+    EXPECT_EQ(find.heard(), QStringList{"na"});
+    // A syllable found stays found: touched again, it is no answer.
+    find.f.click(2);
+    EXPECT_TRUE(find.heard().isEmpty());
+
+    find.f.click(5);
+    find.f.clock.advance(1000);
+    EXPECT_EQ(find.heard(), QStringList{"ny"});
+    find.f.click(8);
+    EXPECT_TRUE(find.f.word().Solved);
+}
+
+TEST(FindTheSyllable, NothingIsDraggedNorSaidByPointingAndEqualSyllablesAreEitherOne)
+{
+    Finding three("ba-na-ny.jpg", {"ba", "na", "ny"}, {2, 5, 8});
+    three.heard();
+    // A drag is a touch: the syllable stays where it lies, and being the
+    // wrong one, is said.
+    const QPoint home = three.f.label(5).rect.topLeft();
+    three.f.drop(5, home + QPoint(300, 0));
+    EXPECT_EQ(three.f.label(5).rect.topLeft(), home);
+    EXPECT_EQ(three.heard(), QStringList{"na"});
+    three.f.game->labelEntered(8);
+    EXPECT_TRUE(three.heard().isEmpty());
+
+    // ma on labels 3 and 6: the second first is as right.
+    Finding find("ma-ma.jpg", {"ma"}, {3, 6});
+    find.f.click(6);
+    EXPECT_TRUE(find.inFrame(6));
+    find.f.click(3);
+    EXPECT_TRUE(find.f.word().Solved);
+}
+
+TEST(FindTheSyllable, TheKeyboardAndATouchAnswerAsTheMouseDoes)
+{
+    Finding find("ba-na-ny.jpg", {"ba", "na", "ny"}, {2, 5, 8});
+    find.heard();
+    // The arrows reach a syllable without saying it; Space answers.
+    for (int step = 0; step < 10 && find.f.game->board().highlighted() != 5; ++step)
+        find.f.game->highlightNext();
+    EXPECT_TRUE(find.heard().isEmpty());
+    find.f.game->confirmKey();
+    EXPECT_EQ(find.heard(), QStringList{"na"});
+    for (int step = 0; step < 10 && find.f.game->board().highlighted() != 2; ++step)
+        find.f.game->highlightNext();
+    find.f.game->confirmKey();
+    EXPECT_TRUE(find.inFrame(2));
+
+    // A tap: the finger lands (entering the label), presses and lifts.
+    find.f.game->labelEntered(5);
+    find.f.game->labelPressed(5, find.f.label(5).rect.topLeft(), true);
+    find.f.game->labelClicked(5);
+    find.f.game->labelReleased(5);
+    EXPECT_TRUE(find.inFrame(5));
 }
