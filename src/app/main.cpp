@@ -67,6 +67,10 @@ CommandLine commandLine()
           QStringLiteral("Gra dziecko o tym imieniu, bez pytania „Kto gra?”; jego postępy są zapisywane. Dziecko, "
                          "którego jeszcze nie ma, zostaje dodane."),
           QStringLiteral("IMIĘ")},
+         {{QStringLiteral("exercise")},
+          QStringLiteral("Ćwiczenie na tę grę: build (ułóż słowo z sylab, jak zawsze) albo find (znajdź sylabę, "
+                         "którą mówi gra). Wybór w oknie „Ćwiczenia” zostaje taki, jaki był."),
+          QStringLiteral("ĆWICZENIE")},
          {{QStringLiteral("database")},
           QStringLiteral("Dzieci i ich postępy na serwerze PostgreSQL szkoły zamiast na tym komputerze, np. "
                          "postgresql://nauczyciel@serwer/brelonka?sslmode=require. Hasło bierze z pliku "
@@ -120,10 +124,24 @@ int answerOnTerminal(const CommandLine &parser, bool parsed)
     return 0;
 }
 
-// What is wrong with the child's name or the server's address given on the
-// command line: told on the terminal before any window, like a wrong option.
-QString recordOptionProblem(const CommandLine &parser)
+// The exercise named by --exercise; nothing when its word is none of them.
+std::optional<Exercise> exerciseNamed(const QString &word)
 {
+    for (const ExerciseName &named : kExercises) {
+        if (word == QLatin1String(named.word))
+            return named.exercise;
+    }
+    return std::nullopt;
+}
+
+// What is wrong with the child's name, the server's address or the exercise
+// given on the command line: told on the terminal before any window, like a
+// wrong option.
+QString optionProblem(const CommandLine &parser)
+{
+    if (parser.isSet(QStringLiteral("exercise")) && !exerciseNamed(parser.value(QStringLiteral("exercise"))))
+        return QStringLiteral("Nieznane ćwiczenie: %1. Podaj build albo find.")
+            .arg(parser.value(QStringLiteral("exercise")));
     if (parser.isSet(QStringLiteral("child"))) {
         if (const QString problem = childNameProblem(parser.value(QStringLiteral("child"))); !problem.isEmpty())
             return problem;
@@ -218,7 +236,7 @@ int main(int argc, char *argv[])
         const QCoreApplication core(argc, argv);
         return answerOnTerminal(parser, parsed);
     }
-    if (const QString problem = parsed ? recordOptionProblem(parser) : QString(); !problem.isEmpty()) {
+    if (const QString problem = parsed ? optionProblem(parser) : QString(); !problem.isEmpty()) {
         tell(parser.usageError(problem));
         return 2;
     }
@@ -239,7 +257,7 @@ int main(int argc, char *argv[])
         request = requestOf(parser);
         if (request == Request::Terminal)
             return answerOnTerminal(parser, true);
-        if (const QString problem = recordOptionProblem(parser); !problem.isEmpty()) {
+        if (const QString problem = optionProblem(parser); !problem.isEmpty()) {
             tell(parser.usageError(problem));
             return 2;
         }
@@ -311,8 +329,11 @@ int main(int argc, char *argv[])
     AboutWindow FOprogramie(game.pictures().count(), homepage(), browser, dialogs, &FOperacje);
     ExercisesWindow exercises(game, dialogs, player.child ? player.child->id : QString(),
                               player.child ? player.child->name : QString(), keptExercisesPath(), &FOperacje);
-    // Kept before the first word is dealt, which may be of a stage.
+    // Kept before the first word is dealt, which may be of a stage; the
+    // command line's exercise is for this game only.
     exercises.applyKept();
+    if (const std::optional<Exercise> named = exerciseNamed(parser.value(QStringLiteral("exercise"))))
+        game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(*named));
     FOperacje.setMenuWindows(&FParametry, &FOprogramie, &exercises);
 
     // The options a parent asked to keep come back before the window shows;

@@ -25,6 +25,17 @@ enum class Exercise {
     Find,  // "Znajdź sylabę": the syllable heard, touched among the others
 };
 
+// Each exercise: its word on the command line (--exercise) and its name.
+struct ExerciseName {
+    Exercise exercise;
+    const char *word;
+    const char16_t *name;
+};
+inline constexpr std::array<ExerciseName, 2> kExercises{{
+    {Exercise::Build, "build", u"Ułóż słowo z sylab"},
+    {Exercise::Find, "find", u"Znajdź sylabę"},
+}};
+
 struct ExerciseRow {
     ExerciseOption id;
     std::string_view key; // its key where it is kept

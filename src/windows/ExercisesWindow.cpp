@@ -33,6 +33,14 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     setWindowTitle(QStringLiteral("Ćwiczenia"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    m_exercise = new QComboBox(this);
+    m_exercise->setObjectName(QStringLiteral("exercise"));
+    m_exercise->setAccessibleName(QStringLiteral("Ćwiczenie"));
+    m_exercise->setToolTip(QStringLiteral("Znajdź sylabę: gra mówi sylabę słowa, a dziecko ją wskazuje wśród "
+                                          "rozsypanych, aż znajdzie wszystkie po kolei"));
+    for (const ExerciseName &named : kExercises)
+        m_exercise->addItem(QString::fromUtf16(named.name), static_cast<int>(named.exercise));
+    form->addRow(QStringLiteral("Ćwiczenie:"), m_exercise);
     m_stage = new QComboBox(this);
     m_stage->setObjectName(QStringLiteral("stage"));
     m_stage->setAccessibleName(QStringLiteral("Etap"));
@@ -51,7 +59,9 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     layout->addWidget(buttons);
 
     showStages();
-    m_capitals->setChecked(m_game.exercises().capitals());
+    showChoices();
+    connect(m_exercise, &QComboBox::activated, this,
+            [this](int index) { change(ExerciseOption::Exercise, m_exercise->itemData(index).toInt()); });
     connect(m_stage, &QComboBox::activated, this,
             [this](int index) { change(ExerciseOption::Stage, m_stage->itemData(index).toInt()); });
     connect(m_capitals, &QCheckBox::toggled, this,
@@ -63,14 +73,23 @@ void ExercisesWindow::applyKept()
     for (const auto &[id, value] : readKeptExercises(m_keptPath, m_childId))
         m_game.setExerciseOption(id, value);
     showStages();
-    const QSignalBlocker quiet(m_capitals);
+    showChoices();
+}
+
+void ExercisesWindow::showChoices()
+{
+    const QSignalBlocker quietCapitals(m_capitals);
     m_capitals->setChecked(m_game.exercises().capitals());
+    const QSignalBlocker quietExercise(m_exercise);
+    m_exercise->setCurrentIndex(m_exercise->findData(static_cast<int>(m_game.exercises().exercise())));
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)
 {
-    // The folder may have changed since: the counts are the folder's now.
+    // The folder may have changed since: the counts are the folder's now;
+    // and the command line may have chosen the exercise.
     showStages();
+    showChoices();
     QDialog::showEvent(event);
 }
 

@@ -16,9 +16,10 @@ namespace brelonka {
 class Dialogs;
 class Game;
 
-// "Ćwiczenia", opened from the game's menu: the stage of the syllable method
-// whose words the game deals ("Etap"), the child's own while a child plays,
-// and "WIELKIE LITERY". A change takes effect at once and is kept at once;
+// "Ćwiczenia", opened from the game's menu: the exercise ("Znajdź sylabę"
+// beside laying the word), the stage of the syllable method whose words the
+// game deals ("Etap"), the child's own while a child plays, and "WIELKIE
+// LITERY". A change takes effect at once and is kept at once;
 // untouched, the game is as it always was and nothing is written.
 class ExercisesWindow final : public QDialog {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, QString childName, QString keptPath,
                     QWidget *parent = nullptr);
 
+    QComboBox *exercise() const { return m_exercise; }
     QComboBox *stage() const { return m_stage; }
     QCheckBox *capitals() const { return m_capitals; }
 
@@ -40,12 +42,14 @@ protected:
 private:
     // The stages, each with how many words of the folder it deals.
     void showStages();
+    void showChoices();
     void change(ExerciseOption id, int value);
 
     Game &m_game;
     Dialogs &m_dialogs;
     QString m_childId;
     QString m_keptPath;
+    QComboBox *m_exercise = nullptr;
     QComboBox *m_stage = nullptr;
     QCheckBox *m_capitals = nullptr;
 };

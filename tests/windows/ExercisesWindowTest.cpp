@@ -89,6 +89,10 @@ private slots:
         QCOMPARE(run.window.game().exercises().stage(), 3);
         QTest::mouseClick(window.capitals(), Qt::LeftButton, {}, QPoint(5, window.capitals()->height() / 2));
         QVERIFY(run.window.game().exercises().capitals());
+        QCOMPARE(window.exercise()->itemText(1), QStringLiteral("Znajdź sylabę"));
+        window.exercise()->setCurrentIndex(1);
+        emit window.exercise()->activated(1);
+        QCOMPARE(run.window.game().exercises().exercise(), Exercise::Find);
         // The board writes the word on it in capitals at once.
         const Word &word = run.window.game().word();
         QCOMPARE(run.window.syllableLabel(word.syllables[0].LabelNo)->text(),
@@ -98,6 +102,7 @@ private slots:
             QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/stage")).toInt(), 3);
             QVERIFY(!file.contains(QStringLiteral("stage")));
             QCOMPARE(file.value(QStringLiteral("capitals")).toInt(), 1);
+            QCOMPARE(file.value(QStringLiteral("exercise")).toInt(), 1);
         }
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
