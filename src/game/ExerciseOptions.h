@@ -36,6 +36,15 @@ inline constexpr std::array<ExerciseName, 2> kExercises{{
     {Exercise::Find, "find", u"Znajdź sylabę"},
 }};
 
+constexpr const ExerciseName &nameOf(Exercise exercise)
+{
+    for (const ExerciseName &named : kExercises) {
+        if (named.exercise == exercise)
+            return named;
+    }
+    return kExercises.front();
+}
+
 struct ExerciseRow {
     ExerciseOption id;
     std::string_view key; // its key where it is kept

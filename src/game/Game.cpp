@@ -140,7 +140,8 @@ bool Game::DrawNextPicture()
     if (m_record) {
         const QString picture = m_pictures.selectedName();
         m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
-                          spokenNameOf(PictureNameOf(picture)), picture);
+                          spokenNameOf(PictureNameOf(picture)), picture,
+                          QLatin1String(nameOf(m_exercises.exercise()).word));
     }
     return true;
 }
@@ -258,14 +259,19 @@ void Game::answerFind(int n)
     if (word.Solved || m_found >= word.count() || std::ranges::find(out, n) == out.end())
         return;
     const QString wanted = word.syllables[static_cast<std::size_t>(m_found)].Text;
+    if (m_record)
+        m_record->syllableTouched(m_board.syllableOn(n), wanted);
     // Equal syllables (ma-ma) stand for each other: either is the one heard.
     if (m_board.syllableOn(n) != wanted) {
         m_speech.saySyllable(m_board.view().label(n).caption, false);
         return;
     }
     ++m_found;
-    if (m_board.placeLabel(n) == DropOutcome::Solved)
+    if (m_board.placeLabel(n) == DropOutcome::Solved) {
+        if (m_record)
+            m_record->wordEnded(WordOutcome::Solved);
         return;
+    }
     // The line's own beep, when its options give one, says it already.
     if (!m_options.isOn(Option::CBGrid) || !m_options.isOn(Option::CBBeep))
         m_services.sound.beep();

@@ -26,7 +26,8 @@ Fact LearningRecord::next(Fact::Kind kind)
     return fact;
 }
 
-void LearningRecord::wordMet(const QString &folder, const QString &word, const QString &picture)
+void LearningRecord::wordMet(const QString &folder, const QString &word, const QString &picture,
+                             const QString &exercise)
 {
     close();
     m_wordId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -41,6 +42,17 @@ void LearningRecord::wordMet(const QString &folder, const QString &word, const Q
     fact.folder = folder;
     fact.word = word;
     fact.picture = picture;
+    fact.exercise = exercise;
+    m_store.append(fact);
+}
+
+void LearningRecord::syllableTouched(const QString &syllable, const QString &wanted)
+{
+    if (!wordOpen())
+        return;
+    Fact fact = next(Fact::Kind::SyllableTouched);
+    fact.syllable = syllable;
+    fact.wanted = wanted;
     m_store.append(fact);
 }
 

@@ -17,11 +17,15 @@ class LearningRecord {
 public:
     LearningRecord(FactStore &store, const WallClock &clock, QString childId);
 
-    void wordMet(const QString &folder, const QString &word, const QString &picture);
+    // exercise: "build", or "find" for "Znajdź sylabę".
+    void wordMet(const QString &folder, const QString &word, const QString &picture,
+                 const QString &exercise = QStringLiteral("build"));
     void wrongPlace(const QString &syllable, int place);
     void wrongOrder();
     void hintUsed(Hint hint);
     void wordEnded(WordOutcome outcome);
+    // "Znajdź sylabę": a syllable touched, and the one the child heard.
+    void syllableTouched(const QString &syllable, const QString &wanted);
     // The game closes: the word on the board ends unfinished.
     void close();
 

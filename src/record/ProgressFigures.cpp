@@ -24,7 +24,8 @@ QCollator polishCollator()
 
 bool solvedAtFirstTry(const WordProgress &word)
 {
-    return word.outcome == WordOutcome::Solved && word.wrongOrders == 0 && word.wrongPlaces == 0 && word.hints == 0;
+    return word.outcome == WordOutcome::Solved && word.wrongOrders == 0 && word.wrongPlaces == 0 && word.hints == 0
+           && word.wrongTouches == 0;
 }
 
 QDate dayMet(const WordProgress &word)

@@ -98,7 +98,8 @@ private:
     QList<Counted> m_misplaced;
 };
 
-// A word solved with no wrong order, no syllable out of place and no hint.
+// A word solved with no wrong order, no syllable out of place, no hint and
+// no wrong syllable touched.
 bool solvedAtFirstTry(const WordProgress &word);
 
 // The child's local date of meeting the word.

@@ -72,12 +72,23 @@ const std::array kMigrations{
                " step INTEGER NOT NULL,"
                " outcome TEXT NOT NULL CHECK (outcome IN ('solved', 'skipped', 'unfinished')),"
                " at_ms BIGINT NOT NULL)"}},
+    // "Znajdź sylabę": which exercise a word was met in, and each syllable
+    // touched with the one the child heard.
+    Migration{2,
+              {"ALTER TABLE word_met ADD COLUMN exercise TEXT NOT NULL DEFAULT 'build'",
+               "CREATE TABLE syllable_touched ("
+               " word_id TEXT NOT NULL REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " syllable TEXT NOT NULL,"
+               " wanted TEXT NOT NULL,"
+               " at_ms BIGINT NOT NULL,"
+               " PRIMARY KEY (word_id, step))"}},
 };
 
 const QString kRecordFault = QStringLiteral("Błąd dziennika postępów");
 
 // The facts of a word, each table once: removing a child empties them first.
-constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end"};
+constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end", "syllable_touched"};
 
 // The colours a new child gets, the first one no other child has.
 constexpr std::array kChildColours{"#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa",
@@ -552,8 +563,9 @@ bool RecordDatabase::append(const Fact &fact)
     };
     switch (fact.kind) {
     case Fact::Kind::WordMet:
-        query.prepare(QStringLiteral("INSERT INTO word_met (id, child_id, folder, word, picture, met_ms, utc_offset_s) "
-                                     "VALUES (:id, :child, :folder, :word, :picture, :at, :offset)"));
+        query.prepare(QStringLiteral("INSERT INTO word_met (id, child_id, folder, word, picture, met_ms, utc_offset_s, "
+                                     "exercise) VALUES (:id, :child, :folder, :word, :picture, :at, :offset, :exercise)"));
+        bind("exercise", fact.exercise);
         bind("id", fact.wordId);
         bind("child", fact.childId);
         bind("folder", fact.folder);
@@ -574,6 +586,12 @@ bool RecordDatabase::append(const Fact &fact)
         query.prepare(QStringLiteral("INSERT INTO hint_used (word_id, step, hint, at_ms) "
                                      "VALUES (:id, :step, :hint, :at)"));
         bind("hint", hintKey(fact.hint));
+        break;
+    case Fact::Kind::SyllableTouched:
+        query.prepare(QStringLiteral("INSERT INTO syllable_touched (word_id, step, syllable, wanted, at_ms) "
+                                     "VALUES (:id, :step, :syllable, :wanted, :at)"));
+        bind("syllable", fact.syllable);
+        bind("wanted", fact.wanted);
         break;
     case Fact::Kind::WordEnded:
         query.prepare(QStringLiteral("INSERT INTO word_end (word_id, step, outcome, at_ms) "
@@ -601,7 +619,9 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
                       "SELECT c.name, w.folder, w.word, w.picture, w.met_ms, w.utc_offset_s, e.outcome, e.at_ms,"
                       " (SELECT COUNT(*) FROM wrong_order o WHERE o.word_id = w.id),"
                       " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
-                      " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id)"
+                      " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id),"
+                      " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
+                      " w.exercise"
                       " FROM word_met w JOIN child c ON c.id = w.child_id"
                       " LEFT JOIN word_end e ON e.word_id = w.id"
                       " %1 ORDER BY c.name_key, w.met_ms, w.id")
@@ -626,6 +646,8 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
         row.wrongOrders = query.value(8).toInt();
         row.wrongPlaces = query.value(9).toInt();
         row.hints = query.value(10).toInt();
+        row.wrongTouches = query.value(11).toInt();
+        row.exercise = query.value(12).toString();
         rows.append(row);
     }
     const QCollator polish = polishCollator();

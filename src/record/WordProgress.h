@@ -26,6 +26,9 @@ struct WordProgress {
     int wrongOrders = 0;
     int wrongPlaces = 0;
     int hints = 0;
+    // "Znajdź sylabę": the syllables touched that were not the one heard.
+    int wrongTouches = 0;
+    QString exercise = QStringLiteral("build");
 };
 
 // A text and how many times the record holds it.

@@ -19,7 +19,7 @@ enum class WordOutcome { Solved, Skipped, Unfinished };
 // A word met names its word by an id the game makes, so that each later
 // fact can be written at once, without asking the store for a key.
 struct Fact {
-    enum class Kind { WordMet, WrongPlace, WrongOrder, HintUsed, WordEnded };
+    enum class Kind { WordMet, WrongPlace, WrongOrder, HintUsed, WordEnded, SyllableTouched };
     Kind kind = Kind::WordMet;
     QString wordId;
     // The fact's number within its word, 0 for the word met; it orders a
@@ -32,9 +32,13 @@ struct Fact {
     QString word;       // the spoken word
     QString picture;    // the picture's file name: the word in syllables
     int utcOffsetS = 0; // the local time's offset, so that days are the child's days
+    QString exercise = QStringLiteral("build"); // "find": "Znajdź sylabę"
     // WrongPlace: the syllable and its place in the frame, 1 leftmost.
+    // SyllableTouched: the syllable touched, and the one heard (wanted);
+    // the answer was right when they are the same.
     QString syllable;
     int place = 0;
+    QString wanted;
     Hint hint = Hint::NextSyllable;
     WordOutcome outcome = WordOutcome::Unfinished;
 };

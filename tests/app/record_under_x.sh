@@ -31,7 +31,7 @@ if [ -n "$postgres" ]; then
     export HOME=$postgres/home
     database=(--database "$url")
     query() { psql "$url" -At -v ON_ERROR_STOP=1 -c "$1"; }
-    psql "$url" -q -c "DROP TABLE IF EXISTS wrong_place, wrong_order, hint_used, word_end, word_met, child, schema_version CASCADE" 2>/dev/null
+    psql "$url" -q -c "DROP TABLE IF EXISTS syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, schema_version CASCADE" 2>/dev/null
 else
     export HOME=$work/home
     mkdir -p "$HOME"

@@ -221,3 +221,24 @@ TEST_F(LearningRecordTest, ASyllableDroppedLeftOfOneItMustFollowIsAtAWrongPlace)
     EXPECT_EQ(factsOf(Kind::WrongPlace)[0].syllable, QStringLiteral("ty"));
     EXPECT_EQ(factsOf(Kind::WrongPlace)[0].place, 2);
 }
+
+TEST_F(LearningRecordTest, EachSyllableTouchedToFindIsRecordedWithTheOneHeardAndTheWordEndsSolved)
+{
+    f.prepare({QStringLiteral("bu-ty.jpg")});
+    f.dir.addFile(QStringLiteral("Sylaby/bu.wav"));
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.game->keepRecord(store, clock, QStringLiteral("child-1"));
+    f.show({1, 2}); // bu on label 1, ty on 2
+    f.click(2);     // ty, when bu was said
+    f.click(1);
+    f.click(2);
+    ASSERT_EQ(store.kinds(), (std::vector{Kind::WordMet, Kind::SyllableTouched, Kind::SyllableTouched,
+                                          Kind::SyllableTouched, Kind::WordEnded}));
+    EXPECT_EQ(store.facts[0].exercise, QStringLiteral("find"));
+    const std::pair<const char *, const char *> touched[]{{"ty", "bu"}, {"bu", "bu"}, {"ty", "ty"}};
+    for (std::size_t i = 0; i < std::size(touched); ++i) {
+        EXPECT_EQ(store.facts[i + 1].syllable, QString::fromUtf8(touched[i].first));
+        EXPECT_EQ(store.facts[i + 1].wanted, QString::fromUtf8(touched[i].second));
+    }
+    EXPECT_EQ(store.facts.back().outcome, WordOutcome::Solved);
+}

@@ -106,6 +106,9 @@ TEST(ProgressFigures, AtTheFirstTryMeansSolvedWithNoWrongOrderNoSyllableOutOfPla
     for (const Case &c : cases) {
         const WordProgress word =
             withTrouble(met("kot", "2027-01-05T10:00:00", c.outcome), c.wrongOrders, c.wrongPlaces, c.hints);
+        WordProgress touched = word;
+        touched.wrongTouches = 1; // a wrong syllable touched to find
+        EXPECT_FALSE(solvedAtFirstTry(touched));
         EXPECT_EQ(solvedAtFirstTry(word), c.firstTry)
             << c.wrongOrders << " " << c.wrongPlaces << " " << c.hints << " " << static_cast<int>(c.outcome);
         const ProgressFigures figures({word}, {}, kWednesday);

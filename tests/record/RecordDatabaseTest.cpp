@@ -154,7 +154,7 @@ protected:
         QString error;
         ASSERT_TRUE(parseServerAddress(address, &place, &error)) << error.toStdString();
         // Each test starts from an empty database.
-        execute(place, "DROP TABLE IF EXISTS wrong_place, wrong_order, hint_used, word_end, word_met, child, "
+        execute(place, "DROP TABLE IF EXISTS syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, "
                        "schema_version CASCADE");
     }
 
@@ -323,6 +323,33 @@ TEST_P(RecordDatabaseTest, TheSyllablesOutOfPlaceAreCountedForTheirChildAloneThe
               (QList<Counted>{{QStringLiteral("bu"), 2}, {QStringLiteral("ła"), 1}, {QStringLiteral("zo"), 1}}));
     EXPECT_EQ(record.misplacedSyllables(QStringLiteral("Ala")), (QList<Counted>{{QStringLiteral("ty"), 1}}));
     EXPECT_EQ(record.misplacedSyllables(QStringLiteral("Ela")), QList<Counted>{});
+}
+
+TEST_P(RecordDatabaseTest, AWordToFindKeepsItsExerciseAndCountsTheWrongSyllablesTouched)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString ola = record.addChild(QStringLiteral("Ola"))->id;
+    Fact met = wordMet(QStringLiteral("w1"), ola, QStringLiteral("buty"), 1'000);
+    met.exercise = QStringLiteral("find");
+    ASSERT_TRUE(record.append(met));
+    int step = 0;
+    for (const auto &[touched, wanted] : {std::pair{"ty", "bu"}, {"bu", "bu"}, {"bu", "ty"}, {"ty", "ty"}}) {
+        Fact fact = factOf(Fact::Kind::SyllableTouched, QStringLiteral("w1"), ++step, 2'000);
+        fact.syllable = QString::fromLatin1(touched);
+        fact.wanted = QString::fromLatin1(wanted);
+        ASSERT_TRUE(record.append(fact)) << record.error().toStdString();
+    }
+    ASSERT_TRUE(record.append(wordMet(QStringLiteral("w2"), ola, QStringLiteral("kot"), 5'000)));
+
+    const std::optional<QList<WordProgress>> rows = record.progress(QStringLiteral("Ola"));
+    ASSERT_TRUE(rows && rows->size() == 2);
+    EXPECT_EQ(rows->at(0).exercise, QStringLiteral("find"));
+    EXPECT_EQ(rows->at(0).wrongTouches, 2);
+    EXPECT_EQ(rows->at(1).exercise, QStringLiteral("build"));
+    EXPECT_EQ(rows->at(1).wrongTouches, 0);
+    ASSERT_TRUE(record.removeChild(ola));
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM syllable_touched")), 0);
 }
 
 TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChildsRow)
