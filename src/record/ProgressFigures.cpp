@@ -130,6 +130,7 @@ ProgressFigures::ProgressFigures(const QList<WordProgress> &words, QList<Counted
         figures.wrongOrders += word.wrongOrders;
         figures.wrongPlaces += word.wrongPlaces;
         figures.hints += word.hints;
+        figures.wrongTouches += word.wrongTouches;
         if (word.outcome == WordOutcome::Solved) {
             ++onDay.solved;
             ++figures.solved;

@@ -50,6 +50,7 @@ struct WordFigures {
     int wrongOrders = 0;
     int wrongPlaces = 0;
     int hints = 0;
+    int wrongTouches = 0; // "Znajdź sylabę"
     std::optional<qint64> medianSolveMs;
     // How hard the word was: each wrong order and each hint asked for.
     int trouble() const { return wrongOrders + hints; }

@@ -167,7 +167,7 @@ QList<SummaryLine> progressSummary(const ProgressFigures &figures)
     return lines;
 }
 
-const std::array<WordColumn, 9> kWordColumns{{
+const std::array<WordColumn, 10> kWordColumns{{
     {u"Słowo", u"Słowo z obrazka", [](const WordFigures &w) { return QVariant(w.word); }},
     {u"Spotkane", u"Ile razy dziecko spotkało to słowo", [](const WordFigures &w) { return number(w.met); }},
     {u"Ułożone", u"Ile razy je ułożyło", [](const WordFigures &w) { return number(w.solved); }},
@@ -179,6 +179,8 @@ const std::array<WordColumn, 9> kWordColumns{{
     {u"Sylaby nie\nna miejscu", u"Ile razy położyło sylabę tam, gdzie nie może stać",
      [](const WordFigures &w) { return number(w.wrongPlaces); }},
     {u"Podpowiedzi", u"Ile razy skorzystało z podpowiedzi", [](const WordFigures &w) { return number(w.hints); }},
+    {u"Złe\nwskazania", u"Znajdź sylabę: ile razy wskazało inną sylabę niż usłyszaną",
+     [](const WordFigures &w) { return number(w.wrongTouches); }},
     {u"Czas\n(mediana, s)", u"Czas ułożenia słowa w sekundach: środkowy z ułożonych",
      [](const WordFigures &w) { return seconds(w.medianSolveMs); }},
 }};

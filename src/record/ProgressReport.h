@@ -48,7 +48,7 @@ struct WordColumn {
     const char16_t *tooltip;
     QVariant (*value)(const WordFigures &);
 };
-extern const std::array<WordColumn, 9> kWordColumns;
+extern const std::array<WordColumn, 10> kWordColumns;
 
 // "Gra od 1 września 2026 do 2 stycznia 2027. Dni gry: 3, ...", or that the
 // child has not played yet.

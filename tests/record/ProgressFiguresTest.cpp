@@ -171,7 +171,9 @@ TEST(ProgressFigures, EachWordAddsUpEveryMeetingAndTheHardestHaveTheMostWrongOrd
         withTrouble(met("lis", "2027-01-05T10:04:00"), 0, 5, 0), // out of place only: not among the hardest
         met("ósemka", "2027-01-05T10:05:00"),
     };
-    const ProgressFigures figures(words, {}, kWednesday);
+    QList<WordProgress> found = words;
+    found[3].wrongTouches = 2; // kot to find, twice the wrong syllable
+    const ProgressFigures figures(found, {}, kWednesday);
 
     QStringList order;
     for (const WordFigures &word : figures.words())
@@ -184,6 +186,7 @@ TEST(ProgressFigures, EachWordAddsUpEveryMeetingAndTheHardestHaveTheMostWrongOrd
     EXPECT_EQ(kot.wrongOrders, 3);
     EXPECT_EQ(kot.wrongPlaces, 3);
     EXPECT_EQ(kot.hints, 1);
+    EXPECT_EQ(kot.wrongTouches, 2);
 
     QStringList hardest;
     for (const WordFigures &word : figures.hardestWords(10))

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(window.figures()->weeks().size(), 2);
         QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "żaba"}));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2"}));
-        QCOMPARE(RecordOnScratch::column(window.words(), 8), (QStringList{"6,0", "20,0"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 9), (QStringList{"6,0", "20,0"}));
 
         // Ola's own figures, nobody else's.
         window.children()->setCurrentRow(1);
@@ -225,7 +225,7 @@ private slots:
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2", "10"}));
         // The time: the word never solved has none and sorts first.
-        window.words()->sortByColumn(8, Qt::AscendingOrder);
+        window.words()->sortByColumn(9, Qt::AscendingOrder);
         QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"ósemka", "pies", "kot"}));
         window.words()->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"pies", "ósemka", "kot"}));
