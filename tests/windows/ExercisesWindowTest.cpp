@@ -7,6 +7,7 @@
 #include "game/KeptExercises.h"
 
 #include <QCheckBox>
+#include <QPointingDevice>
 #include <QComboBox>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -42,6 +43,17 @@ struct StagedOnScreen : StagedFolder {
     bool created = window.create({1920, 1080});
     SettingsWindow settings{window.game(), fakes.dialogs, fakes.random};
 };
+
+void key(GameWindow &window, Qt::Key code)
+{
+    QTest::simulateEvent(window.windowHandle(), true, code, {}, QString(), false);
+    QTest::simulateEvent(window.windowHandle(), false, code, {}, QString(), false);
+}
+
+QString lastHeard(const Fakes &fakes)
+{
+    return fakes.sound.playbacks.empty() ? QString() : QFileInfo(fakes.sound.playbacks.back().path).fileName();
+}
 
 QStringList entries(const QComboBox *box)
 {
@@ -128,6 +140,42 @@ private slots:
         QCOMPARE(stageFor(QStringLiteral("id-oli")), 5);
         QCOMPARE(stageFor(QStringLiteral("id-ali")), 2);
         QCOMPARE(stageFor(QString()), 2);
+    }
+
+    void findTheSyllableOnTheRealWindowByMouseTouchAndKeyboard()
+    {
+        BananyOnScreen run; // ba on Label2, na on Label9, ny on Label4
+        run.dir.addFile(QStringLiteral("Sylaby/ba.wav"));
+        run.dir.addFile(QStringLiteral("Sylaby/ny.wav"));
+        GameWindow &window = run.window;
+        Game &game = window.game();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        run.fakes.random.script = {2, 9, 4};
+        game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+        QCOMPARE(lastHeard(run.fakes), QStringLiteral("ba.wav"));
+        const int line = game.view()[ControlId::ltrim].top();
+
+        // The mouse on "na" when "ba" was said: "na" is said, and stays.
+        QTest::mouseClick(window.syllableLabel(9), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(lastHeard(run.fakes), QStringLiteral("na.wav"));
+        QVERIFY(window.syllableLabel(9)->y() != line);
+
+        // A finger taps "ba": it goes to the frame.
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const QPoint ba = window.syllableLabel(2)->mapTo(&window, QPoint(10, 10));
+        QTest::touchEvent(&window, screen.get()).press(0, ba, &window);
+        QTest::touchEvent(&window, screen.get()).release(0, ba, &window);
+        QTRY_COMPARE(window.syllableLabel(2)->y(), line);
+
+        // The arrows to "na", Space: found.
+        for (int step = 0; step < 6 && game.board().highlighted() != 9; ++step)
+            key(window, Qt::Key_Right);
+        QCOMPARE(game.board().highlighted(), 9);
+        key(window, Qt::Key_Space);
+        QCOMPARE(window.syllableLabel(9)->y(), line);
+
+        QTest::mouseClick(window.syllableLabel(4), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(game.word().Solved);
     }
 
     void aFileThatCannotBeWrittenIsToldAndTheChoiceStaysForTheGame()
