@@ -6,7 +6,8 @@
 # nothing; a child plays words by the keyboard, one after a wrong order, and
 # brelonka-content progress lists them; "Kto gra?" then asks who plays; and
 # the game killed at random moments leaves a sound record with every
-# finished word in it.
+# finished word in it; and "Znajdź sylabę" played by the keyboard records
+# each syllable touched.
 #   record_under_x.sh GAME CONTENT_TOOL SAMPLES [POSTGRES_STATE [KILLS]]
 # With POSTGRES_STATE (see tests/record/postgres_server.sh) the record is
 # the server's, named by --database, its password in the state's .pgpass.
@@ -222,3 +223,25 @@ for run in $(seq "$kills"); do
     [ "$open" -le "$run" ] || fail "run $run: $open words have no end, more than the games killed"
 done
 echo "ok: killed $kills times, the record passes its checks and keeps every finished word ($(solved) solved)"
+
+# "Znajdź sylabę" by the keyboard: each syllable touched goes into the
+# record with the one heard, and the word found whole ends solved.
+before=$(solved)
+start_game --child Ola --exercise find --words balon
+window=$(wait_window Liczba)
+keys Tab space
+for _ in $(seq 12); do
+    [ "$(solved)" -gt "$before" ] && break
+    keys space
+    sleep 0.3
+    [ "$(solved)" -gt "$before" ] && break
+    keys Right
+done
+[ "$(solved)" -gt "$before" ] || fail "the word to find was not solved by the keyboard"
+kill -TERM "$app_pid"; wait "$app_pid" || fail "the game of Znajdź sylabę ended with an error"; app_pid=
+word=$(query "SELECT id FROM word_met WHERE exercise = 'find'")
+[ -n "$word" ] || fail "no word met in the exercise find"
+heard=$(query "SELECT wanted FROM syllable_touched WHERE word_id = '$word' AND syllable = wanted ORDER BY step" | paste -sd' ')
+[ "$heard" = "ba lon" ] || fail "the syllables found were $heard, not ba lon"
+[ "$(query "SELECT outcome FROM word_end WHERE word_id = '$word'")" = solved ] || fail "the word found did not end solved"
+echo "ok: Znajdź sylabę by the keyboard: its touches ($(query "SELECT COUNT(*) FROM syllable_touched") in all) and its solved word are in the record"
