@@ -58,7 +58,8 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    showStages();
+    // The stages' counts are made when the window opens: a start with many
+    // pictures does not wait for them.
     showChoices();
     connect(m_exercise, &QComboBox::activated, this,
             [this](int index) { change(ExerciseOption::Exercise, m_exercise->itemData(index).toInt()); });
@@ -72,7 +73,6 @@ void ExercisesWindow::applyKept()
 {
     for (const auto &[id, value] : readKeptExercises(m_keptPath, m_childId))
         m_game.setExerciseOption(id, value);
-    showStages();
     showChoices();
 }
 
