@@ -608,76 +608,80 @@ bool RecordDatabase::append(const Fact &fact)
     return failWith(QStringLiteral("Nie można zapisać postępów"), query.lastError());
 }
 
-std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &childName)
+template <typename Row, typename ReadRow>
+std::optional<QList<Row>> RecordDatabase::rowsOf(const QString &sql, const QString &childName, ReadRow readRow)
 {
-    QList<WordProgress> rows;
+    QList<Row> rows;
+    // No record yet, or one opened to read before any child: no rows.
     if (!isOpen() || m_version == 0)
         return m_error.isEmpty() || m_version == 0 ? std::optional(rows) : std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-                      "SELECT c.name, w.folder, w.word, w.picture, w.met_ms, w.utc_offset_s, e.outcome, e.at_ms,"
-                      " (SELECT COUNT(*) FROM wrong_order o WHERE o.word_id = w.id),"
-                      " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
-                      " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id),"
-                      " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
-                      " w.exercise"
-                      " FROM word_met w JOIN child c ON c.id = w.child_id"
-                      " LEFT JOIN word_end e ON e.word_id = w.id"
-                      " %1 ORDER BY c.name_key, w.met_ms, w.id")
-                      .arg(childName.isEmpty() ? QString() : QStringLiteral("WHERE c.name_key = :key")));
-    if (!childName.isEmpty())
+    query.prepare(sql);
+    if (sql.contains(QLatin1String(":key")))
         query.bindValue(QStringLiteral(":key"), nameKeyOf(childName));
     if (!query.exec()) {
         failWith(QStringLiteral("Nie można odczytać postępów"), query.lastError());
         return std::nullopt;
     }
-    while (query.next()) {
-        WordProgress row;
-        row.child = query.value(0).toString();
-        row.folder = query.value(1).toString();
-        row.word = query.value(2).toString();
-        row.picture = query.value(3).toString();
-        row.metMs = query.value(4).toLongLong();
-        row.utcOffsetS = query.value(5).toInt();
-        row.outcome = outcomeOfKey(query.value(6).toString());
-        if (!query.isNull(7))
-            row.endMs = query.value(7).toLongLong();
-        row.wrongOrders = query.value(8).toInt();
-        row.wrongPlaces = query.value(9).toInt();
-        row.hints = query.value(10).toInt();
-        row.wrongTouches = query.value(11).toInt();
-        row.exercise = query.value(12).toString();
-        rows.append(row);
+    while (query.next())
+        rows.append(readRow(query));
+    return rows;
+}
+
+std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &childName)
+{
+    std::optional<QList<WordProgress>> rows = rowsOf<WordProgress>(
+        QStringLiteral("SELECT c.name, w.folder, w.word, w.picture, w.met_ms, w.utc_offset_s, e.outcome, e.at_ms,"
+                       " (SELECT COUNT(*) FROM wrong_order o WHERE o.word_id = w.id),"
+                       " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
+                       " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id),"
+                       " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
+                       " w.exercise"
+                       " FROM word_met w JOIN child c ON c.id = w.child_id"
+                       " LEFT JOIN word_end e ON e.word_id = w.id"
+                       " %1 ORDER BY c.name_key, w.met_ms, w.id")
+            .arg(childName.isEmpty() ? QString() : QStringLiteral("WHERE c.name_key = :key")),
+        childName, [](const QSqlQuery &query) {
+            WordProgress row;
+            row.child = query.value(0).toString();
+            row.folder = query.value(1).toString();
+            row.word = query.value(2).toString();
+            row.picture = query.value(3).toString();
+            row.metMs = query.value(4).toLongLong();
+            row.utcOffsetS = query.value(5).toInt();
+            row.outcome = outcomeOfKey(query.value(6).toString());
+            if (!query.isNull(7))
+                row.endMs = query.value(7).toLongLong();
+            row.wrongOrders = query.value(8).toInt();
+            row.wrongPlaces = query.value(9).toInt();
+            row.hints = query.value(10).toInt();
+            row.wrongTouches = query.value(11).toInt();
+            row.exercise = query.value(12).toString();
+            return row;
+        });
+    if (rows) {
+        const QCollator polish = polishCollator();
+        std::stable_sort(rows->begin(), rows->end(), [&polish](const WordProgress &a, const WordProgress &b) {
+            return polish.compare(a.child, b.child) < 0;
+        });
     }
-    const QCollator polish = polishCollator();
-    std::stable_sort(rows.begin(), rows.end(), [&polish](const WordProgress &a, const WordProgress &b) {
-        return polish.compare(a.child, b.child) < 0;
-    });
     return rows;
 }
 
 std::optional<QList<Counted>> RecordDatabase::misplacedSyllables(const QString &childName)
 {
-    QList<Counted> counts;
-    if (!isOpen() || m_version == 0)
-        return m_error.isEmpty() || m_version == 0 ? std::optional(counts) : std::nullopt;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT p.syllable, COUNT(*) FROM wrong_place p"
-                                 " JOIN word_met w ON w.id = p.word_id JOIN child c ON c.id = w.child_id"
-                                 " WHERE c.name_key = :key GROUP BY p.syllable"));
-    query.bindValue(QStringLiteral(":key"), nameKeyOf(childName));
-    if (!query.exec()) {
-        failWith(QStringLiteral("Nie można odczytać postępów"), query.lastError());
-        return std::nullopt;
+    std::optional<QList<Counted>> counts = rowsOf<Counted>(
+        QStringLiteral("SELECT p.syllable, COUNT(*) FROM wrong_place p"
+                       " JOIN word_met w ON w.id = p.word_id JOIN child c ON c.id = w.child_id"
+                       " WHERE c.name_key = :key GROUP BY p.syllable"),
+        childName, [](const QSqlQuery &query) { return Counted{query.value(0).toString(), query.value(1).toInt()}; });
+    if (counts) {
+        const QCollator polish = polishCollator();
+        std::sort(counts->begin(), counts->end(), [&polish](const Counted &a, const Counted &b) {
+            return a.count != b.count ? a.count > b.count : polish.compare(a.text, b.text) < 0;
+        });
     }
-    while (query.next())
-        counts.append({query.value(0).toString(), query.value(1).toInt()});
-    const QCollator polish = polishCollator();
-    std::sort(counts.begin(), counts.end(), [&polish](const Counted &a, const Counted &b) {
-        return a.count != b.count ? a.count > b.count : polish.compare(a.text, b.text) < 0;
-    });
     return counts;
 }
 

@@ -88,6 +88,10 @@ private:
     bool exec(const QString &sql);
     bool exec(const QString &sql, const QString &what);
     bool migrate();
+    // The rows a query of the record gives, each read by readRow; a :key in
+    // it stands for the child's name, folded.
+    template <typename Row, typename ReadRow>
+    std::optional<QList<Row>> rowsOf(const QString &sql, const QString &childName, ReadRow readRow);
     QString nextColour();
 
     QSqlDatabase m_db;
