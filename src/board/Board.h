@@ -55,7 +55,6 @@ public:
     // as written; the captions themselves, which the sounds and the order
     // check read, stay as the word is.
     void setCapitals(bool on);
-    bool capitals() const { return m_capitals; }
     void setLabelShown(int n, bool visible) { m_view.label(n).visible = visible; }
     void setLabelColour(int n, Colour colour) { m_view.label(n).colour = colour; }
     void setDragColour(Colour colour) { m_dragColour = colour; }

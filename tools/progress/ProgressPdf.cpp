@@ -3,6 +3,7 @@
 
 #include "progress/ProgressPdf.h"
 
+#include "catalogue/PolishCounts.h"
 #include "progress/ProgressCharts.h"
 #include "record/ProgressReport.h"
 

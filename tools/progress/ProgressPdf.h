@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "catalogue/PolishCounts.h"
 #include "record/ProgressFigures.h"
 
 #include <QDate>
