@@ -62,7 +62,12 @@ Game::Game(Services services)
 {
     m_orderOk->setHandler([this] {
         m_board.TimerOrderOkTimer();
-        playReward();
+        // A word found by ear ends with the word heard whole, in place of a
+        // reward that would cut it off.
+        if (finding())
+            m_speech.sayFoundWord();
+        else
+            playReward();
         emit changed();
     });
     m_blink->setHandler([this] {
@@ -263,7 +268,7 @@ void Game::answerFind(int n)
         m_record->syllableTouched(m_board.syllableOn(n), wanted);
     // Equal syllables (ma-ma) stand for each other: either is the one heard.
     if (m_board.syllableOn(n) != wanted) {
-        m_speech.saySyllable(m_board.view().label(n).caption, false);
+        m_speech.sayToFind(m_board.view().label(n).caption, false);
         return;
     }
     ++m_found;

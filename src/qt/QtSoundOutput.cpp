@@ -3,12 +3,42 @@
 
 #include "qt/QtSoundOutput.h"
 
+#include "sound/Voice.h"
+
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMediaDevices>
 
 namespace brelonka {
+
+namespace {
+
+// The voice module beside the program, loaded once and kept to the end;
+// null, told once, when it cannot be loaded or its voice cannot start.
+Voice *moduleVoice()
+{
+    static const std::unique_ptr<Voice> voice = [] {
+        QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                        + QStringLiteral(BRELONKA_VOICE_MODULE)));
+        auto open = reinterpret_cast<decltype(&brelonka_open_voice)>(module.resolve("brelonka_open_voice"));
+        if (!open) {
+            qWarning("Brak syntezatora mowy (%s): sylaby bez nagrań nie będą czytane.",
+                     qUtf8Printable(module.errorString()));
+            return std::unique_ptr<Voice>();
+        }
+        std::unique_ptr<Voice> opened(open());
+        if (!opened)
+            qWarning("Polski głos espeak-ng nie działa (pakiet espeak-ng-data): sylaby bez nagrań nie będą "
+                     "czytane.");
+        return opened;
+    }();
+    return voice.get();
+}
+
+} // namespace
 
 QtSoundOutput::QtSoundOutput(const QString &beepFile)
 {
@@ -64,6 +94,19 @@ void QtSoundOutput::load(const QStringList &paths)
             loaded.emplace(key, std::move(sound));
     }
     m_loaded = std::move(loaded);
+}
+
+bool QtSoundOutput::speak(const QString &text)
+{
+    start();
+    std::shared_ptr<const Pcm> &sound = m_spoken[text];
+    if (!sound) {
+        Voice *voice = moduleVoice();
+        if (!voice)
+            return false;
+        sound = monoSound(voice->speak(text, false), kVoiceRate);
+    }
+    return m_voice.play(sound);
 }
 
 void QtSoundOutput::beep()

@@ -31,6 +31,9 @@ public:
     bool play(const QString &path) override;
     void beep() override;
     void preload(const QStringList &paths) override;
+    // The voice is a module of its own (espeak-ng), loaded at the first
+    // text to say: a game whose syllables all have recordings never maps it.
+    bool speak(const QString &text) override;
 
 private:
     void load(const QStringList &paths);
@@ -41,6 +44,8 @@ private:
     std::map<QString, std::shared_ptr<const Pcm>> m_loaded;
     QString m_beepFile;
     std::shared_ptr<const Pcm> m_beep;
+    // Said once, kept: a syllable is said again and again.
+    std::map<QString, std::shared_ptr<const Pcm>> m_spoken;
     // Kept apart: a beep sounds over a word instead of cutting it off.
     SoundChannel m_voice;
     SoundChannel m_beeper;

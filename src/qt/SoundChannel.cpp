@@ -32,6 +32,16 @@ int durationMs(const Pcm &sound)
     return static_cast<int>(sound.format.durationForBytes(static_cast<qint32>(sound.samples.size())) / 1000);
 }
 
+std::shared_ptr<const Pcm> padded(std::shared_ptr<Pcm> sound)
+{
+    if (sound->samples.isEmpty())
+        return nullptr;
+    const qsizetype least = sound->format.bytesForDuration(kBufferMs * 1000);
+    if (sound->samples.size() < least)
+        sound->samples.append(least - sound->samples.size(), '\0');
+    return sound;
+}
+
 } // namespace
 
 std::shared_ptr<const Pcm> decodeSound(const QString &path)
@@ -67,12 +77,18 @@ std::shared_ptr<const Pcm> decodeSound(const QString &path)
         }
     }
     sf_close(file);
-    if (sound->samples.isEmpty())
-        return nullptr;
-    const qsizetype least = sound->format.bytesForDuration(kBufferMs * 1000);
-    if (sound->samples.size() < least)
-        sound->samples.append(least - sound->samples.size(), '\0');
-    return sound;
+    return padded(std::move(sound));
+}
+
+std::shared_ptr<const Pcm> monoSound(const std::vector<short> &samples, int rate)
+{
+    auto sound = std::make_shared<Pcm>();
+    sound->format.setSampleRate(rate);
+    sound->format.setChannelCount(1);
+    sound->format.setSampleFormat(QAudioFormat::Int16);
+    sound->samples = QByteArray(reinterpret_cast<const char *>(samples.data()),
+                                static_cast<qsizetype>(samples.size() * sizeof(short)));
+    return padded(std::move(sound));
 }
 
 SoundChannel::SoundChannel()

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 class QIODevice;
@@ -25,6 +26,8 @@ struct Pcm {
 // two minutes of it, and padded with silence to the stream's buffer; null
 // when the file is no sound libsndfile can read, or holds no sample.
 std::shared_ptr<const Pcm> decodeSound(const QString &path);
+// Mono samples at that rate, padded alike; null when there are none.
+std::shared_ptr<const Pcm> monoSound(const std::vector<short> &samples, int rate);
 
 // One sound at a time on a stream of the sound server's own. A sound is
 // handed over whole and the stream is closed only once the server has

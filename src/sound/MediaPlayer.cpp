@@ -24,11 +24,24 @@ bool TMediaPlayerSki::play(const QString &path, bool delayed)
     if (!QFileInfo::exists(spelt))
         return false;
     m_fileName = spelt;
+    m_text.clear();
+    start(delayed);
+    return true;
+}
+
+void TMediaPlayerSki::speak(const QString &text, bool delayed)
+{
+    m_fileName.clear();
+    m_text = text;
+    start(delayed);
+}
+
+void TMediaPlayerSki::start(bool delayed)
+{
     if (delayed)
         m_delay.switchOn();
     else
         PlayNow();
-    return true;
 }
 
 void TMediaPlayerSki::preload(const QStringList &paths)
@@ -46,7 +59,9 @@ void TMediaPlayerSki::PlayNow()
 {
     // The file is played under its own name: the sound service takes full
     // Unicode paths, so no temporary copy is needed and nothing is written.
-    if (!m_output.play(m_fileName))
+    if (!m_text.isEmpty())
+        m_output.speak(m_text);
+    else if (!m_output.play(m_fileName))
         m_output.beep();
     m_delay.switchOff();
 }

@@ -25,13 +25,18 @@ public:
     bool play(const QString &path, bool delayed = false);
     // Has the output load the files that exist, under their spelling on disk.
     void preload(const QStringList &paths);
+    // The text in the synthetic voice, now or at the tick, as a file would
+    // be played; without a voice nothing is heard.
+    void speak(const QString &text, bool delayed = false);
 
 private:
     void PlayNow();
+    void start(bool delayed);
 
     SoundOutput &m_output;
     Timer &m_delay;
     QString m_fileName;
+    QString m_text; // to be said instead of the file
 };
 
 } // namespace brelonka

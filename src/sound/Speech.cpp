@@ -4,6 +4,7 @@
 #include "sound/Speech.h"
 
 #include "catalogue/PictureList.h"
+#include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
 #include "sound/MediaPlayer.h"
 
@@ -42,9 +43,17 @@ bool Speech::saySyllable(const QString &caption, bool oneSyllable)
     return false;
 }
 
-bool Speech::sayToFind(const QString &caption, bool delayed)
+void Speech::sayToFind(const QString &caption, bool delayed)
 {
-    return m_player.play(ownRecording(syllableSoundPath(caption)), delayed);
+    if (!m_player.play(ownRecording(syllableSoundPath(caption)), delayed))
+        m_player.speak(caption, delayed);
+}
+
+void Speech::sayFoundWord()
+{
+    const QString name = m_pictures.selectedName();
+    if (!m_player.play(wordSoundPath(m_pictures.pictureFolder(), name)))
+        m_player.speak(spokenNameOf(PictureNameOf(name)));
 }
 
 void Speech::prepareWord(const QStringList &captions, const QStringList &others)

@@ -23,9 +23,12 @@ public:
     // True when the syllable's own recording played; a one-syllable word
     // falls back to the word's recording, which does not count.
     bool saySyllable(const QString &caption, bool oneSyllable);
-    // The syllable to find, now or at the delay timer's tick: its own
-    // recording; false when it has none.
-    bool sayToFind(const QString &caption, bool delayed);
+    // A syllable of "Znajdź sylabę", the one to find or the one touched, now
+    // or at the delay timer's tick: its own recording, or the synthetic
+    // voice when it has none, for the exercise is played by ear alone.
+    void sayToFind(const QString &caption, bool delayed);
+    // The word of a picture all found: its recording, or the voice.
+    void sayFoundWord();
     // Has every sound the word on show may need loaded ahead: a child who
     // touches a syllable hears it at once. others: the round's other sounds.
     void prepareWord(const QStringList &captions, const QStringList &others);

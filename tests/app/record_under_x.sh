@@ -85,12 +85,14 @@ solve_word() {
 }
 
 if [ -z "$postgres" ]; then
-    # Without children: no database code at the first frame, nothing written.
+    # Without children: no database code at the first frame, nothing written;
+    # and no voice, for the sample set's syllables all have recordings.
     start_game
     window=$(wait_window Liczba)
     sleep 0.5
     ! grep -E "libQt6Sql|brelonka-record|sqlite|libpq" "/proc/$app_pid/maps" >/dev/null \
         || fail "a start without children mapped database code"
+    ! grep -E "libespeak|brelonka-voice" "/proc/$app_pid/maps" >/dev/null || fail "a start mapped the voice"
     keys Tab space space
     sleep 0.5
     kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=

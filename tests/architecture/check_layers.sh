@@ -15,9 +15,9 @@ rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
     [progress]="seams catalogue record"
-    [content]="seams catalogue record progress"
+    [content]="seams catalogue sound record progress"
     [syllables]="seams catalogue"
-    [editor]="seams catalogue record qt content progress"
+    [editor]="seams catalogue sound record qt content progress"
     [bench]="seams catalogue board sound game record qt"
 )
 

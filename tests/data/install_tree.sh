@@ -27,6 +27,7 @@ for file in bin/brelonka bin/brelonka-content bin/brelonka-edytor share/brelonka
     share/man/man1/brelonka-content.1.gz share/man/man1/brelonka-edytor.1.gz; do
     [ -e "$root/$file" ] || fail "$file is not installed"
 done
+[ -n "$(find "$root/lib" -name brelonka-voice.so)" ] || fail "the voice's module is not installed"
 [ ! -e "$root/share/brelonka/samples.stamp" ] || fail "build leftovers are installed"
 desktop=$root/share/applications/pl.brelonka.brelonka.desktop
 grep -qx "Path=$prefix/share/brelonka/samples" "$desktop" || fail "the desktop file does not start in the sample set"

@@ -34,9 +34,18 @@ public:
     }
     void beep() override { beeps.push_back(m_now()); }
     void preload(const QStringList &paths) override { preloads.push_back(paths); }
+    bool speak(const QString &text) override
+    {
+        if (!voiced)
+            return false;
+        spoken.push_back({text, m_now()});
+        return true;
+    }
 
     QSet<QString> unplayable;
+    bool voiced = true;
     std::vector<Playback> playbacks;
+    std::vector<Playback> spoken; // the texts the voice said
     std::vector<long> beeps;
     std::vector<QStringList> preloads;
 

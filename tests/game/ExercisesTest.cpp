@@ -121,6 +121,15 @@ struct Finding {
         seen = all.size();
         return names;
     }
+    // What the voice said since the last look.
+    QStringList voiced()
+    {
+        QStringList texts;
+        for (std::size_t i = seenSpoken; i < f.sound.spoken.size(); ++i)
+            texts.append(f.sound.spoken[i].path);
+        seenSpoken = f.sound.spoken.size();
+        return texts;
+    }
     bool inFrame(int n) const
     {
         const std::vector<int> out = f.game->board().syllablesToPlace();
@@ -128,6 +137,7 @@ struct Finding {
     }
     GameFixture f;
     qsizetype seen = 0;
+    std::size_t seenSpoken = 0;
 };
 
 } // namespace
@@ -157,6 +167,30 @@ TEST(FindTheSyllable, TheSyllableHeardIsTouchedAndGoesToItsPlaceAWrongOneIsSaid)
     EXPECT_EQ(find.heard(), QStringList{"ny"});
     find.f.click(8);
     EXPECT_TRUE(find.f.word().Solved);
+    // The word found whole is heard whole, and no reward cuts it off.
+    for (const char *file : {"Zasoby/banany.wav", "Zasoby/oklaski.wav", "okrzyk.wav"})
+        find.f.dir.addFile(QString::fromUtf8(file));
+    find.f.clock.advance(1000);
+    EXPECT_EQ(find.heard(), QStringList{"banany"});
+    EXPECT_TRUE(find.voiced().isEmpty());
+}
+
+TEST(FindTheSyllable, WithoutRecordingsTheVoiceSaysWhatWouldHaveBeenPlayed)
+{
+    Finding find("ba-na-ny.jpg", {"na"}, {2, 5, 8});
+    EXPECT_EQ(find.voiced(), QStringList{"ba"});
+    find.f.click(8);
+    EXPECT_EQ(find.voiced(), QStringList{"ny"});
+    find.f.click(5);
+    EXPECT_EQ(find.heard(), QStringList{"na"});
+    EXPECT_TRUE(find.voiced().isEmpty());
+    for (int n : {2, 5, 8}) {
+        find.f.click(n);
+        find.f.clock.advance(1000);
+    }
+    ASSERT_TRUE(find.f.word().Solved);
+    EXPECT_EQ(find.voiced(), (QStringList{"ny", "banany"}));
+    EXPECT_EQ(find.heard(), QStringList{"na"});
 }
 
 TEST(FindTheSyllable, NothingIsDraggedNorSaidByPointingAndEqualSyllablesAreEitherOne)

@@ -338,6 +338,29 @@ private slots:
             QVERIFY2(ms >= 50, qPrintable(QStringLiteral("a beep of %1 ms").arg(ms)));
     }
 
+    // "Znajdź sylabę" in a folder without recordings: the syllable is said in
+    // the voice, whose library is mapped only from the first text said.
+    void aSyllableWithoutARecordingIsSaidInTheVoice()
+    {
+        if (qEnvironmentVariableIsSet("BRELONKA_WITHOUT_VOICE"))
+            QSKIP("this build has no voice (espeak-ng)");
+        const auto voiceMapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libespeak-ng");
+        };
+        QtSoundOutput output({});
+        QTemporaryDir dir;
+        QVERIFY(output.play(writeFile(dir, QStringLiteral("słowo.wav"), toneWav(0.2))));
+        QVERIFY2(!voiceMapped(), "the voice was loaded before any text was said");
+
+        QByteArray heard;
+        record([&output] { QVERIFY(output.speak(QStringLiteral("ma"))); }, 1500, heard);
+        QVERIFY(voiceMapped());
+        qInfo("the voice's \"ma\": %.1f ms, peak %d", heardMs(heard), peak(heard));
+        QVERIFY2(peak(heard) > 20000, "the voice was not heard at the recordings' loudness");
+        QVERIFY2(heardMs(heard) > 100 && heardMs(heard) < 1000, qPrintable(QString::number(heardMs(heard))));
+    }
+
     // Broken recordings from a parent's folder reach the real sound stack:
     // each is refused or fails quietly, and the next word still plays.
     void brokenRecordingsNeitherCrashNorStopTheNextWord()

@@ -7,7 +7,7 @@
 #include "catalogue/PictureList.h"
 #include "content/GameFolder.h"
 #include "content/NewFile.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 
 #include <QDir>

@@ -66,26 +66,4 @@ QString writeWav(const QString &path, const std::vector<short> &samples)
     return {};
 }
 
-std::vector<short> trimmedAndNormalised(const std::vector<short> &samples)
-{
-    constexpr int kSilence = 300;                    // about 1 % of full scale
-    constexpr std::ptrdiff_t kMargin = kVoiceRate / 50; // 20 ms kept around the sound
-    const auto loud = [](short s) { return std::abs(static_cast<int>(s)) > kSilence; };
-    const auto first = std::find_if(samples.begin(), samples.end(), loud);
-    if (first == samples.end())
-        return {};
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
-    const auto begin = first - std::min(kMargin, first - samples.begin());
-    const auto end = last + std::min(kMargin, samples.end() - last);
-
-    std::vector<short> cut(begin, end);
-    int peak = 0;
-    for (short s : cut)
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-    const double gain = 0.9 * 32767.0 / peak;
-    for (short &s : cut)
-        s = static_cast<short>(std::lround(std::clamp(s * gain, -32768.0, 32767.0)));
-    return cut;
-}
-
 } // namespace brelonka

@@ -3,21 +3,18 @@
 
 #pragma once
 
+#include "sound/Voice.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace brelonka {
 
-inline constexpr int kVoiceRate = 22050;
-
 // Whether a file is a WAV file that can be read; the reason when it is not.
 QString wavFault(const QString &path);
 
 // Writes 16-bit mono PCM at the voice's rate. Returns an empty text, or why it failed.
 QString writeWav(const QString &path, const std::vector<short> &samples);
-
-// Cuts silence from both ends and raises the loudest sample to nine tenths of full scale.
-std::vector<short> trimmedAndNormalised(const std::vector<short> &samples);
 
 } // namespace brelonka

@@ -14,7 +14,7 @@
 #include "content/Filler.h"
 #include "content/GameFolder.h"
 #include "content/SetBuilder.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "progress/ProgressPdf.h"
 #include "record/ProgressReport.h"
 #include "record/RecordDatabase.h"

@@ -10,7 +10,7 @@
 #include "content/Filler.h"
 #include "content/NewFile.h"
 #include "content/StaleRecordings.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 
 #include <QDir>

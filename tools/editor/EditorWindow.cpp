@@ -9,7 +9,7 @@
 #include "catalogue/PictureBox.h"
 #include "catalogue/Syllables.h"
 #include "content/GameFolder.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorSettings.h"
 #include "editor/NewWordWindow.h"

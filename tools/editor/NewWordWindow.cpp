@@ -6,7 +6,7 @@
 #include "catalogue/PictureBox.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/Syllables.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorFolder.h"

@@ -7,7 +7,7 @@
 #include "catalogue/AppPaths.h"
 #include "catalogue/CommandLine.h"
 #include "catalogue/RecordPlace.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorWindow.h"
 #include "qt/AppIcon.h"

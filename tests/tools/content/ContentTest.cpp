@@ -11,7 +11,7 @@
 #include "content/Pictures.h"
 #include "content/Recordings.h"
 #include "content/SetBuilder.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 #include "content/WordList.h"
 

@@ -5,7 +5,7 @@
 
 #include "content/Audit.h"
 #include "content/StaleRecordings.h"
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
 #include "editor/NewWordWindow.h"

@@ -3,7 +3,7 @@
 
 #include "editor/EditorWindow.h"
 
-#include "content/Voice.h"
+#include "sound/Voice.h"
 #include "content/Wav.h"
 #include "editor/EditorDialogs.h"
 #include "editor/NewWordWindow.h"

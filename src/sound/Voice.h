@@ -9,6 +9,9 @@
 
 namespace brelonka {
 
+// The voice's rate, which the recordings made with it keep.
+inline constexpr int kVoiceRate = 22050;
+
 // A voice that turns Polish text into 16-bit mono samples at 22050 Hz.
 class Voice {
 public:
@@ -29,4 +32,12 @@ private:
     bool m_ready = false;
 };
 
+// Cuts silence from both ends and raises the loudest sample to nine tenths of full scale.
+std::vector<short> trimmedAndNormalised(const std::vector<short> &samples);
+
 } // namespace brelonka
+
+// The voice module's one entry point: the game loads the voice only when a
+// syllable has no recording. Its voice says the text trimmed and
+// normalised, as a recording made with it; null when it cannot start.
+extern "C" brelonka::Voice *brelonka_open_voice();
