@@ -71,6 +71,11 @@ CommandLine commandLine()
           QStringLiteral("Ćwiczenie na tę grę: build (ułóż słowo z sylab, jak zawsze) albo find (znajdź sylabę, "
                          "którą mówi gra). Wybór w oknie „Ćwiczenia” zostaje taki, jaki był."),
           QStringLiteral("ĆWICZENIE")},
+         {{QStringLiteral("adaptive")},
+          QStringLiteral("Razem z --child: słowa na tę grę dobiera gra według postępów dziecka (trudne wracają "
+                         "szybciej, łatwe później, etap rośnie z sukcesami). Wybór w oknie „Ćwiczenia” zostaje "
+                         "taki, jaki był."),
+          {}},
          {{QStringLiteral("database")},
           QStringLiteral("Dzieci i ich postępy na serwerze PostgreSQL szkoły zamiast na tym komputerze, np. "
                          "postgresql://nauczyciel@serwer/brelonka?sslmode=require. Hasło bierze z pliku "
@@ -142,6 +147,9 @@ QString optionProblem(const CommandLine &parser)
     if (parser.isSet(QStringLiteral("exercise")) && !exerciseNamed(parser.value(QStringLiteral("exercise"))))
         return QStringLiteral("Nieznane ćwiczenie: %1. Podaj build albo find.")
             .arg(parser.value(QStringLiteral("exercise")));
+    if (parser.isSet(QStringLiteral("adaptive")) && !parser.isSet(QStringLiteral("child")))
+        return QStringLiteral("Opcja --adaptive dobiera słowa do postępów dziecka: podaj też, kto gra, np. "
+                              "--child Ola --adaptive.");
     if (parser.isSet(QStringLiteral("child"))) {
         if (const QString problem = childNameProblem(parser.value(QStringLiteral("child"))); !problem.isEmpty())
             return problem;
@@ -323,6 +331,7 @@ int main(int argc, char *argv[])
                 Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);
+        game.readPastFrom([&player](QString *error) { return player.access->pastWords(*player.child, error); });
         quitOnTermination(app);
     }
     SettingsWindow FParametry(game, dialogs, random, &FOperacje, pictures);
@@ -334,6 +343,8 @@ int main(int argc, char *argv[])
     exercises.applyKept();
     if (const std::optional<Exercise> named = exerciseNamed(parser.value(QStringLiteral("exercise"))))
         game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(*named));
+    if (parser.isSet(QStringLiteral("adaptive")))
+        game.setExerciseOption(ExerciseOption::Adaptive, 1);
     FOperacje.setMenuWindows(&FParametry, &FOprogramie, &exercises);
 
     // The options a parent asked to keep come back before the window shows;

@@ -17,8 +17,9 @@ enum class ExerciseOption {
     Stage,    // "Etap": the words up to this stage; 0: every word
     Capitals, // "WIELKIE LITERY" on the board
     Exercise, // which exercise the pictures serve
+    Adaptive, // the deck that follows the child; with a child only
 };
-inline constexpr std::size_t kExerciseOptionCount = 3;
+inline constexpr std::size_t kExerciseOptionCount = 4;
 
 enum class Exercise {
     Build, // the syllables laid in the frame in their order
@@ -60,6 +61,7 @@ inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
     {ExerciseOption::Capitals, "capitals", OptionKind::Check, 0, 0, 1, OptionScope::Everyone},
     {ExerciseOption::Exercise, "exercise", OptionKind::Choice, static_cast<int>(Exercise::Build), 0,
      static_cast<int>(Exercise::Find), OptionScope::Everyone},
+    {ExerciseOption::Adaptive, "adaptive", OptionKind::Check, 0, 0, 1, OptionScope::PerChild},
 }};
 
 constexpr const ExerciseRow &rowOf(ExerciseOption id)
@@ -87,6 +89,7 @@ public:
     int stage() const { return value(ExerciseOption::Stage); }
     bool capitals() const { return value(ExerciseOption::Capitals) != 0; }
     Exercise exercise() const { return static_cast<Exercise>(value(ExerciseOption::Exercise)); }
+    bool adaptive() const { return value(ExerciseOption::Adaptive) != 0; }
     // Every option at its default: the game as it always was.
     bool untouched() const;
 

@@ -32,6 +32,8 @@ const QString kMissingResources = QStringLiteral(
 const QString kProgramEnds = QStringLiteral("Program kończy pracę.");
 const QString kNoWordOfTheStage = QStringLiteral(
     "W tym katalogu nie ma żadnego słowa z etapu %1 ani wcześniejszych. Gra pokaże wszystkie słowa.");
+const QString kPastUnread = QStringLiteral(
+    "Nie udało się odczytać, jak dziecku szło do tej pory (%1). Słowa będą dobierane od początku.");
 const QString kAllPicturesShown = QStringLiteral(
     "Wszystkie obrazki zostaly wyswietlone. Nastąpi zamknięcie programu.\n"
     "Jeżeli chcesz, żeby program działał w pętli nieskończonej, wyłącz\n"
@@ -128,6 +130,15 @@ void Game::FormShow()
 bool Game::DrawNextPicture()
 {
     const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
+    if (followsChild()) {
+        // It brings words back on purpose: "no repeats" is not its rule.
+        const std::optional<int> dealt = practice().next(m_wallClock->nowMs());
+        if (!dealt) {
+            endProgram(MessageIcon::Information, kAllPicturesShown);
+            return false;
+        }
+        return showPicture(*dealt);
+    }
     if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
         // A folder without a word of the stage plays every word rather than none.
         m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
@@ -139,8 +150,13 @@ bool Game::DrawNextPicture()
         endProgram(MessageIcon::Information, kAllPicturesShown);
         return false;
     }
-    m_pictures.select(*drawn);
-    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
+    return showPicture(*drawn);
+}
+
+bool Game::showPicture(int drawn)
+{
+    m_pictures.select(drawn);
+    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(drawn));
     m_board.LayOutWord(m_pictures.selectedName());
     if (m_record) {
         const QString picture = m_pictures.selectedName();
@@ -208,8 +224,7 @@ void Game::BDalejClick()
 
 void Game::BPominClick()
 {
-    if (m_record)
-        m_record->wordEnded(WordOutcome::Skipped);
+    endWord(WordOutcome::Skipped);
     m_board.setVisible(BPomin, false);
     BDalejClick();
 }
@@ -273,8 +288,7 @@ void Game::answerFind(int n)
     }
     ++m_found;
     if (m_board.placeLabel(n) == DropOutcome::Solved) {
-        if (m_record)
-            m_record->wordEnded(WordOutcome::Solved);
+        endWord(WordOutcome::Solved);
         return;
     }
     // The line's own beep, when its options give one, says it already.
@@ -415,7 +429,7 @@ void Game::answerDrop(int n, DropOutcome outcome, bool moved)
     if (outcome == DropOutcome::Wrong)
         m_record->wrongOrder();
     else if (outcome == DropOutcome::Solved)
-        m_record->wordEnded(WordOutcome::Solved);
+        endWord(WordOutcome::Solved);
 }
 
 void Game::highlightNext()
@@ -526,6 +540,7 @@ void Game::pictureFolderChanged()
     // Indices of the old folder name other pictures now.
     m_deck.forgetShown();
     m_stagePictures.reset();
+    m_practice.reset();
 }
 
 const QList<int> &Game::stagePictures()
@@ -560,6 +575,9 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         if (!m_board.word().syllables.empty())
             BMieszajClick();
         break;
+    case ExerciseOption::Adaptive:
+        // It deals from the next word on.
+        break;
     }
     emit changed();
 }
@@ -567,6 +585,56 @@ void Game::setExerciseOption(ExerciseOption id, int value)
 void Game::keepRecord(FactStore &store, const WallClock &clock, const QString &childId)
 {
     m_record = std::make_unique<LearningRecord>(store, clock, childId);
+    m_wallClock = &clock;
+}
+
+void Game::endWord(WordOutcome outcome)
+{
+    if (!m_record || !m_record->wordOpen())
+        return;
+    m_record->wordEnded(outcome);
+    // The deck learns what the record now holds, as it would read it back.
+    if (const std::optional<PastWord> word = m_record->lastWord(); word && m_past) {
+        m_past->append(*word);
+        if (m_practice)
+            m_practice->answered(word->word, word->answer, word->atMs);
+    }
+}
+
+bool Game::followsChild() const
+{
+    return m_exercises.adaptive() && m_record;
+}
+
+std::optional<int> Game::followedStage() const
+{
+    if (!followsChild() || !m_practice)
+        return std::nullopt;
+    return m_practice->stage();
+}
+
+PracticeScheduler &Game::practice()
+{
+    if (!m_past) {
+        QString error;
+        m_past = m_pastWords ? m_pastWords(&error) : QList<PastWord>();
+        // A record that cannot be read never keeps a child from playing.
+        if (!m_past) {
+            m_services.dialogs.message(MessageIcon::Warning, kPastUnread.arg(error));
+            m_past.emplace();
+        }
+    }
+    if (!m_practice) {
+        QList<DeckWord> words;
+        words.reserve(m_pictures.count());
+        for (int i = 0; i < m_pictures.count(); ++i) {
+            const QString picture = PictureNameOf(m_pictures.at(i));
+            words.append({spokenNameOf(picture), wordStage(picture)});
+        }
+        m_practice.emplace(std::move(words), m_services.random);
+        m_practice->replay(*m_past);
+    }
+    return *m_practice;
 }
 
 void Game::leaveGame()

@@ -10,12 +10,14 @@
 #include "game/Hints.h"
 #include "game/LearningRecord.h"
 #include "game/Options.h"
+#include "game/PracticeScheduler.h"
 #include "seams/Dialogs.h"
 #include "sound/MediaPlayer.h"
 #include "sound/Speech.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -119,6 +121,14 @@ public:
     // call nothing is recorded.
     void keepRecord(FactStore &store, const WallClock &clock, const QString &childId);
     const LearningRecord *record() const { return m_record.get(); }
+    // Where the deck that follows the child reads the child's past, the
+    // first time it deals: a Polish message in *error when it cannot.
+    using PastWords = std::function<std::optional<QList<PastWord>>(QString *error)>;
+    void readPastFrom(PastWords pastWords) { m_pastWords = std::move(pastWords); }
+    // The deck that follows the child deals: the option is on and a child plays.
+    bool followsChild() const;
+    // Its stage, when it deals.
+    std::optional<int> followedStage() const;
 
     // "Ćwiczenia": a stage deals from the next word on only the words of it
     // and the stages before; capitals rewrite the word on the board at once.
@@ -140,6 +150,9 @@ private:
     enum class RoundStart { FirstWord, NextWord, Shuffle };
 
     bool DrawNextPicture();
+    bool showPicture(int index);
+    PracticeScheduler &practice();
+    void endWord(WordOutcome outcome);
     const QList<int> &stagePictures();
     bool finding() const;
     void sayAtWordStart();
@@ -173,6 +186,12 @@ private:
     // The pictures of the chosen stage and those before it, by their index;
     // made again when the folder or the stage changes.
     std::optional<QList<int>> m_stagePictures;
+    // The deck that follows the child, made from the child's past and this
+    // folder's words at its first deal, and again for another folder.
+    PastWords m_pastWords;
+    std::optional<QList<PastWord>> m_past; // read once, then added to as words end
+    std::optional<PracticeScheduler> m_practice;
+    const WallClock *m_wallClock = nullptr;
     // "Znajdź sylabę": the syllables of the word found so far, in its order.
     int m_found = 0;
     std::optional<int> m_exitCode;

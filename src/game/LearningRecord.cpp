@@ -33,10 +33,14 @@ void LearningRecord::wordMet(const QString &folder, const QString &word, const Q
     m_wordId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_step = 0;
     m_ended = false;
+    m_word = word;
+    m_outcome = WordOutcome::Unfinished;
+    m_trouble = false;
     Fact fact;
     fact.kind = Fact::Kind::WordMet;
     fact.wordId = m_wordId;
     fact.atMs = m_clock.nowMs();
+    m_metMs = fact.atMs;
     fact.utcOffsetS = m_clock.utcOffsetS();
     fact.childId = m_childId;
     fact.folder = folder;
@@ -53,6 +57,7 @@ void LearningRecord::syllableTouched(const QString &syllable, const QString &wan
     Fact fact = next(Fact::Kind::SyllableTouched);
     fact.syllable = syllable;
     fact.wanted = wanted;
+    m_trouble = m_trouble || syllable != wanted;
     m_store.append(fact);
 }
 
@@ -63,13 +68,16 @@ void LearningRecord::wrongPlace(const QString &syllable, int place)
     Fact fact = next(Fact::Kind::WrongPlace);
     fact.syllable = syllable;
     fact.place = place;
+    m_trouble = true;
     m_store.append(fact);
 }
 
 void LearningRecord::wrongOrder()
 {
-    if (!m_wordId.isEmpty())
-        m_store.append(next(Fact::Kind::WrongOrder));
+    if (m_wordId.isEmpty())
+        return;
+    m_store.append(next(Fact::Kind::WrongOrder));
+    m_trouble = true;
 }
 
 void LearningRecord::hintUsed(Hint hint)
@@ -78,6 +86,8 @@ void LearningRecord::hintUsed(Hint hint)
         return;
     Fact fact = next(Fact::Kind::HintUsed);
     fact.hint = hint;
+    // One asked for once the word is solved (its split view) helped no try.
+    m_trouble = m_trouble || wordOpen();
     m_store.append(fact);
 }
 
@@ -90,7 +100,18 @@ void LearningRecord::wordEnded(WordOutcome outcome)
     Fact fact = next(Fact::Kind::WordEnded);
     fact.outcome = outcome;
     m_ended = true;
+    m_outcome = outcome;
     m_store.append(fact);
+}
+
+std::optional<PastWord> LearningRecord::lastWord() const
+{
+    if (m_wordId.isEmpty())
+        return std::nullopt;
+    const Answer answer = m_outcome == WordOutcome::Unfinished           ? Answer::Unfinished
+                          : m_outcome == WordOutcome::Solved && !m_trouble ? Answer::FirstTry
+                                                                           : Answer::Trouble;
+    return PastWord{m_word, m_metMs, answer};
 }
 
 void LearningRecord::close()

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace brelonka {
 
 // What one child did, as facts appended to a store as they happen: each
@@ -30,6 +32,9 @@ public:
     void close();
 
     bool wordOpen() const { return !m_wordId.isEmpty() && !m_ended; }
+    // The word met last, and how it went as far as the record holds it:
+    // what the record will tell of it when it is read back.
+    std::optional<PastWord> lastWord() const;
 
 private:
     Fact next(Fact::Kind kind);
@@ -40,6 +45,10 @@ private:
     QString m_wordId;
     int m_step = 0;
     bool m_ended = false;
+    QString m_word;
+    qint64 m_metMs = 0;
+    WordOutcome m_outcome = WordOutcome::Unfinished;
+    bool m_trouble = false; // a wrong order, a syllable out of place, a hint, a wrong touch
 };
 
 } // namespace brelonka

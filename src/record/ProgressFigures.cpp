@@ -24,8 +24,16 @@ QCollator polishCollator()
 
 bool solvedAtFirstTry(const WordProgress &word)
 {
-    return word.outcome == WordOutcome::Solved && word.wrongOrders == 0 && word.wrongPlaces == 0 && word.hints == 0
-           && word.wrongTouches == 0;
+    return word.outcome == WordOutcome::Solved && word.wrongOrders == 0 && word.wrongPlaces == 0
+           && word.hintsBeforeEnd == 0 && word.wrongTouches == 0;
+}
+
+PastWord pastWordOf(const WordProgress &word)
+{
+    const Answer answer = word.outcome == WordOutcome::Unfinished ? Answer::Unfinished
+                          : solvedAtFirstTry(word)               ? Answer::FirstTry
+                                                                 : Answer::Trouble;
+    return {word.word, word.metMs, answer};
 }
 
 QDate dayMet(const WordProgress &word)

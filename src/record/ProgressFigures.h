@@ -100,8 +100,11 @@ private:
 };
 
 // A word solved with no wrong order, no syllable out of place, no hint and
-// no wrong syllable touched.
+// no wrong syllable touched; a hint asked for once it was solved (its split
+// view) helped no try.
 bool solvedAtFirstTry(const WordProgress &word);
+// The word as the deck that follows the child weighs it.
+PastWord pastWordOf(const WordProgress &word);
 
 // The child's local date of meeting the word.
 QDate dayMet(const WordProgress &word);

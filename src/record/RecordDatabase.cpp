@@ -637,7 +637,9 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
                        " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
                        " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id),"
                        " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
-                       " w.exercise"
+                       " w.exercise,"
+                       // A hint after the end (the solved word's split view) helped no try.
+                       " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id AND h.step < e.step)"
                        " FROM word_met w JOIN child c ON c.id = w.child_id"
                        " LEFT JOIN word_end e ON e.word_id = w.id"
                        " %1 ORDER BY c.name_key, w.met_ms, w.id")
@@ -658,6 +660,7 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
             row.hints = query.value(10).toInt();
             row.wrongTouches = query.value(11).toInt();
             row.exercise = query.value(12).toString();
+            row.hintsBeforeEnd = query.isNull(7) ? row.hints : query.value(13).toInt();
             return row;
         });
     if (rows) {

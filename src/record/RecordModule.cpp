@@ -4,6 +4,7 @@
 // The record module's side: the database behind RecordAccess.
 #include "record/RecordModule.h"
 
+#include "record/ProgressFigures.h"
 #include "record/RecordDatabase.h"
 #include "record/RecordWriter.h"
 
@@ -42,6 +43,20 @@ public:
         if (!child)
             *error = addWhenNew ? m_database.error() : QStringLiteral("Nie ma dziecka o imieniu „%1”.").arg(name);
         return child;
+    }
+
+    std::optional<QList<PastWord>> pastWords(const Child &child, QString *error) override
+    {
+        const std::optional<QList<WordProgress>> rows = m_database.progress(child.name);
+        if (!rows) {
+            *error = m_database.error();
+            return std::nullopt;
+        }
+        QList<PastWord> past;
+        past.reserve(rows->size());
+        for (const WordProgress &row : *rows)
+            past.append(pastWordOf(row));
+        return past;
     }
 
     std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) override

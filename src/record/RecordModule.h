@@ -25,6 +25,9 @@ public:
     virtual std::optional<QList<Child>> children(QString *error) = 0;
     // The child of that name; a new name is added when addWhenNew.
     virtual std::optional<Child> childNamed(const QString &name, bool addWhenNew, QString *error) = 0;
+    // The child's words met, oldest first; empty, with the message, when
+    // they cannot be read.
+    virtual std::optional<QList<PastWord>> pastWords(const Child &child, QString *error) = 0;
     // Writes facts on a thread of its own; its first failure is told to
     // onFailure on that thread.
     virtual std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) = 0;

@@ -26,6 +26,7 @@ struct WordProgress {
     int wrongOrders = 0;
     int wrongPlaces = 0;
     int hints = 0;
+    int hintsBeforeEnd = 0; // the rest were asked for once the word was solved
     // "Znajdź sylabę": the syllables touched that were not the one heard.
     int wrongTouches = 0;
     QString exercise = QStringLiteral("build");

@@ -15,6 +15,21 @@ enum class Hint { NextSyllable, WrittenWord, SpokenWord, SpokenSyllables, SplitV
 // killed, or the machine went down) reads as unfinished.
 enum class WordOutcome { Solved, Skipped, Unfinished };
 
+// How a word met went, as the deck that follows the child weighs
+// it and the record tells it.
+enum class Answer {
+    FirstTry,   // solved with no wrong order, no syllable out of place, no hint, no wrong touch
+    Trouble,    // solved after any of those, or skipped
+    Unfinished, // left on the board: the game closed; it says nothing
+};
+
+// A word a child met, oldest first: the same word in any folder is one word.
+struct PastWord {
+    QString word;
+    qint64 atMs = 0;
+    Answer answer = Answer::Unfinished;
+};
+
 // One row of the record: something that happened to one word a child met.
 // A word met names its word by an id the game makes, so that each later
 // fact can be written at once, without asking the store for a key.

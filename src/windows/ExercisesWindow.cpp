@@ -53,6 +53,19 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_capitals->setObjectName(QStringLiteral("capitals"));
     m_capitals->setToolTip(QStringLiteral("Sylaby i słowa na planszy pisane wielkimi literami"));
     form->addRow(QString(), m_capitals);
+    m_adaptive = new QCheckBox(QStringLiteral("Słowa dobierane do dziecka"), this);
+    m_adaptive->setObjectName(QStringLiteral("adaptive"));
+    m_adaptive->setEnabled(!m_childId.isEmpty());
+    m_adaptive->setToolTip(
+        m_childId.isEmpty()
+            ? QStringLiteral("Działa, gdy gra wybrane dziecko: wybierz je w oknie „Kto gra?” albo opcją --child.")
+            : QStringLiteral("Słowo, z którym dziecko miało kłopot, wraca po kilku innych; dobrze przeczytane "
+                             "wraca coraz rzadziej; nowe słowa przychodzą po kilka, a etap rośnie, gdy dziecku "
+                             "dobrze idzie, i cofa się, gdy idzie trudno."));
+    form->addRow(QString(), m_adaptive);
+    m_followed = new QLabel(this);
+    m_followed->setObjectName(QStringLiteral("followed"));
+    form->addRow(QString(), m_followed);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -67,6 +80,10 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
             [this](int index) { change(ExerciseOption::Stage, m_stage->itemData(index).toInt()); });
     connect(m_capitals, &QCheckBox::toggled, this,
             [this](bool on) { change(ExerciseOption::Capitals, on ? 1 : 0); });
+    connect(m_adaptive, &QCheckBox::toggled, this, [this](bool on) {
+        change(ExerciseOption::Adaptive, on ? 1 : 0);
+        showChoices();
+    });
 }
 
 void ExercisesWindow::applyKept()
@@ -82,6 +99,15 @@ void ExercisesWindow::showChoices()
     m_capitals->setChecked(m_game.exercises().capitals());
     const QSignalBlocker quietExercise(m_exercise);
     m_exercise->setCurrentIndex(m_exercise->findData(static_cast<int>(m_game.exercises().exercise())));
+    const QSignalBlocker quietAdaptive(m_adaptive);
+    m_adaptive->setChecked(m_game.exercises().adaptive());
+    // While the game chooses the words, it chooses their stage too.
+    const bool follows = m_game.followsChild();
+    m_stage->setEnabled(!follows);
+    m_followed->setVisible(follows);
+    const std::optional<int> stage = m_game.followedStage();
+    m_followed->setText(stage ? QStringLiteral("Etap dobiera gra (teraz: etap %1).").arg(*stage)
+                              : QStringLiteral("Etap dobiera gra od następnego słowa."));
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace brelonka {
 
@@ -19,7 +20,8 @@ class Game;
 // "Ćwiczenia", opened from the game's menu: the exercise ("Znajdź sylabę"
 // beside laying the word), the stage of the syllable method whose words the
 // game deals ("Etap"), the child's own while a child plays, and "WIELKIE
-// LITERY". A change takes effect at once and is kept at once;
+// LITERY"; and, while a child plays, the words chosen for them by how they
+// are doing. A change takes effect at once and is kept at once;
 // untouched, the game is as it always was and nothing is written.
 class ExercisesWindow final : public QDialog {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     QComboBox *exercise() const { return m_exercise; }
     QComboBox *stage() const { return m_stage; }
     QCheckBox *capitals() const { return m_capitals; }
+    QCheckBox *adaptive() const { return m_adaptive; }
 
     // The options kept for this child (or everyone), given to the game.
     void applyKept();
@@ -52,6 +55,8 @@ private:
     QComboBox *m_exercise = nullptr;
     QComboBox *m_stage = nullptr;
     QCheckBox *m_capitals = nullptr;
+    QCheckBox *m_adaptive = nullptr;
+    QLabel *m_followed = nullptr; // the stage the game chose, while it chooses
 };
 
 } // namespace brelonka

@@ -38,6 +38,7 @@ WordProgress withTrouble(WordProgress row, int wrongOrders, int wrongPlaces, int
     row.wrongOrders = wrongOrders;
     row.wrongPlaces = wrongPlaces;
     row.hints = hints;
+    row.hintsBeforeEnd = hints;
     return row;
 }
 

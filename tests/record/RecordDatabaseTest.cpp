@@ -5,6 +5,8 @@
 // address of a server the test script started) the same on PostgreSQL.
 #include "fakes/QtPrinters.h"
 #include "fakes/TempFolder.h"
+#include "game/LearningRecord.h"
+#include "record/ProgressFigures.h"
 #include "record/ProgressReport.h"
 #include "record/RecordDatabase.h"
 #include "record/RecordWriter.h"
@@ -294,6 +296,70 @@ TEST_P(RecordDatabaseTest, EachWordMetIsARowWhoseCountsAreCountedFromItsFacts)
     EXPECT_FALSE(rows->at(1).endMs);
     EXPECT_EQ(record.progress()->size(), 3);
     EXPECT_EQ(record.progress(QStringLiteral("Ela"))->size(), 0);
+}
+
+namespace {
+
+// The game's record written straight into the database, on a clock the test moves.
+class DatabaseStore final : public FactStore, public WallClock {
+public:
+    explicit DatabaseStore(RecordDatabase &record)
+        : m_record(record)
+    {
+    }
+    void append(const Fact &fact) override { EXPECT_TRUE(m_record.append(fact)) << m_record.error().toStdString(); }
+    void finish() override {}
+    qint64 nowMs() const override { return m_now += 1000; }
+    int utcOffsetS() const override { return 3600; }
+
+private:
+    RecordDatabase &m_record;
+    mutable qint64 m_now = 1'800'000'000'000;
+};
+
+} // namespace
+
+TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
+{
+    RecordDatabase database;
+    ASSERT_TRUE(database.open(place, RecordDatabase::Access::Write));
+    DatabaseStore store(database);
+    LearningRecord record(store, store, database.addChild(QStringLiteral("Ola"))->id);
+    struct Case {
+        const char *word;
+        std::function<void()> play;
+        Answer answer;
+    };
+    const auto solved = [&record] { record.wordEnded(WordOutcome::Solved); };
+    const std::vector<Case> cases{
+        {"kot", solved, Answer::FirstTry},
+        {"buty", [&] { record.wrongOrder(); solved(); }, Answer::Trouble},
+        {"lody", [&] { record.wrongPlace(QStringLiteral("dy"), 1); solved(); }, Answer::Trouble},
+        {"koza", [&] { record.hintUsed(Hint::SpokenWord); solved(); }, Answer::Trouble},
+        // The split view is the solved word's: it helped no try.
+        {"mama", [&] { solved(); record.hintUsed(Hint::SplitView); }, Answer::FirstTry},
+        {"lala", [&] { record.wordEnded(WordOutcome::Skipped); }, Answer::Trouble},
+        {"tata", [&] { record.syllableTouched(QStringLiteral("ta"), QStringLiteral("ta")); solved(); }, Answer::FirstTry},
+        {"nogi", [&] { record.syllableTouched(QStringLiteral("gi"), QStringLiteral("no")); solved(); }, Answer::Trouble},
+        {"ryba", [] {}, Answer::Unfinished},
+    };
+    QList<Answer> live;
+    for (const Case &c : cases) {
+        record.wordMet(QStringLiteral("/gry"), QString::fromUtf8(c.word), QString::fromUtf8(c.word) + ".jpg");
+        c.play();
+        live.append(record.lastWord()->answer);
+    }
+    record.close();
+
+    const std::optional<QList<WordProgress>> rows = database.progress(QStringLiteral("Ola"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), static_cast<qsizetype>(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(live.at(static_cast<qsizetype>(i)), cases[i].answer) << cases[i].word << " as played";
+        const PastWord past = pastWordOf(rows->at(static_cast<qsizetype>(i)));
+        EXPECT_EQ(past.word, QString::fromUtf8(cases[i].word));
+        EXPECT_EQ(past.answer, cases[i].answer) << cases[i].word << " read back";
+    }
 }
 
 TEST_P(RecordDatabaseTest, TheSyllablesOutOfPlaceAreCountedForTheirChildAloneTheMostOftenFirst)

@@ -3,12 +3,14 @@
 
 #include "windows/ExercisesWindow.h"
 
+#include "fakes/FakeRecord.h"
 #include "fakes/WindowFixture.h"
 #include "game/KeptExercises.h"
 
 #include <QCheckBox>
 #include <QPointingDevice>
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardItemModel>
 
@@ -116,6 +118,41 @@ private slots:
             QCOMPARE(file.value(QStringLiteral("capitals")).toInt(), 1);
             QCOMPARE(file.value(QStringLiteral("exercise")).toInt(), 1);
         }
+        QVERIFY(run.fakes.dialogs.messages.empty());
+    }
+
+    void theWordsChosenForTheChildAreTheirsAloneAndTheGameChoosesTheStage()
+    {
+        StagedOnScreen run;
+        {
+            ExercisesWindow nobody(run.window.game(), run.fakes.dialogs, QString(), QString(), run.kept());
+            nobody.show();
+            QVERIFY(!nobody.adaptive()->isEnabled());
+        }
+        FakeFactStore store;
+        FakeWallClock clock;
+        run.window.game().keepRecord(store, clock, QStringLiteral("id-oli"));
+        run.window.game().readPastFrom([](QString *) { return std::optional(QList<PastWord>()); });
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        window.show();
+        QVERIFY(window.adaptive()->isEnabled());
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("followed"))->isVisible());
+        QTest::mouseClick(window.adaptive(), Qt::LeftButton, {}, QPoint(5, window.adaptive()->height() / 2));
+        QVERIFY(run.window.game().followsChild());
+        QVERIFY(!window.stage()->isEnabled());
+        QVERIFY(window.findChild<QLabel *>(QStringLiteral("followed"))->isVisible());
+        {
+            const QSettings file(run.kept(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/adaptive")).toInt(), 1);
+            QVERIFY(!file.contains(QStringLiteral("adaptive")));
+        }
+        // The next word is the deck's, and the window says its stage.
+        run.window.game().BDalejClick();
+        window.hide();
+        window.show();
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("followed"))->text(),
+                 QStringLiteral("Etap dobiera gra (teraz: etap 2)."));
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
 

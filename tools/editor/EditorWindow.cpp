@@ -469,7 +469,7 @@ void EditorWindow::renameWord()
         return;
     }
     // The word's recordings say the old word: the parent decides.
-    enum Answer { RecordAnew, Synthesize, KeepStale };
+    enum Choice { RecordAnew, Synthesize, KeepStale };
     std::optional<int> chosen = RecordAnew;
     if (recorded) {
         chosen = m_dialogs.choose(

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/PracticeScheduler.h"
+
+#include "seams/RandomSource.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace brelonka {
+
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+
+} // namespace
+
+PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules)
+    : m_words(std::move(words))
+    , m_random(random)
+    , m_rules(rules)
+{
+    // The first stage has words enough to learn from: the sample set's
+    // stage 2 holds two, which would only take turns. A folder of a
+    // parent's own words may start later in the method.
+    QList<int> stages;
+    for (const DeckWord &word : m_words)
+        stages.append(word.stage);
+    std::sort(stages.begin(), stages.end());
+    if (!stages.isEmpty())
+        m_firstStage = stages.at(std::clamp<qsizetype>(m_rules.leastWords, 1, stages.size()) - 1);
+    m_stage = m_firstStage;
+}
+
+void PracticeScheduler::replay(const QList<PastWord> &past)
+{
+    for (const PastWord &word : past)
+        answered(word.word, word.answer, word.atMs);
+}
+
+void PracticeScheduler::answered(const QString &word, Answer answer, qint64 atMs)
+{
+    // A word left on the board when the game closed tells nothing of the child.
+    if (answer == Answer::Unfinished)
+        return;
+    ++m_round;
+    Progress &progress = m_progress[word];
+    progress.rightInARow = answer == Answer::FirstTry ? progress.rightInARow + 1 : 0;
+    progress.lastRound = m_round;
+    progress.lastMs = atMs;
+
+    m_window.append(answer == Answer::FirstTry);
+    if (m_window.size() > m_rules.window)
+        m_window.removeFirst();
+    if (m_window.size() < m_rules.window)
+        return;
+    const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
+    const int step = percent > m_rules.risePercent ? 1 : percent < m_rules.fallPercent ? -1 : 0;
+    const int stage = stageAfter(m_stage, step);
+    // Each stage is judged on words of its own: the window starts again.
+    if (stage != m_stage) {
+        m_stage = stage;
+        m_window.clear();
+    }
+}
+
+int PracticeScheduler::stageAfter(int stage, int step) const
+{
+    int found = stage;
+    for (const DeckWord &word : m_words) {
+        if (step > 0 && word.stage > stage && (found == stage || word.stage < found))
+            found = word.stage;
+        if (step < 0 && word.stage < stage && word.stage >= m_firstStage && (found == stage || word.stage > found))
+            found = word.stage;
+    }
+    return found;
+}
+
+int PracticeScheduler::dueRound(const Progress &progress) const
+{
+    if (progress.rightInARow == 0)
+        return progress.lastRound + m_rules.troubleBack;
+    const int doublings = std::min(progress.rightInARow - 1, 20);
+    return progress.lastRound + m_rules.firstInterval * (1 << doublings);
+}
+
+bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const
+{
+    if (m_round < dueRound(progress))
+        return false;
+    if (progress.rightInARow < m_rules.daysFromRight)
+        return true;
+    const int doublings = std::min(progress.rightInARow - m_rules.daysFromRight, 20);
+    const qint64 days = std::min<qint64>(qint64(1) << doublings, m_rules.mostDays);
+    return nowMs - progress.lastMs >= days * kDayMs;
+}
+
+bool PracticeScheduler::learning(int index) const
+{
+    const auto found = m_progress.constFind(m_words.at(index).word);
+    return found != m_progress.constEnd() && found->rightInARow < 2;
+}
+
+std::optional<int> PracticeScheduler::randomOf(const QList<int> &indices)
+{
+    if (indices.isEmpty())
+        return std::nullopt;
+    return indices.at(m_random.random(static_cast<int>(indices.size())));
+}
+
+std::optional<int> PracticeScheduler::next(qint64 nowMs)
+{
+    if (m_words.isEmpty())
+        return std::nullopt;
+    // The words of the stage and before, each once: a folder may hold a word twice.
+    QList<int> met;
+    QList<int> unmet;
+    QHash<QString, int> seen;
+    int learningNow = 0;
+    for (int i = 0; i < m_words.size(); ++i) {
+        const DeckWord &word = m_words.at(i);
+        if (seen.contains(word.word))
+            continue;
+        seen.insert(word.word, i);
+        learningNow += learning(i) ? 1 : 0;
+        if (word.stage > m_stage || i == m_last)
+            continue;
+        (m_progress.contains(word.word) ? met : unmet).append(i);
+    }
+    // Of several, those that come first by the key, one of them at random.
+    const auto firstBy = [this](const QList<int> &from, auto key) {
+        QList<int> best;
+        auto bestKey = key(0);
+        for (const int i : from) {
+            const auto k = key(i);
+            if (best.isEmpty() || k < bestKey) {
+                best = {i};
+                bestKey = k;
+            } else if (k == bestKey) {
+                best.append(i);
+            }
+        }
+        return randomOf(best);
+    };
+    const auto progressOf = [this](int i) { return m_progress.value(m_words.at(i).word); };
+    const auto byDue = [&](int i) { return std::pair(dueRound(progressOf(i)), progressOf(i).rightInARow); };
+    const auto byStage = [this](int i) { return m_words.at(i).stage; };
+
+    QList<int> dueNow;
+    QList<int> troubled;
+    for (const int i : met) {
+        if (due(progressOf(i), nowMs))
+            dueNow.append(i);
+        if (progressOf(i).rightInARow == 0)
+            troubled.append(i);
+    }
+    std::optional<int> chosen = firstBy(dueNow, byDue);
+    // New words come a few at a time, the earliest stage's first.
+    if (!chosen && learningNow < m_rules.learningAtOnce)
+        chosen = firstBy(unmet, byStage);
+    // A word with trouble comes early rather than a new one more to learn,
+    if (!chosen)
+        chosen = firstBy(troubled, byDue);
+    // ... and a new word rather than one right just now.
+    if (!chosen)
+        chosen = firstBy(unmet, byStage);
+    if (!chosen)
+        chosen = firstBy(met, byDue);
+    // A folder of one word: it again.
+    if (!chosen)
+        chosen = m_last >= 0 ? m_last : 0;
+    m_last = *chosen;
+    return chosen;
+}
+
+} // namespace brelonka

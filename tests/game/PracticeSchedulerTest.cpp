@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/PracticeScheduler.h"
+
+#include "fakes/SeededRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+constexpr qint64 kHourMs = 60LL * 60 * 1000;
+
+// count words of each stage, named by stage and number: "s2w0", "s2w1", ...
+QList<DeckWord> folder(std::initializer_list<std::pair<int, int>> stagesAndCounts)
+{
+    QList<DeckWord> words;
+    for (const auto &[stage, count] : stagesAndCounts) {
+        for (int n = 0; n < count; ++n)
+            words.append({QStringLiteral("s%1w%2").arg(stage).arg(n), stage});
+    }
+    return words;
+}
+
+// A child at the scheduler: each word dealt is answered as the child answers.
+struct Learner {
+    explicit Learner(QList<DeckWord> deck, std::uint32_t seed = 1)
+        : words(std::move(deck))
+        , random(seed)
+        , scheduler(words, random)
+    {
+    }
+    QString deal()
+    {
+        const std::optional<int> dealt = scheduler.next(nowMs);
+        return dealt ? words.at(*dealt).word : QString();
+    }
+    QString play(Answer answer)
+    {
+        const QString word = deal();
+        scheduler.answered(word, answer, nowMs);
+        nowMs += 20'000;
+        return word;
+    }
+    QList<DeckWord> words;
+    SeededRandom random;
+    PracticeScheduler scheduler;
+    qint64 nowMs = 1'800'000'000'000;
+};
+
+} // namespace
+
+TEST(PracticeScheduler, AWordWithTroubleComesBackWithinFiveAndOneRightAtTheFirstTryDoesNot)
+{
+    struct Case {
+        Answer answer;
+        bool back;
+    };
+    for (const Case c : {Case{Answer::Trouble, true}, Case{Answer::FirstTry, false}}) {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            Learner child(folder({{2, 20}}), seed);
+            const QString first = child.play(c.answer);
+            QStringList after;
+            for (int n = 0; n < 5; ++n)
+                after.append(child.play(Answer::FirstTry));
+            EXPECT_EQ(after.contains(first), c.back) << first.toStdString() << " then " << after.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(PracticeScheduler, NewWordsComeAFewAtATime)
+{
+    // A child who has trouble with everything meets no more than four words.
+    Learner struggling(folder({{2, 20}}));
+    std::set<QString> met;
+    for (int n = 0; n < 40; ++n)
+        met.insert(struggling.play(Answer::Trouble));
+    EXPECT_EQ(met.size(), 4U);
+
+    // One right every time meets every word soon, never one twice in a row.
+    Learner reading(folder({{2, 20}}));
+    met.clear();
+    QString last;
+    for (int n = 0; n < 60; ++n) {
+        const QString word = reading.play(Answer::FirstTry);
+        EXPECT_NE(word, last);
+        last = word;
+        met.insert(word);
+    }
+    EXPECT_EQ(met.size(), 20U);
+}
+
+TEST(PracticeScheduler, TheStageRisesAboveEightyFivePercentAndStepsBackBelowSeventy)
+{
+    Learner child(folder({{2, 8}, {4, 8}, {7, 8}}));
+    EXPECT_EQ(child.scheduler.stage(), 2);
+    // 19 of 20 right: the next stage that has words, 4.
+    for (int n = 0; n < 20; ++n) {
+        EXPECT_TRUE(child.deal().startsWith(QLatin1String("s2")));
+        child.scheduler.answered(QStringLiteral("s2w0"), n == 7 ? Answer::Trouble : Answer::FirstTry, child.nowMs);
+    }
+    EXPECT_EQ(child.scheduler.stage(), 4);
+
+    struct Case {
+        int trouble; // of the next 20 words
+        int stage;
+    };
+    // 17 right (85 %) and 15 right (75 %) keep it; 13 right (65 %) steps back.
+    for (const Case c : {Case{3, 4}, Case{5, 4}, Case{7, 2}}) {
+        for (int n = 0; n < 20; ++n)
+            child.scheduler.answered(QStringLiteral("s4w0"), n < c.trouble ? Answer::Trouble : Answer::FirstTry,
+                                     child.nowMs);
+        EXPECT_EQ(child.scheduler.stage(), c.stage) << c.trouble << " with trouble";
+    }
+}
+
+TEST(PracticeScheduler, TheFirstStageHasEightWordsToLearnAndItIsNeverSteppedBelow)
+{
+    // The sample set's stage 2 has two words; with stage 3 it has fourteen.
+    Learner sample(folder({{2, 2}, {3, 12}, {4, 5}}));
+    EXPECT_EQ(sample.scheduler.stage(), 3);
+    for (int n = 0; n < 20; ++n)
+        sample.scheduler.answered(QStringLiteral("s3w0"), Answer::Trouble, sample.nowMs);
+    EXPECT_EQ(sample.scheduler.stage(), 3);
+    // A folder of fewer words starts at its last stage.
+    Learner few(folder({{2, 2}, {5, 3}}));
+    EXPECT_EQ(few.scheduler.stage(), 5);
+}
+
+TEST(PracticeScheduler, AWordRightThreeTimesInARowWaitsForADay)
+{
+    struct Case {
+        qint64 laterMs;
+        bool dealt;
+    };
+    for (const Case c : {Case{kHourMs, false}, Case{25 * kHourMs, true}}) {
+        Learner child(folder({{2, 30}}));
+        // s2w0 right three times, 40 other words between each.
+        QList<PastWord> past;
+        for (int time = 0; time < 3; ++time) {
+            past.append({QStringLiteral("s2w0"), child.nowMs, Answer::FirstTry});
+            for (int other = 0; other < 40; ++other)
+                past.append({QStringLiteral("elsewhere%1").arg(other), child.nowMs, Answer::FirstTry});
+        }
+        child.scheduler.replay(past);
+        child.nowMs += c.laterMs;
+        QStringList dealt;
+        for (int n = 0; n < 10; ++n)
+            dealt.append(child.play(Answer::FirstTry));
+        EXPECT_EQ(dealt.contains(QStringLiteral("s2w0")), c.dealt) << dealt.join(' ').toStdString();
+    }
+}
+
+TEST(PracticeScheduler, ThePastReplayedDealsAsThePastLived)
+{
+    // One child plays live; another scheduler learns the same past from the
+    // record, and from then on both deal alike.
+    Learner live(folder({{2, 10}, {3, 10}, {5, 10}}), 7);
+    QList<PastWord> past;
+    for (int n = 0; n < 60; ++n) {
+        const Answer answer = n % 10 == 1 ? Answer::Trouble : Answer::FirstTry;
+        past.append({live.play(answer), live.nowMs - 20'000, answer});
+        if (n % 9 == 0)
+            past.append({QStringLiteral("closed"), live.nowMs, Answer::Unfinished});
+    }
+    Learner replayed(folder({{2, 10}, {3, 10}, {5, 10}}), 99);
+    replayed.scheduler.replay(past);
+    replayed.nowMs = live.nowMs;
+    EXPECT_EQ(replayed.scheduler.rounds(), 60);
+    EXPECT_EQ(replayed.scheduler.stage(), live.scheduler.stage());
+    EXPECT_GT(live.scheduler.stage(), 2);
+    live.random = SeededRandom(5);
+    replayed.random = SeededRandom(5);
+    for (int n = 0; n < 30; ++n)
+        EXPECT_EQ(replayed.play(Answer::FirstTry), live.play(Answer::FirstTry)) << "word " << n;
+}
+
+TEST(PracticeScheduler, AnEmptyFolderDealsNothingAndOneWordDealsIt)
+{
+    Learner none(QList<DeckWord>{});
+    EXPECT_EQ(none.deal(), QString());
+    Learner one(folder({{3, 1}}));
+    EXPECT_EQ(one.play(Answer::FirstTry), QStringLiteral("s3w0"));
+    EXPECT_EQ(one.play(Answer::FirstTry), QStringLiteral("s3w0"));
+}
