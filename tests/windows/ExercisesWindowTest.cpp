@@ -147,12 +147,13 @@ private slots:
             QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/adaptive")).toInt(), 1);
             QVERIFY(!file.contains(QStringLiteral("adaptive")));
         }
-        // The next word is the deck's, and the window says its stage.
+        // The next word is the deck's, and the window says its stage: four words
+        // are too few for an earlier one.
         run.window.game().BDalejClick();
         window.hide();
         window.show();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("followed"))->text(),
-                 QStringLiteral("Etap dobiera gra (teraz: etap 2)."));
+                 QStringLiteral("Etap dobiera gra (teraz: etap 7)."));
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
 
