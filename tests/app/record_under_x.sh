@@ -247,3 +247,35 @@ heard=$(query "SELECT wanted FROM syllable_touched WHERE word_id = '$word' AND s
 [ "$heard" = "ba lon" ] || fail "the syllables found were $heard, not ba lon"
 [ "$(query "SELECT outcome FROM word_end WHERE word_id = '$word'")" = solved ] || fail "the word found did not end solved"
 echo "ok: Znajdź sylabę by the keyboard: its touches ($(query "SELECT COUNT(*) FROM syllable_touched") in all) and its solved word are in the record"
+
+# The deck that follows a child, on a folder of fourteen two-syllable words
+# of the first stages: each word with a wrong order comes back within the
+# next five, each solved at the first try does not.
+mkdir -p "$work/followed/Zasoby"
+for picture in bu-ty lo-dy ry-ba so-wa ko-za wa-ta ma-pa lu-pa no-gi ku-ra ra-ma ro-wy ta-ma ka-wa; do
+    cp "$samples/Zasoby/bu-ty.jpg" "$work/followed/Zasoby/$picture.jpg"
+done
+samples=$work/followed start_game --child Ewa --adaptive
+window=$(wait_window Liczba)
+for _ in $(seq 11); do
+    solve_word >/dev/null
+    sleep 1
+    keys Return
+done
+kill -TERM "$app_pid"; wait "$app_pid" || fail "the game that follows Ewa ended with an error"; app_pid=
+dealt=$("$content" progress --child Ewa --csv "${database[@]}" | tail -n +2 | tr -d '\r' | awk -F, '{print $4 ":" $7}')
+mapfile -t rows <<<"$dealt"
+checked=0
+for i in $(seq 0 $((${#rows[@]} - 7))); do
+    word=${rows[$i]%%:*}
+    next=$(printf '%s\n' "${rows[@]:$((i + 1)):5}" | cut -d: -f1 | paste -sd' ')
+    if [ "${rows[$i]##*:}" -gt 0 ]; then
+        [[ " $next " == *" $word "* ]] || fail "$word, with a wrong order, did not come back in $next: ${rows[*]}"
+    else
+        [[ " $next " != *" $word "* ]] || fail "$word, right at the first try, came back in $next: ${rows[*]}"
+    fi
+    checked=$((checked + 1))
+done
+[ "$checked" -ge 5 ] || fail "only $checked words to check: ${rows[*]}"
+echo "ok: the deck that follows Ewa brought back each word with a wrong order within five, none right at the first try (${rows[*]})"
+

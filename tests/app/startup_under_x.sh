@@ -92,6 +92,7 @@ grep -q -- "--words SŁOWA" <<<"$out" || fail "--help does not name --words: $ou
 grep -q -- "--child IMIĘ" <<<"$out" || fail "--help does not name --child: $out"
 grep -q -- "--database ADRES" <<<"$out" || fail "--help does not name --database: $out"
 grep -q -- "--exercise ĆWICZENIE" <<<"$out" || fail "--help does not name --exercise: $out"
+grep -q -- "--adaptive " <<<"$out" || fail "--help does not name --adaptive: $out"
 out=$(DISPLAY= "$program" --version) || fail "--version ended with an error"
 grep -qE "^[0-9]+(\.[0-9]+)+$" <<<"$out" || fail "--version printed: $out"
 status=0
@@ -101,15 +102,16 @@ status=0
 DISPLAY= "$program" --nieznana >/dev/null 2>"$work/stderr" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option without a display gave code $status"
 grep -q "Nieznana opcja: --nieznana" "$work/stderr" || fail "an unknown option was not told: $(cat "$work/stderr")"
-for wrong in "--child=" "--database=postgresql://ola:tajne@szkola/brelonka" "--database=szkola" "--exercise=szukaj"; do
+for wrong in "--adaptive" "--child=" "--database=postgresql://ola:tajne@szkola/brelonka" "--database=szkola" "--exercise=szukaj"; do
     status=0
     DISPLAY= "$program" "$wrong" "$work/game" >/dev/null 2>"$work/stderr" || status=$?
     [ "$status" -eq 2 ] || fail "$wrong gave code $status"
     grep -q "^Pomoc: brelonka --help" "$work/stderr" || fail "$wrong was not told: $(cat "$work/stderr")"
     ! grep -q tajne "$work/stderr" || fail "$wrong: the password was repeated"
+    [ "$wrong" != --adaptive ] || grep -q "podaj też, kto gra" "$work/stderr" || fail "--adaptive alone: $(cat "$work/stderr")"
 done
 grep -q "Nieznane ćwiczenie: szukaj. Podaj build albo find." "$work/stderr" || fail "a wrong exercise: $(cat "$work/stderr")"
-echo "ok: --help and --version answer in Polish without a display; two folders, an empty child's name, a bad server's address and an unknown exercise are refused"
+echo "ok: --help and --version answer in Polish without a display; two folders, --adaptive without a child, an empty child's name, a bad server's address and an unknown exercise are refused"
 
 # Chosen words: only their pictures are dealt; a word the folder lacks is
 # told on the terminal; none found ends with code 2 before any window.
