@@ -629,7 +629,7 @@ PracticeScheduler &Game::practice()
         words.reserve(m_pictures.count());
         for (int i = 0; i < m_pictures.count(); ++i) {
             const QString picture = PictureNameOf(m_pictures.at(i));
-            words.append({spokenNameOf(picture), wordStage(picture)});
+            words.append({spokenNameOf(picture), wordStage(picture), static_cast<int>(syllablesOf(picture).size())});
         }
         m_practice.emplace(std::move(words), m_services.random);
         m_practice->replay(*m_past);

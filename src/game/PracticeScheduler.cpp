@@ -6,13 +6,22 @@
 #include "seams/RandomSource.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace brelonka {
 
 namespace {
 
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+constexpr qint64 kMostRounds = 1'000'000;
+
+// first, multiplied by growth that many times, no more than most.
+qint64 grown(qint64 first, int growth, int times, qint64 most)
+{
+    qint64 value = first;
+    for (int n = 0; n < times && value < most; ++n)
+        value *= growth;
+    return std::min(value, most);
+}
 
 } // namespace
 
@@ -81,8 +90,7 @@ int PracticeScheduler::dueRound(const Progress &progress) const
 {
     if (progress.rightInARow == 0)
         return progress.lastRound + m_rules.troubleBack;
-    const int doublings = std::min(progress.rightInARow - 1, 20);
-    return progress.lastRound + m_rules.firstInterval * (1 << doublings);
+    return progress.lastRound + static_cast<int>(grown(m_rules.firstInterval, m_rules.growth, progress.rightInARow - 1, kMostRounds));
 }
 
 bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const
@@ -91,8 +99,7 @@ bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const
         return false;
     if (progress.rightInARow < m_rules.daysFromRight)
         return true;
-    const int doublings = std::min(progress.rightInARow - m_rules.daysFromRight, 20);
-    const qint64 days = std::min<qint64>(qint64(1) << doublings, m_rules.mostDays);
+    const qint64 days = grown(1, m_rules.growth, progress.rightInARow - m_rules.daysFromRight, m_rules.mostDays);
     return nowMs - progress.lastMs >= days * kDayMs;
 }
 
@@ -145,7 +152,7 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
     };
     const auto progressOf = [this](int i) { return m_progress.value(m_words.at(i).word); };
     const auto byDue = [&](int i) { return std::pair(dueRound(progressOf(i)), progressOf(i).rightInARow); };
-    const auto byStage = [this](int i) { return m_words.at(i).stage; };
+    const auto byStage = [this](int i) { return std::pair(m_stage - m_words.at(i).stage, m_words.at(i).syllables); };
 
     QList<int> dueNow;
     QList<int> troubled;
@@ -156,7 +163,8 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
             troubled.append(i);
     }
     std::optional<int> chosen = firstBy(dueNow, byDue);
-    // New words come a few at a time, the earliest stage's first.
+    // New words come a few at a time: the stage being taught first, then
+    // those before it, the shortest words first.
     if (!chosen && learningNow < m_rules.learningAtOnce)
         chosen = firstBy(unmet, byStage);
     // A word with trouble comes early rather than a new one more to learn,

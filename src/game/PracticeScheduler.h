@@ -20,6 +20,7 @@ class RandomSource;
 struct DeckWord {
     QString word;
     int stage = 1;
+    int syllables = 1;
 };
 
 // The numbers of the deck that follows the child (docs/LEARNING.md gives
@@ -27,9 +28,10 @@ struct DeckWord {
 // once, and when the stage rises or steps back.
 struct PracticeRules {
     int troubleBack = 3;    // a word with trouble comes back after this many others
-    int firstInterval = 6;  // a word right once, after this many others; doubled with each right answer
-    int daysFromRight = 3;  // from this many right answers in a row, days must pass too:
-    int mostDays = 30;      // one, doubled with each right answer, up to this
+    int firstInterval = 6;  // a word right once, after this many others
+    int daysFromRight = 1;  // from this many right answers in a row, days must pass too: one at first,
+    int mostDays = 30;      // ... up to this
+    int growth = 3;         // each further right answer in a row multiplies both waits
     int learningAtOnce = 4; // words met and not yet right twice in a row; new ones wait
     int leastWords = 8;     // the first stage deals at least this many, when the folder has them
     int window = 20;        // the last words the stage is judged on

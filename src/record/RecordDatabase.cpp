@@ -410,7 +410,7 @@ std::optional<QList<Child>> RecordDatabase::children()
 {
     QList<Child> found;
     if (!isOpen() || m_version == 0)
-        return m_error.isEmpty() || m_version == 0 ? std::optional(found) : std::nullopt;
+        return m_error.isEmpty() ? std::optional(found) : std::nullopt;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT id, name, colour FROM child ORDER BY name_key"))) {
         failWith(QStringLiteral("Nie można odczytać listy dzieci"), query.lastError());
@@ -612,9 +612,10 @@ template <typename Row, typename ReadRow>
 std::optional<QList<Row>> RecordDatabase::rowsOf(const QString &sql, const QString &childName, ReadRow readRow)
 {
     QList<Row> rows;
-    // No record yet, or one opened to read before any child: no rows.
+    // No record yet, or one opened to read before any child: no rows; one
+    // that could not be opened: no answer.
     if (!isOpen() || m_version == 0)
-        return m_error.isEmpty() || m_version == 0 ? std::optional(rows) : std::nullopt;
+        return m_error.isEmpty() ? std::optional(rows) : std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(sql);

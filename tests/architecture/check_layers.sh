@@ -17,6 +17,7 @@ declare -A tool_uses=(
     [progress]="seams catalogue record"
     [content]="seams catalogue sound record progress"
     [syllables]="seams catalogue"
+    [simulate]="seams catalogue game"
     [editor]="seams catalogue sound record qt content progress"
     [bench]="seams catalogue board sound game record qt"
 )

@@ -132,27 +132,32 @@ TEST(PracticeScheduler, TheFirstStageHasEightWordsToLearnAndItIsNeverSteppedBelo
     EXPECT_EQ(few.scheduler.stage(), 5);
 }
 
-TEST(PracticeScheduler, AWordRightThreeTimesInARowWaitsForADay)
+TEST(PracticeScheduler, AWordRightWaitsADayAndThreeTimesLongerForEachRightAnswerMore)
 {
     struct Case {
+        int rightInARow;
         qint64 laterMs;
         bool dealt;
     };
-    for (const Case c : {Case{kHourMs, false}, Case{25 * kHourMs, true}}) {
-        Learner child(folder({{2, 30}}));
-        // s2w0 right three times, 40 other words between each.
+    for (const Case c : {Case{1, kHourMs, false}, Case{1, 25 * kHourMs, true}, Case{2, 25 * kHourMs, false},
+                         Case{2, 73 * kHourMs, true}, Case{3, 8 * 24 * kHourMs, false},
+                         Case{3, 9 * 24 * kHourMs + kHourMs, true}}) {
+        Learner learner(folder({{2, 30}}));
+        // s2w0 right, each time with 100 other words between: the waits in
+        // words are long past.
         QList<PastWord> past;
-        for (int time = 0; time < 3; ++time) {
-            past.append({QStringLiteral("s2w0"), child.nowMs, Answer::FirstTry});
-            for (int other = 0; other < 40; ++other)
-                past.append({QStringLiteral("elsewhere%1").arg(other), child.nowMs, Answer::FirstTry});
+        for (int time = 0; time < c.rightInARow; ++time) {
+            past.append({QStringLiteral("s2w0"), learner.nowMs, Answer::FirstTry});
+            for (int other = 0; other < 100; ++other)
+                past.append({QStringLiteral("elsewhere%1").arg(other), learner.nowMs, Answer::FirstTry});
         }
-        child.scheduler.replay(past);
-        child.nowMs += c.laterMs;
+        learner.scheduler.replay(past);
+        learner.nowMs += c.laterMs;
         QStringList dealt;
         for (int n = 0; n < 10; ++n)
-            dealt.append(child.play(Answer::FirstTry));
-        EXPECT_EQ(dealt.contains(QStringLiteral("s2w0")), c.dealt) << dealt.join(' ').toStdString();
+            dealt.append(learner.play(Answer::FirstTry));
+        EXPECT_EQ(dealt.contains(QStringLiteral("s2w0")), c.dealt)
+            << c.rightInARow << " right, " << c.laterMs / kHourMs << " h later: " << dealt.join(' ').toStdString();
     }
 }
 

@@ -571,6 +571,9 @@ TEST_F(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
                                              "albo nie jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
                                              "zostanie założony od nowa.")
                                   .arg(place.file));
+    // Read all the same, it has no rows to give: a failure, not an empty record.
+    EXPECT_FALSE(record.progress());
+    EXPECT_FALSE(record.children());
     EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), garbage);
 }
 
