@@ -40,6 +40,13 @@ PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random
     if (!stages.isEmpty())
         m_firstStage = stages.at(std::clamp<qsizetype>(m_rules.leastWords, 1, stages.size()) - 1);
     m_stage = m_firstStage;
+    m_progress.resize(m_words.size());
+    for (int i = 0; i < m_words.size(); ++i) {
+        if (!m_indexOf.contains(m_words.at(i).word)) {
+            m_indexOf.insert(m_words.at(i).word, i);
+            m_distinct.append(i);
+        }
+    }
 }
 
 void PracticeScheduler::replay(const QList<PastWord> &past)
@@ -54,10 +61,12 @@ void PracticeScheduler::answered(const QString &word, Answer answer, qint64 atMs
     if (answer == Answer::Unfinished)
         return;
     ++m_round;
-    Progress &progress = m_progress[word];
-    progress.rightInARow = answer == Answer::FirstTry ? progress.rightInARow + 1 : 0;
-    progress.lastRound = m_round;
-    progress.lastMs = atMs;
+    // A word of another folder counts for the stage alone.
+    if (const auto index = m_indexOf.constFind(word); index != m_indexOf.constEnd()) {
+        std::optional<Progress> &progress = m_progress[*index];
+        const int before = progress ? progress->rightInARow : 0;
+        progress = Progress{answer == Answer::FirstTry ? before + 1 : 0, m_round, atMs};
+    }
 
     m_window.append(answer == Answer::FirstTry);
     if (m_window.size() > m_rules.window)
@@ -103,12 +112,6 @@ bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const
     return nowMs - progress.lastMs >= days * kDayMs;
 }
 
-bool PracticeScheduler::learning(int index) const
-{
-    const auto found = m_progress.constFind(m_words.at(index).word);
-    return found != m_progress.constEnd() && found->rightInARow < 2;
-}
-
 std::optional<int> PracticeScheduler::randomOf(const QList<int> &indices)
 {
     if (indices.isEmpty())
@@ -120,20 +123,17 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
 {
     if (m_words.isEmpty())
         return std::nullopt;
-    // The words of the stage and before, each once: a folder may hold a word twice.
+    // The words of the stage and before; words met and not yet right twice
+    // in a row are being learnt, whatever their stage.
     QList<int> met;
     QList<int> unmet;
-    QHash<QString, int> seen;
     int learningNow = 0;
-    for (int i = 0; i < m_words.size(); ++i) {
-        const DeckWord &word = m_words.at(i);
-        if (seen.contains(word.word))
+    for (const int i : std::as_const(m_distinct)) {
+        const std::optional<Progress> &progress = m_progress.at(i);
+        learningNow += progress && progress->rightInARow < 2 ? 1 : 0;
+        if (m_words.at(i).stage > m_stage || i == m_last)
             continue;
-        seen.insert(word.word, i);
-        learningNow += learning(i) ? 1 : 0;
-        if (word.stage > m_stage || i == m_last)
-            continue;
-        (m_progress.contains(word.word) ? met : unmet).append(i);
+        (progress ? met : unmet).append(i);
     }
     // Of several, those that come first by the key, one of them at random.
     const auto firstBy = [this](const QList<int> &from, auto key) {
@@ -150,7 +150,7 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
         }
         return randomOf(best);
     };
-    const auto progressOf = [this](int i) { return m_progress.value(m_words.at(i).word); };
+    const auto progressOf = [this](int i) -> const Progress & { return *m_progress.at(i); };
     const auto byDue = [&](int i) { return std::pair(dueRound(progressOf(i)), progressOf(i).rightInARow); };
     const auto byStage = [this](int i) { return std::pair(m_stage - m_words.at(i).stage, m_words.at(i).syllables); };
 

@@ -68,14 +68,15 @@ private:
     };
     bool due(const Progress &progress, qint64 nowMs) const;
     int dueRound(const Progress &progress) const;
-    bool learning(int index) const;
     int stageAfter(int stage, int step) const;
     std::optional<int> randomOf(const QList<int> &indices);
 
     QList<DeckWord> m_words;
     RandomSource &m_random;
     PracticeRules m_rules;
-    QHash<QString, Progress> m_progress; // by word, the words met and answered
+    QList<int> m_distinct;                    // each word's first index: a folder may hold a word twice
+    QHash<QString, int> m_indexOf;            // ... by the word
+    QList<std::optional<Progress>> m_progress; // by that index, the words answered
     QList<bool> m_window;                // first tries since the stage last changed
     int m_round = 0;
     int m_firstStage = 1; // never below it

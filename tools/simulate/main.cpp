@@ -23,6 +23,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace brelonka;
@@ -80,14 +81,15 @@ const char *verdict(bool met)
 
 void save(QChart *chart, const QString &path)
 {
+    constexpr QSizeF kSize(1200, 600);
     QGraphicsScene scene;
     scene.addItem(chart);
-    chart->resize(1000, 560);
-    QImage image(1000, 560, QImage::Format_RGB32);
+    chart->resize(kSize);
+    QImage image(kSize.toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, 1000, 560), QRectF(0, 0, 1000, 560));
+    scene.render(&painter, QRectF(QPointF(0, 0), kSize), QRectF(QPointF(0, 0), kSize));
     painter.end();
     if (!image.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -162,8 +164,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(plots.path());
 
     auto *rounds = new QChart;
-    rounds->setTitle(QStringLiteral("Rounds until every word is right at the first try twice in a row (mean of %1 children)")
-                         .arg(children));
+    rounds->setTitle(QStringLiteral("Rounds until every word was right at the first try twice in a row (mean of %1 "
+                                    "children; %2: not there yet)")
+                         .arg(children)
+                         .arg(kMostRounds));
     auto *bars = new QBarSeries;
     auto *specifiedBars = new QBarSet(QStringLiteral("the game's deck, repeats on"));
     auto *adaptiveBars = new QBarSet(QStringLiteral("the deck that follows the child"));
@@ -171,8 +175,8 @@ int main(int argc, char *argv[])
     double most = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
         sets.append(QString::fromLatin1(models.at(i)->name));
-        *specifiedBars << all.at(i).first.meanRounds;
-        *adaptiveBars << all.at(i).second.meanRounds;
+        *specifiedBars << std::round(all.at(i).first.meanRounds);
+        *adaptiveBars << std::round(all.at(i).second.meanRounds);
         most = std::max({most, all.at(i).first.meanRounds, all.at(i).second.meanRounds});
     }
     adaptiveBars->setLabelColor(Qt::black);
@@ -181,7 +185,7 @@ int main(int argc, char *argv[])
     bars->append(adaptiveBars);
     bars->setLabelsVisible(true);
     bars->setLabelsFormat(QStringLiteral("@value"));
-    bars->setLabelsPrecision(5);
+    bars->setLabelsPrecision(6);
     rounds->addSeries(bars);
     auto *setAxis = new QBarCategoryAxis;
     setAxis->append(sets);
@@ -189,6 +193,7 @@ int main(int argc, char *argv[])
     bars->attachAxis(setAxis);
     auto *roundAxis = new QValueAxis;
     roundAxis->setRange(0, most * 1.1);
+    roundAxis->applyNiceNumbers();
     roundAxis->setLabelFormat(QStringLiteral("%d"));
     roundAxis->setTitleText(QStringLiteral("rounds"));
     rounds->addAxis(roundAxis, Qt::AlignLeft);
@@ -212,8 +217,8 @@ int main(int argc, char *argv[])
             const DeckFigures &figures = adaptive ? all.at(i).second : all.at(i).first;
             auto *line = new QLineSeries;
             line->setName(QStringLiteral("%1, %2").arg(QString::fromLatin1(models.at(i)->name),
-                                                       adaptive ? QStringLiteral("follows the child")
-                                                                : QStringLiteral("the game's deck")));
+                                                       adaptive ? QStringLiteral("following (solid)")
+                                                                : QStringLiteral("game's deck (dashed)")));
             for (int round = 0; round < kRoundsKept; ++round) {
                 const int from = std::max(0, round - 19);
                 double sum = 0;
@@ -231,7 +236,7 @@ int main(int argc, char *argv[])
     }
     for (const double bound : {kLeastSuccess, kMostSuccess}) {
         auto *goal = new QLineSeries;
-        goal->setName(bound == kLeastSuccess ? QStringLiteral("goal: 70-90 % after round 20") : QString());
+        goal->setName(bound == kLeastSuccess ? QStringLiteral("goal: 70-90 %") : QString());
         goal->append(kFrom, 100 * bound);
         goal->append(kRoundsKept, 100 * bound);
         goal->setPen(QPen(Qt::gray, 1, Qt::DotLine));
@@ -241,7 +246,7 @@ int main(int argc, char *argv[])
     }
     // The second bound's line needs no second entry in the legend.
     success->legend()->markers(success->series().constLast()).constFirst()->setVisible(false);
-    success->legend()->setAlignment(Qt::AlignBottom);
+    success->legend()->setAlignment(Qt::AlignRight);
     save(success, plots.filePath(QStringLiteral("learning-success.png")));
     std::printf("\nPlots: %s, %s\n", qPrintable(plots.filePath(QStringLiteral("learning-rounds.png"))),
                 qPrintable(plots.filePath(QStringLiteral("learning-success.png"))));
