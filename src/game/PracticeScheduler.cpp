@@ -64,23 +64,36 @@ void PracticeScheduler::answered(const QString &word, Answer answer, qint64 atMs
     // A word of another folder counts for the stage alone.
     if (const auto index = m_indexOf.constFind(word); index != m_indexOf.constEnd()) {
         std::optional<Progress> &progress = m_progress[*index];
-        const int before = progress ? progress->rightInARow : 0;
-        progress = Progress{answer == Answer::FirstTry ? before + 1 : 0, m_round, atMs};
+        const int right = answer == Answer::FirstTry ? (progress ? progress->rightInARow : 0) + 1 : 0;
+        progress = Progress{right, m_round, atMs, right >= 2 || (progress && progress->learnt)};
     }
 
     m_window.append(answer == Answer::FirstTry);
     if (m_window.size() > m_rules.window)
         m_window.removeFirst();
-    if (m_window.size() < m_rules.window)
-        return;
-    const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
-    const int step = percent > m_rules.risePercent ? 1 : percent < m_rules.fallPercent ? -1 : 0;
+    int step = 0;
+    if (m_window.size() == m_rules.window) {
+        const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
+        step = percent > m_rules.risePercent ? 1 : percent < m_rules.fallPercent ? -1 : 0;
+    }
+    // A child who has had every word of the stage right twice in a row has
+    // learnt what it has to teach, however slowly: the next one.
+    if (step <= 0 && stageLearnt())
+        step = 1;
     const int stage = stageAfter(m_stage, step);
     // Each stage is judged on words of its own: the window starts again.
     if (stage != m_stage) {
         m_stage = stage;
         m_window.clear();
     }
+}
+
+bool PracticeScheduler::stageLearnt() const
+{
+    return std::all_of(m_distinct.begin(), m_distinct.end(), [this](int i) {
+        const std::optional<Progress> &progress = m_progress.at(i);
+        return m_words.at(i).stage > m_stage || (progress && progress->learnt);
+    });
 }
 
 int PracticeScheduler::stageAfter(int stage, int step) const

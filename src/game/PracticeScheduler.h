@@ -65,10 +65,12 @@ private:
         int rightInARow = 0; // 0 after trouble
         int lastRound = 0;
         qint64 lastMs = 0;
+        bool learnt = false; // right twice in a row once
     };
     bool due(const Progress &progress, qint64 nowMs) const;
     int dueRound(const Progress &progress) const;
     int stageAfter(int stage, int step) const;
+    bool stageLearnt() const;
     std::optional<int> randomOf(const QList<int> &indices);
 
     QList<DeckWord> m_words;

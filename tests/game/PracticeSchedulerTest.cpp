@@ -119,6 +119,27 @@ TEST(PracticeScheduler, TheStageRisesAboveEightyFivePercentAndStepsBackBelowSeve
     }
 }
 
+TEST(PracticeScheduler, EveryWordOfTheStageRightTwiceInARowRaisesItWhateverTheSuccess)
+{
+    Learner learner(folder({{2, 8}, {4, 8}}));
+    // Four words of another folder with trouble, then each of the stage
+    // right twice: 80 % of the last 20, and nothing left to learn. The
+    // first word's trouble after its two takes nothing back.
+    const auto answer = [&learner](const QString &word, Answer how) {
+        EXPECT_EQ(learner.scheduler.stage(), 2);
+        learner.scheduler.answered(word, how, learner.nowMs);
+    };
+    for (int n = 0; n < 4; ++n)
+        answer(QStringLiteral("elsewhere"), Answer::Trouble);
+    for (const Answer how : {Answer::FirstTry, Answer::FirstTry, Answer::Trouble})
+        answer(QStringLiteral("s2w0"), how);
+    for (int n = 1; n < 8; ++n) {
+        answer(QStringLiteral("s2w%1").arg(n), Answer::FirstTry);
+        answer(QStringLiteral("s2w%1").arg(n), Answer::FirstTry);
+    }
+    EXPECT_EQ(learner.scheduler.stage(), 4);
+}
+
 TEST(PracticeScheduler, TheFirstStageHasEightWordsToLearnAndItIsNeverSteppedBelow)
 {
     // The sample set's stage 2 has two words; with stage 3 it has fourteen.

@@ -125,11 +125,15 @@ ChildRun simulateChild(const QStringList &pictures, const ChildModel &model, Dec
 
         if (twice.answered(words.at(*dealt).word, right) && run.roundsToTwiceRight == 0)
             run.roundsToTwiceRight = round + 1;
+        if (run.roundsToTwiceRight == 0)
+            run.wordsThere = twice.there();
         if (run.roundsToTwiceRight != 0 && run.firstTries.size() >= roundsKept)
             break;
     }
     if (run.roundsToTwiceRight == 0)
         run.roundsToTwiceRight = mostRounds;
+    else
+        run.wordsThere = static_cast<int>(distinct.size());
     return run;
 }
 

@@ -64,6 +64,7 @@ struct ChildRun {
     // Rounds until every word had been right at the first try twice in a
     // row; the most rounds when that never came.
     int roundsToTwiceRight = 0;
+    int wordsThere = 0;     // the words right twice in a row by then
     QList<bool> firstTries; // round by round, as many as asked for
 };
 
@@ -81,6 +82,7 @@ public:
     }
     // True once every word has been right twice in a row.
     bool answered(const QString &word, bool right);
+    int there() const { return m_twice; }
 
 private:
     QHash<QString, int> m_rightInARow; // 2 stays: the word got there

@@ -42,6 +42,7 @@ struct DeckFigures {
     double meanRounds = 0;
     int medianRounds = 0;
     int neverThere = 0;       // children still short of it after the most rounds
+    double wordsThere = 0;    // words right twice in a row by then, a child's mean
     double success = 0;       // first tries over rounds kFrom..kTo
     QList<double> byRound;    // first-try share of the children, round by round
 };
@@ -56,6 +57,7 @@ DeckFigures figuresOf(const QList<ChildRun> &runs)
     for (const ChildRun &run : runs) {
         rounds.append(run.roundsToTwiceRight);
         figures.neverThere += run.roundsToTwiceRight >= kMostRounds ? 1 : 0;
+        figures.wordsThere += static_cast<double>(run.wordsThere) / runs.size();
         for (int round = 0; round < run.firstTries.size(); ++round) {
             figures.byRound[round] += run.firstTries.at(round) ? 1.0 / runs.size() : 0.0;
             if (round + 1 >= kFrom && round + 1 <= kTo) {
@@ -123,8 +125,8 @@ int main(int argc, char *argv[])
     std::printf("%d simulated children of each set on %lld words; rounds until every word was right at the first "
                 "try twice in a row (at most %d), and first-try success over rounds %d-%d.\n\n",
                 children, static_cast<long long>(pictures.size()), kMostRounds, kFrom, kTo);
-    std::printf("%-8s  %-22s  %11s  %13s  %12s  %9s\n", "set", "deck", "rounds, mean", "rounds, median",
-                "never there", "first try");
+    std::printf("%-8s  %-22s  %11s  %13s  %12s  %11s  %9s\n", "set", "deck", "rounds, mean", "rounds, median",
+                "never there", "words there", "first try");
     QList<std::pair<DeckFigures, DeckFigures>> all;
     QList<const ChildModel *> models;
     for (const ChildModel &model : kChildModels) {
@@ -141,9 +143,10 @@ int main(int argc, char *argv[])
                                           kRoundsKept));
             DeckFigures &these = figures[deck == DeckKind::Adaptive ? 1 : 0];
             these = figuresOf(runs);
-            std::printf("%-8s  %-22s  %11.0f  %13d  %12d  %8.1f%%\n", model.name,
+            std::printf("%-8s  %-22s  %11.0f  %13d  %12d  %11.1f  %8.1f%%\n", model.name,
                         deck == DeckKind::Adaptive ? "follows the child" : "the game's, repeats on",
-                        these.meanRounds, these.medianRounds, these.neverThere, 100 * these.success);
+                        these.meanRounds, these.medianRounds, these.neverThere, these.wordsThere,
+                        100 * these.success);
         }
         all.append({figures[0], figures[1]});
     }
