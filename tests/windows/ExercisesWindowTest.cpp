@@ -92,6 +92,22 @@ private slots:
         QVERIFY(run.window.game().exercises().untouched());
     }
 
+    void everyControlHasAPlaceOfItsOwn()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        window.show();
+        // One below the other, in this order.
+        const QList<QWidget *> controls{window.exercise(), window.stage(), window.capitals(), window.adaptive()};
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY(controls[i]->isVisible());
+            if (i > 0)
+                QVERIFY2(controls[i]->geometry().top() >= controls[i - 1]->geometry().bottom(),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" over ") + controls[i - 1]->objectName()));
+        }
+    }
+
     void aChoiceTakesEffectAndIsKeptAtOnceForTheChildWhoPlays()
     {
         StagedOnScreen run;
