@@ -129,34 +129,26 @@ void Game::FormShow()
 
 bool Game::DrawNextPicture()
 {
-    const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
+    std::optional<int> drawn;
     if (followsChild()) {
         // It brings words back on purpose: "no repeats" is not its rule.
-        const std::optional<int> dealt = practice().next(m_wallClock->nowMs());
-        if (!dealt) {
-            endProgram(MessageIcon::Information, kAllPicturesShown);
-            return false;
+        drawn = practice().next(m_wallClock->nowMs());
+    } else {
+        const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
+        if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
+            // A folder without a word of the stage plays every word rather than none.
+            m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
+            m_exercises.set(ExerciseOption::Stage, 0);
         }
-        return showPicture(*dealt);
+        drawn = m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat)
+                                         : m_deck.draw(stagePictures(), noRepeat);
     }
-    if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
-        // A folder without a word of the stage plays every word rather than none.
-        m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
-        m_exercises.set(ExerciseOption::Stage, 0);
-    }
-    const std::optional<int> drawn =
-        m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat) : m_deck.draw(stagePictures(), noRepeat);
     if (!drawn) {
         endProgram(MessageIcon::Information, kAllPicturesShown);
         return false;
     }
-    return showPicture(*drawn);
-}
-
-bool Game::showPicture(int drawn)
-{
-    m_pictures.select(drawn);
-    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(drawn));
+    m_pictures.select(*drawn);
+    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
     m_board.LayOutWord(m_pictures.selectedName());
     if (m_record) {
         const QString picture = m_pictures.selectedName();

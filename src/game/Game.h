@@ -150,7 +150,6 @@ private:
     enum class RoundStart { FirstWord, NextWord, Shuffle };
 
     bool DrawNextPicture();
-    bool showPicture(int index);
     PracticeScheduler &practice();
     void endWord(WordOutcome outcome);
     const QList<int> &stagePictures();
