@@ -71,14 +71,15 @@ void PracticeScheduler::answered(const QString &word, Answer answer, qint64 atMs
     m_window.append(answer == Answer::FirstTry);
     if (m_window.size() > m_rules.window)
         m_window.removeFirst();
+    const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
     int step = 0;
-    if (m_window.size() == m_rules.window) {
-        const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
+    if (m_window.size() == m_rules.window)
         step = percent > m_rules.risePercent ? 1 : percent < m_rules.fallPercent ? -1 : 0;
-    }
     // A child who has had every word of the stage right twice in a row has
-    // learnt what it has to teach, however slowly: the next one.
-    if (step <= 0 && stageLearnt())
+    // learnt what it has to teach, however slowly: the next one, while the
+    // words since the last change go well enough. One who fails them steps
+    // back all the same, and stays back until they go well again.
+    if (percent >= m_rules.fallPercent && stageLearnt())
         step = 1;
     const int stage = stageAfter(m_stage, step);
     // Each stage is judged on words of its own: the window starts again.
@@ -112,7 +113,8 @@ int PracticeScheduler::dueRound(const Progress &progress) const
 {
     if (progress.rightInARow == 0)
         return progress.lastRound + m_rules.troubleBack;
-    return progress.lastRound + static_cast<int>(grown(m_rules.firstInterval, m_rules.growth, progress.rightInARow - 1, kMostRounds));
+    const qint64 wait = grown(m_rules.firstInterval, m_rules.growth, progress.rightInARow - 1, kMostRounds);
+    return progress.lastRound + static_cast<int>(wait);
 }
 
 bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const

@@ -138,6 +138,13 @@ TEST(PracticeScheduler, EveryWordOfTheStageRightTwiceInARowRaisesItWhateverTheSu
         answer(QStringLiteral("s2w%1").arg(n), Answer::FirstTry);
     }
     EXPECT_EQ(learner.scheduler.stage(), 4);
+    // The last stage learnt as well, then twenty words with trouble: back to
+    // 2, learnt or not.
+    for (int n = 0; n < 16; ++n)
+        learner.scheduler.answered(QStringLiteral("s4w%1").arg(n / 2), Answer::FirstTry, learner.nowMs);
+    for (int n = 0; n < 20; ++n)
+        learner.scheduler.answered(QStringLiteral("s4w0"), Answer::Trouble, learner.nowMs);
+    EXPECT_EQ(learner.scheduler.stage(), 2);
 }
 
 TEST(PracticeScheduler, TheFirstStageHasEightWordsToLearnAndItIsNeverSteppedBelow)
