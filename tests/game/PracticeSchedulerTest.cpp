@@ -164,19 +164,23 @@ TEST(PracticeScheduler, AWordRightWaitsADayAndThreeTimesLongerForEachRightAnswer
 {
     struct Case {
         int rightInARow;
+        int wordsAfter; // other words since its last right answer
         qint64 laterMs;
         bool dealt;
     };
-    for (const Case c : {Case{1, kHourMs, false}, Case{1, 25 * kHourMs, true}, Case{2, 25 * kHourMs, false},
-                         Case{2, 73 * kHourMs, true}, Case{3, 8 * 24 * kHourMs, false},
-                         Case{3, 9 * 24 * kHourMs + kHourMs, true}}) {
+    // Each right answer but the last with 100 other words after it; in ten
+    // words more, the word comes back only when both its waits are past:
+    // 6 words and a day, then 18 words and 3 days, 54 and 9.
+    for (const Case c : {Case{1, 100, kHourMs, false}, Case{1, 100, 25 * kHourMs, true},
+                         Case{2, 100, 25 * kHourMs, false}, Case{2, 100, 73 * kHourMs, true},
+                         Case{2, 0, 97 * kHourMs, false}, Case{2, 10, 97 * kHourMs, true},
+                         Case{3, 100, 8 * 24 * kHourMs, false}, Case{3, 100, 9 * 24 * kHourMs + kHourMs, true}}) {
         Learner learner(folder({{2, 30}}));
-        // s2w0 right, each time with 100 other words between: the waits in
-        // words are long past.
         QList<PastWord> past;
         for (int time = 0; time < c.rightInARow; ++time) {
             past.append({QStringLiteral("s2w0"), learner.nowMs, Answer::FirstTry});
-            for (int other = 0; other < 100; ++other)
+            const int others = time + 1 < c.rightInARow ? 100 : c.wordsAfter;
+            for (int other = 0; other < others; ++other)
                 past.append({QStringLiteral("elsewhere%1").arg(other), learner.nowMs, Answer::FirstTry});
         }
         learner.scheduler.replay(past);
@@ -185,7 +189,8 @@ TEST(PracticeScheduler, AWordRightWaitsADayAndThreeTimesLongerForEachRightAnswer
         for (int n = 0; n < 10; ++n)
             dealt.append(learner.play(Answer::FirstTry));
         EXPECT_EQ(dealt.contains(QStringLiteral("s2w0")), c.dealt)
-            << c.rightInARow << " right, " << c.laterMs / kHourMs << " h later: " << dealt.join(' ').toStdString();
+            << c.rightInARow << " right, " << c.wordsAfter << " words and " << c.laterMs / kHourMs
+            << " h later: " << dealt.join(' ').toStdString();
     }
 }
 
