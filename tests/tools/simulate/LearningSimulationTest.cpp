@@ -54,3 +54,22 @@ TEST(TwiceRight, EveryWordMustHaveBeenRightTwiceInARowOnce)
                             Step{"kot", false, true}})
         EXPECT_EQ(twice.answered(QString::fromUtf8(step.word), step.right), step.all) << step.word;
 }
+
+TEST(SimulateChild, AChildWhoReadsEverythingGetsThereAndOneWhoReadsNothingNever)
+{
+    const QStringList pictures{QStringLiteral("ko-za.jpg"), QStringLiteral("lo-dy.jpg"), QStringLiteral("ry-ba.jpg")};
+    constexpr ChildModel kEverything{"everything", 1.0, 0.0, 1.0, 1, 0, 1, 10, 5};
+    constexpr ChildModel kNothing{"nothing", 0.0, 0.0, 0.0, 1, 0, 1, 10, 5};
+    for (const DeckKind deck : {DeckKind::Specified, DeckKind::Adaptive}) {
+        const ChildRun reader = simulateChild(pictures, kEverything, deck, 1, 500, 12);
+        EXPECT_GE(reader.roundsToTwiceRight, 6); // each word met twice at least
+        EXPECT_LT(reader.roundsToTwiceRight, 500);
+        EXPECT_EQ(reader.wordsThere, 3);
+        EXPECT_EQ(reader.firstTries, QList<bool>(12, true));
+
+        const ChildRun stuck = simulateChild(pictures, kNothing, deck, 1, 500, 12);
+        EXPECT_EQ(stuck.roundsToTwiceRight, 500);
+        EXPECT_EQ(stuck.wordsThere, 0);
+        EXPECT_EQ(stuck.firstTries, QList<bool>(12, false));
+    }
+}
