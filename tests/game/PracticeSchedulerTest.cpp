@@ -29,10 +29,10 @@ QList<DeckWord> folder(std::initializer_list<std::pair<int, int>> stagesAndCount
 
 // A child at the scheduler: each word dealt is answered as the child answers.
 struct Learner {
-    explicit Learner(QList<DeckWord> deck, std::uint32_t seed = 1)
+    explicit Learner(QList<DeckWord> deck, std::uint32_t seed = 1, PracticeRules rules = kPracticeRules)
         : words(std::move(deck))
         , random(seed)
-        , scheduler(words, random)
+        , scheduler(words, random, rules)
     {
     }
     QString deal()
@@ -93,6 +93,16 @@ TEST(PracticeScheduler, NewWordsComeAFewAtATime)
         met.insert(word);
     }
     EXPECT_EQ(met.size(), 20U);
+
+    // Four words being learnt, one with trouble not yet due back: it comes
+    // early rather than a fifth.
+    PracticeRules later = kPracticeRules;
+    later.troubleBack = 10;
+    Learner four(folder({{2, 20}}), 1, later);
+    const QString trouble = four.play(Answer::Trouble);
+    for (int n = 0; n < 3; ++n)
+        four.play(Answer::FirstTry);
+    EXPECT_EQ(four.play(Answer::FirstTry), trouble);
 }
 
 TEST(PracticeScheduler, TheStageRisesAboveEightyFivePercentAndStepsBackBelowSeventy)
