@@ -18,7 +18,7 @@ declare -A tool_uses=(
     [content]="seams catalogue sound record progress"
     [syllables]="seams catalogue"
     [simulate]="seams catalogue game"
-    [print]="seams catalogue"
+    [print]="seams catalogue qt"
     [editor]="seams catalogue sound record qt content progress"
     [bench]="seams catalogue board sound game record qt"
 )

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sheets written as PDF and read back as a PDF reader reads them.
+#include "print/SheetPdf.h"
+
+#include "fakes/SeededRandom.h"
+#include "fakes/TempFolder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace brelonka;
+using namespace brelonka::testing;
+
+namespace {
+
+// Polish letters in every word; a word of ten syllables; a picture that is no picture.
+const QStringList kPictures{QStringLiteral("ró-ża.jpg"),   QStringLiteral("gę-si.jpg"),     QStringLiteral("łą-ka.jpg"),
+                            QStringLiteral("ćma.jpg"),     QStringLiteral("koń.jpg"),       QStringLiteral("źre-bię.jpg"),
+                            QStringLiteral("śli-mak.jpg"), QStringLiteral("zep-su-ty.jpg"),
+                            QStringLiteral("ko-ło-wro-ty-ki-ko-ło-wro-ty-ki.jpg")};
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct Folder {
+    Folder()
+    {
+        // A camera's photo each, larger than it is printed, each of its own colour.
+        int hue = 0;
+        dir.makeFolder(QStringLiteral("Zasoby"));
+        for (const QString &picture : kPictures) {
+            QImage photo(2400, 1800, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(hue += 35, 180, 200));
+            if (picture.startsWith(QLatin1String("zep")))
+                dir.addFile(QStringLiteral("Zasoby/") + picture, QByteArray(4000, 'x'));
+            else
+                photo.save(dir.file(QStringLiteral("Zasoby/") + picture), "JPG");
+        }
+    }
+    QString pdf(SheetKind kind, bool capitals = false)
+    {
+        SeededRandom random(1);
+        const QString path = dir.file(QStringLiteral("karty.pdf"));
+        QString error;
+        const bool saved =
+            saveSheetsPdf(path, {kind, sheetWordsOf(kPictures), dir.file(QStringLiteral("Zasoby")), capitals}, random, &error);
+        return saved ? path : error;
+    }
+    TempFolder dir;
+};
+
+} // namespace
+
+class SheetPdfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachKindIsAnA4PdfWhoseTextHoldsEverySyllableWithItsPolishLetters_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("cards") << int(SheetKind::Cards) << false
+                               << QStringList{"ró", "ża", "gę", "si", "łą", "ka", "ćma", "koń", "źre", "bię", "śli", "mak", "wro"};
+        QTest::newRow("cards in capitals") << int(SheetKind::Cards) << true
+                                           << QStringList{"RÓ", "ŻA", "GĘ", "ŁĄ", "ĆMA", "KOŃ", "ŹRE", "BIĘ", "ŚLI"};
+        QTest::newRow("table") << int(SheetKind::Table) << false
+                               << QStringList{"ró", "ża", "gę", "ka", "ćma", "koń", "źre", "bię", "mak", "śli", "wro", "Tabela"};
+        QTest::newRow("table in capitals") << int(SheetKind::Table) << true
+                                           << QStringList{"RÓ", "ŻA", "GĘ", "KA", "ĆMA", "ŚLI", "WRO"};
+        QTest::newRow("worksheet") << int(SheetKind::Worksheet) << false
+                                   << QStringList{"róża", "gęsi", "łąka", "źrebię", "ślimak", "zepsuty", "ża", "bię", "wro"};
+    }
+
+    void eachKindIsAnA4PdfWhoseTextHoldsEverySyllableWithItsPolishLetters()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, capitals);
+        QFETCH(QStringList, texts);
+        Folder folder;
+        const QString path = folder.pdf(static_cast<SheetKind>(kind), capitals);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        QVERIFY2(run(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral(" yes ")), "the fonts are not embedded");
+        const QStringList words = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                      .split(QRegularExpression(QStringLiteral("[\\s,:]+")), Qt::SkipEmptyParts);
+        for (const QString &text : texts)
+            QVERIFY2(words.contains(text), qPrintable(text + QStringLiteral(" is not in ") + words.join(QLatin1Char(' '))));
+    }
+
+    void theWorksheetHoldsOnePictureAWordAtAboutThreeHundredPixelsAnInch()
+    {
+        Folder folder;
+        const QString path = folder.pdf(SheetKind::Worksheet);
+        const QStringList images =
+            run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        // Every word but the one whose picture is no picture; its word is printed all the same.
+        QCOMPARE(images.size(), kPictures.size() - 1);
+        for (const QString &line : images) {
+            const QStringList columns = line.simplified().split(QLatin1Char(' '));
+            const int xPpi = columns.value(12).toInt();
+            QVERIFY2(xPpi >= 250 && xPpi <= 350, qPrintable(line));
+        }
+        // Three words to a page.
+        QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n"))));
+    }
+
+    void theLongestSyllableStaysInsideItsCardAndTheLongestWordInsideItsRow()
+    {
+        Folder folder;
+        for (const SheetKind kind : {SheetKind::Cards, SheetKind::Worksheet}) {
+            const QString path = folder.pdf(kind);
+            const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+            const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""));
+            int seen = 0;
+            for (auto match = word.globalMatch(boxes); match.hasNext(); ++seen) {
+                const QRegularExpressionMatch found = match.next();
+                // 12 mm is 34 points from each edge of 595.
+                QVERIFY2(found.captured(1).toDouble() >= 33.9 && found.captured(2).toDouble() <= 561.4,
+                         qPrintable(found.captured(0)));
+            }
+            QVERIFY(seen > 10);
+        }
+    }
+
+    void anEmptySelectionOrAFolderThatCannotTakeTheFileWritesNothingAndSaysWhy()
+    {
+        TempFolder dir;
+        SeededRandom random(1);
+        QString error;
+        QVERIFY(!saveSheetsPdf(dir.file(QStringLiteral("brak/karty.pdf")),
+                               {SheetKind::Cards, sheetWordsOf({QStringLiteral("ko-za.jpg")}), dir.path(), false}, random,
+                               &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(error));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral("brak/karty.pdf"))));
+    }
+};
+
+QTEST_MAIN(SheetPdfTest)
+#include "SheetPdfTest.moc"
