@@ -15,7 +15,7 @@ rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
     [progress]="seams catalogue record"
-    [content]="seams catalogue sound record progress"
+    [content]="seams catalogue sound record progress print"
     [syllables]="seams catalogue"
     [simulate]="seams catalogue game"
     [print]="seams catalogue qt"

@@ -5,8 +5,12 @@
 // recordings with the Polish voice, builds a whole set of pictures and
 // recordings from a word list, splits words into syllables and gives each
 // its stage of the syllable method; and makes the children's progress
-// readable: as lines, as CSV, as a one-page PDF report.
+// readable: as lines, as CSV, as a one-page PDF report; and prints a
+// folder's syllables on paper: cards, a syllable table, worksheets.
 #include "catalogue/CommandLine.h"
+#include "catalogue/PictureList.h"
+#include "catalogue/PolishCounts.h"
+#include "catalogue/WordChoice.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/SyllableStage.h"
 #include "catalogue/Syllables.h"
@@ -15,6 +19,7 @@
 #include "content/GameFolder.h"
 #include "content/SetBuilder.h"
 #include "sound/Voice.h"
+#include "print/SheetPdf.h"
 #include "progress/ProgressPdf.h"
 #include "record/ProgressReport.h"
 #include "record/RecordDatabase.h"
@@ -52,6 +57,8 @@ CommandLine commandLine()
           QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
           QStringLiteral("stage SŁOWO..."), QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
           QStringLiteral("report --child IMIĘ -o PLIK.pdf [--database ADRES]"),
+          QStringLiteral("print KATALOG_GRY --cards|--table|--worksheet [--words SŁOWA] [--stage N] [--capitals] "
+                         "-o PLIK.pdf"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
                         "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
@@ -82,15 +89,30 @@ CommandLine commandLine()
             {QStringLiteral("report"),
              QStringLiteral("Tworzy raport postępów dziecka na jedną stronę A4 (PDF) na zebranie z rodzicami: "
                             "podsumowanie tygodnia, wykresy, najtrudniejsze słowa i sylaby. Plik, który już jest, "
-                            "zastępuje tylko po pytaniu.")}}}}},
+                            "zastępuje tylko po pytaniu.")},
+            {QStringLiteral("print KATALOG_GRY"),
+             QStringLiteral("Drukuje do PDF na A4 sylaby słów z katalogu gry: karty z sylabami do wycięcia "
+                            "(--cards), tabelę sylab, spółgłoska z każdą samogłoską (--table), albo karty pracy: "
+                            "obrazek, okienka na sylaby i sylaby do wycięcia i wklejenia (--worksheet). Plik, który "
+                            "już jest, zastępuje tylko po pytaniu.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
           QStringLiteral("KATALOG_OBRAZKÓW")},
          {{QStringLiteral("child")},
           QStringLiteral("Tylko postępy dziecka o tym imieniu (dla progress); dziecko z raportu (dla report)."),
           QStringLiteral("IMIĘ")},
-         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Plik raportu PDF (dla report)."),
+         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Plik PDF (dla report i print)."),
           QStringLiteral("PLIK.pdf")},
+         {{QStringLiteral("cards")}, QStringLiteral("Karty z sylabami (dla print)."), {}},
+         {{QStringLiteral("table")}, QStringLiteral("Tabela sylab (dla print)."), {}},
+         {{QStringLiteral("worksheet")}, QStringLiteral("Karty pracy z obrazkami (dla print)."), {}},
+         {{QStringLiteral("words")},
+          QStringLiteral("Tylko te słowa, oddzielone przecinkami, np. --words koza,lody (dla print)."),
+          QStringLiteral("SŁOWA")},
+         {{QStringLiteral("stage")},
+          QStringLiteral("Tylko słowa z tego etapu metody sylabowej i wcześniejszych, 1-%1 (dla print).").arg(kLastStage),
+          QStringLiteral("N")},
+         {{QStringLiteral("capitals")}, QStringLiteral("Wielkimi literami (dla print)."), {}},
          {{QStringLiteral("csv")},
           QStringLiteral("Postępy jako CSV dla arkusza kalkulacyjnego: wiersz nagłówka, przecinki, UTF-8 (dla "
                          "progress)."),
@@ -292,6 +314,66 @@ int report(const CommandLine &parser)
     return 0;
 }
 
+// The sheets of the chosen words of a game folder, as PDF.
+int print(const CommandLine &parser, const QStringList &args)
+{
+    if (args.size() != 1)
+        return usage(parser, QStringLiteral("Podaj jeden katalog gry: print KATALOG_GRY --cards -o PLIK.pdf."));
+    const std::pair<const char *, SheetKind> kinds[]{
+        {"cards", SheetKind::Cards}, {"table", SheetKind::Table}, {"worksheet", SheetKind::Worksheet}};
+    std::optional<SheetKind> kind;
+    for (const auto &[name, sheets] : kinds) {
+        if (!parser.isSet(QLatin1String(name)))
+            continue;
+        if (kind)
+            return usage(parser, QStringLiteral("Podaj jedno z --cards, --table i --worksheet."));
+        kind = sheets;
+    }
+    if (!kind)
+        return usage(parser, QStringLiteral("Podaj, co wydrukować: --cards, --table albo --worksheet."));
+    const QString path = parser.value(QStringLiteral("output"));
+    if (path.isEmpty())
+        return usage(parser, QStringLiteral("Podaj plik: print KATALOG_GRY --cards -o PLIK.pdf."));
+    if (QFileInfo(path).isDir())
+        return usage(parser, QStringLiteral("%1 to katalog; podaj plik, np. %1/sylaby.pdf.").arg(path));
+    int stage = kLastStage;
+    if (parser.isSet(QStringLiteral("stage"))) {
+        bool number = false;
+        stage = parser.value(QStringLiteral("stage")).toInt(&number);
+        if (!number || stage < 1 || stage > kLastStage)
+            return usage(parser, QStringLiteral("Etap to liczba od 1 do %1: %2.").arg(kLastStage).arg(stagesText()));
+    }
+    const ContentFolders folders = ContentFolders::named(args[0]);
+    if (!QFileInfo(folders.pictures).isDir()) {
+        err(QStringLiteral("%1: katalog z obrazkami nie istnieje").arg(folders.pictures));
+        return 1;
+    }
+    QStringList pictures = PictureList::readNames(folders.pictures);
+    if (parser.isSet(QStringLiteral("words"))) {
+        const WordChoice choice = chooseWords(pictures, wordsOfList(parser.value(QStringLiteral("words"))));
+        for (const QString &missing : choice.missing)
+            err(QStringLiteral("Nie ma obrazka do słowa „%1” w katalogu %2.").arg(missing, folders.pictures));
+        pictures = choice.pictures;
+    }
+    pictures.removeIf([stage](const QString &picture) { return wordStage(PictureNameOf(picture)) > stage; });
+    if (pictures.isEmpty()) {
+        err(QStringLiteral("Nie ma żadnego słowa do wydruku: żaden obrazek katalogu %1 nie pasuje do wyboru. "
+                           "Niczego nie zapisano.")
+                .arg(folders.pictures));
+        return 1;
+    }
+    if (!mayReplace(path))
+        return 1;
+    QString error;
+    if (!saveSheetsPdf(path, {*kind, sheetWordsOf(pictures), folders.pictures, parser.isSet(QStringLiteral("capitals"))},
+                       &error)) {
+        err(error);
+        return 1;
+    }
+    out(QStringLiteral("Zapisano w pliku %1 (%2).").arg(path, wordCountText(static_cast<int>(pictures.size()))));
+    return 0;
+}
+
 int progress(const CommandLine &parser)
 {
     RecordDatabase database;
@@ -339,7 +421,8 @@ int main(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return usage(parser,
-                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, stage, progress albo report."));
+                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, stage, progress, report albo "
+                                    "print."));
     const QString command = args.takeFirst();
     const QString pictures = parser.value(QStringLiteral("pictures"));
     const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
@@ -355,14 +438,20 @@ int main(int argc, char *argv[])
     const RecordOption recordOptions[]{{"child", true, true, u"progress i report"},
                                        {"database", true, true, u"progress i report"},
                                        {"csv", true, false, u"progress"},
-                                       {"output", false, true, u"report"}};
+                                       {"output", false, true, u"report i print"}};
     const bool progressCommand = command == QLatin1String("progress");
     const bool reportCommand = command == QLatin1String("report");
+    const bool printCommand = command == QLatin1String("print");
     for (const RecordOption &option : recordOptions) {
+        const bool printsToo = printCommand && QLatin1String(option.name) == QLatin1String("output");
         if (parser.isSet(QLatin1String(option.name)) && !(progressCommand && option.progress)
-            && !(reportCommand && option.report))
+            && !(reportCommand && option.report) && !printsToo)
             return usage(parser, QStringLiteral("Opcja --%1 działa tylko z %2.")
                                      .arg(QLatin1String(option.name), QString::fromUtf16(option.serves)));
+    }
+    for (const char *option : {"cards", "table", "worksheet", "words", "stage", "capitals"}) {
+        if (parser.isSet(QLatin1String(option)) && !printCommand)
+            return usage(parser, QStringLiteral("Opcja --%1 działa tylko z print.").arg(QLatin1String(option)));
     }
     if ((progressCommand || reportCommand) && !args.isEmpty())
         return usage(parser,
@@ -380,6 +469,8 @@ int main(int argc, char *argv[])
                                                                : std::make_unique<QGuiApplication>(argc, argv);
     if (reportCommand)
         return report(parser);
+    if (printCommand)
+        return print(parser, args);
 
     if (command == QLatin1String("split"))
         return args.isEmpty() ? usage(parser, QStringLiteral("Podaj słowa do podziału.")) : eachWord(args, splitLine);

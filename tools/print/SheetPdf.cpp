@@ -4,6 +4,7 @@
 #include "print/SheetPdf.h"
 
 #include "qt/PictureDecoding.h"
+#include "qt/QtRandomSource.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -106,7 +107,8 @@ void paintTable(QPainter &painter, QPagedPaintDevice &device, const QRectF &area
             painter.setPen(QPen(Qt::black, mm(device, 0.3)));
             painter.setBrush(mark ? QColor(0xff, 0xe0, 0x82) : QColor(Qt::white));
             painter.drawRect(box);
-            painter.setPen(mark || column == 0 ? QColor(Qt::black) : QColor(0xb0, 0xb0, 0xb0));
+            // The vowels' heads and the rows' heads in black, the syllables the words lack in grey.
+            painter.setPen(mark || column == 0 || head.isEmpty() ? QColor(Qt::black) : QColor(0xb0, 0xb0, 0xb0));
             const QString shown = request.capitals ? written.toUpper() : written;
             painter.setFont(fitted(painter, shown, box.size() - QSizeF(mm(device, 3), mm(device, 3)), 0.6));
             painter.drawText(box, Qt::AlignCenter, shown);
@@ -231,6 +233,13 @@ bool saveSheetsPdf(const QString &path, const SheetRequest &request, RandomSourc
     if (!file.commit())
         return failed();
     return true;
+}
+
+bool saveSheetsPdf(const QString &path, const SheetRequest &request, QString *error)
+{
+    QtRandomSource random;
+    random.seed(std::random_device()());
+    return saveSheetsPdf(path, request, random, error);
 }
 
 } // namespace brelonka

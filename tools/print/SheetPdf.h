@@ -34,5 +34,7 @@ void paintSheets(QPainter &painter, QPagedPaintDevice &device, const SheetReques
 // The sheets as a PDF, written whole or not at all; a Polish message in
 // *error when it cannot be written.
 bool saveSheetsPdf(const QString &path, const SheetRequest &request, RandomSource &random, QString *error);
+// The same, the syllables to cut in an order of their own each time.
+bool saveSheetsPdf(const QString &path, const SheetRequest &request, QString *error);
 
 } // namespace brelonka

@@ -149,3 +149,28 @@ status=0
 "$tool" check "$work/missing" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "a missing folder gave status $status"
 echo "ok: a missing folder is reported"
+
+# Syllables on paper from the sample set: each kind an A4 PDF whose text
+# holds the chosen words' syllables; a stage chooses its words; a file
+# already there is kept without a question; an empty choice writes nothing.
+for kind in cards table worksheet; do
+    "$tool" print "$samples" --$kind --words buty,lody,żaba -o "$work/$kind.pdf" >/dev/null 2>&1 ||
+        fail "print --$kind failed"
+    pdfinfo "$work/$kind.pdf" | grep -q "(A4)" || fail "print --$kind is not A4"
+    text=$(pdftotext "$work/$kind.pdf" - | tr -s ' \n' '  ')
+    for syllable in bu ty lo dy ża ba; do
+        [[ " $text " == *" $syllable "* ]] || fail "print --$kind lacks $syllable: $text"
+    done
+done
+"$tool" print "$samples" --cards --stage 2 --capitals -o "$work/etap.pdf" >/dev/null 2>&1 || fail "print --stage 2 failed"
+[ "$(pdftotext "$work/etap.pdf" - | tr -s ' \n\f' '\n' | grep . | sort -u | paste -sd' ')" = "BU DY LO TY" ] ||
+    fail "stage 2 in capitals printed: $(pdftotext "$work/etap.pdf" -)"
+sum=$(md5sum <"$work/cards.pdf")
+status=0
+"$tool" print "$samples" --table -o "$work/cards.pdf" </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] && [ "$(md5sum <"$work/cards.pdf")" = "$sum" ] || fail "a sheet already there was replaced: $status"
+status=0
+out=$("$tool" print "$samples" --cards --words xyz -o "$work/brak.pdf" 2>&1) || status=$?
+[ "$status" -eq 1 ] && [ ! -e "$work/brak.pdf" ] && grep -q "Niczego nie zapisano" <<<"$out" ||
+    fail "an empty choice gave $status and $out"
+echo "ok: print makes cards, a syllable table and worksheets as A4 PDFs of the chosen words' syllables"
