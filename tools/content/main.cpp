@@ -57,8 +57,7 @@ CommandLine commandLine()
           QStringLiteral("build LISTA_SŁÓW KATALOG_GRY"), QStringLiteral("split SŁOWO..."),
           QStringLiteral("stage SŁOWO..."), QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
           QStringLiteral("report --child IMIĘ -o PLIK.pdf [--database ADRES]"),
-          QStringLiteral("print KATALOG_GRY --cards|--table|--worksheet [--words SŁOWA] [--stage N] [--capitals] "
-                         "-o PLIK.pdf"),
+          QStringLiteral("print KATALOG_GRY --cards|--table|--worksheet -o PLIK.pdf"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
                         "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
@@ -94,7 +93,8 @@ CommandLine commandLine()
              QStringLiteral("Drukuje do PDF na A4 sylaby słów z katalogu gry: karty z sylabami do wycięcia "
                             "(--cards), tabelę sylab, spółgłoska z każdą samogłoską (--table), albo karty pracy: "
                             "obrazek, okienka na sylaby i sylaby do wycięcia i wklejenia (--worksheet). Plik, który "
-                            "już jest, zastępuje tylko po pytaniu.")}}}}},
+                            "już jest, zastępuje tylko po pytaniu. Słowa wybierają --words, --stage, a "
+                            "--capitals pisze je wielkimi literami.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
           QStringLiteral("KATALOG_OBRAZKÓW")},
