@@ -53,6 +53,8 @@ fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
     packages+=(xvfb xdotool imagemagick python3)
+    # The printed sheets, each page drawn as a picture.
+    packages+=(poppler-utils)
 fi
 if [ "${1:-}" = "--mutate" ]; then
     # The mutation pass builds every fault twice; the second build is a look-up.

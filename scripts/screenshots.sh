@@ -75,3 +75,10 @@ progress=$(window_named "^Postępy$")
 xdotool windowmove --sync "$progress" 0 0
 shoot "$progress" postepy.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# A page of each printed sheet, from the sample set's first stages.
+for kind in cards table worksheet; do
+    rm -f "$work/$kind.pdf"
+    "$build/bin/brelonka-content" print "$samples" --$kind --stage 3 -o "$work/$kind.pdf" >/dev/null 2>&1
+    pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/$kind.pdf" "$out/druk-$kind"
+done
