@@ -19,7 +19,7 @@ declare -A tool_uses=(
     [syllables]="seams catalogue"
     [simulate]="seams catalogue game"
     [print]="seams catalogue qt"
-    [editor]="seams catalogue sound record qt content progress"
+    [editor]="seams catalogue sound record qt content progress print"
     [bench]="seams catalogue board sound game record qt"
 )
 

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/ChildrenWindow.h"
+#include "editor/PrintWindow.h"
 #include "editor/ProgressWindow.h"
 
 #include "catalogue/PictureBox.h"
@@ -95,6 +96,12 @@ EditorWindow::EditorWindow(EditorDialogs &dialogs, Voice &voice, SoundOutput &so
                                         "do wydruku"));
     connect(progress, &QPushButton::clicked, this, &EditorWindow::showProgress);
     top->addWidget(progress);
+    auto *print = new QPushButton(QStringLiteral("Drukuj…"), central);
+    print->setObjectName(QStringLiteral("print"));
+    print->setToolTip(QStringLiteral("Karty z sylabami, tabela sylab i karty pracy ze słów katalogu, na papier "
+                                     "albo do PDF"));
+    connect(print, &QPushButton::clicked, this, &EditorWindow::showPrint);
+    top->addWidget(print);
 
     auto *middle = new QHBoxLayout;
     m_list = new QTreeWidget(central);
@@ -191,6 +198,25 @@ void EditorWindow::showChildren()
 void EditorWindow::showProgress()
 {
     ProgressWindow window(m_dialogs, m_databaseAddress, QDate::currentDate(), this);
+    window.exec();
+}
+
+void EditorWindow::showPrint()
+{
+    if (!m_folder.isOpen()) {
+        m_dialogs.tell(QStringLiteral("Najpierw otwórz katalog gry."));
+        return;
+    }
+    QStringList pictures;
+    for (const EditorWord &word : m_folder.words())
+        pictures.append(word.file);
+    QStringList chosen;
+    for (const QTreeWidgetItem *item : m_list->selectedItems()) {
+        const QString file = item->data(0, kFileRole).toString();
+        if (!file.isEmpty() && !chosen.contains(file))
+            chosen.append(file);
+    }
+    PrintWindow window(m_dialogs, pictures, chosen, m_folder.folders().pictures, this);
     window.exec();
 }
 

@@ -48,6 +48,8 @@ public:
     void showChildren();
     // "Postępy…": how each child is doing.
     void showProgress();
+    // "Drukuj…": the folder's syllables on paper.
+    void showPrint();
     // Opens a game folder and remembers it for the next start.
     bool openFolder(const QString &root);
     const EditorFolder &folder() const { return m_folder; }
