@@ -108,6 +108,21 @@ for try in 1 2 3 4 5; do
     echo $((($(date +%s%N) - start) / 1000000))
 done | sort -n | sed -n 3p | sed 's/^/command_median_ms=/' | record report
 "$root/tests/record/postgres_server.sh" stop "$work/postgres"
+echo "Syllables on paper: the worksheet of the whole sample set ..."
+for try in 1 2 3 4 5; do
+    rm -f "$work/sheets.pdf"
+    /usr/bin/time -f "%e %M" -o "$work/print-time" "$bin/brelonka-content" print "$samples" --worksheet \
+        -o "$work/sheets.pdf" </dev/null >/dev/null 2>&1
+    cat "$work/print-time"
+done | sort -n | sed -n 3p | awk '{ printf "worksheet_ms=%d\nworksheet_rss_mib=%.1f\n", $1 * 1000, $2 / 1024 }' |
+    record print
+echo "worksheet_file_mib=$(awk -v b="$(stat -c %s "$work/sheets.pdf")" 'BEGIN { printf "%.1f", b / 1048576 }')" |
+    record print
+# The floor: the same program printing one card, its toolkit and fonts loaded.
+rm -f "$work/card.pdf"
+/usr/bin/time -f "%M" -o "$work/print-time" "$bin/brelonka-content" print "$samples" --cards --words buty \
+    -o "$work/card.pdf" </dev/null >/dev/null 2>&1
+echo "one_card_rss_mib=$(awk '{ printf "%.1f", $1 / 1024 }' "$work/print-time")" | record print
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
 diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f ms", a - b }'; }
@@ -151,6 +166,11 @@ row "progress view: the next child, PostgreSQL" "$(value progress_postgres_view_
 row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 2 s"
 row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 2 s"
 row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 2 s"
+row "worksheet of the 177 sample words, to file" "$(value print_worksheet_ms) ms" "-" "-" "< 5 s"
+row "... its memory, peak resident" "$(value print_worksheet_rss_mib) MiB" "$(value print_one_card_rss_mib) MiB" \
+    "$(awk -v a="$(value print_worksheet_rss_mib)" -v b="$(value print_one_card_rss_mib)" 'BEGIN { printf "%+.1f MiB", a - b }')" \
+    "< 20 MB over floor"
+row "... its file" "$(value print_worksheet_file_mib) MiB" "-" "-" "-"
 echo
 echo "Ways of playing a sound: the first sample heard (ms after asking), how long each sound was heard"
 echo "(ms; the sound server's own player, paplay, hears the whole), and resident memory once the way has"

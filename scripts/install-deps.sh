@@ -40,6 +40,8 @@ if [ "${1:-}" = "--bench" ]; then
     # The children's record written to a real PostgreSQL server, and a
     # class's school year of it made by a script.
     packages+=(postgresql python3)
+    # The printed sheets' time and peak memory.
+    packages+=(time)
 fi
 if [ "${1:-}" = "--package" ]; then
     # The Debian package: its dependencies found by dpkg-shlibdeps, checked by lintian.
