@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace brelonka;
 using namespace brelonka::testing;
 
@@ -126,15 +128,19 @@ private slots:
             int seen = 0;
             for (auto match = word.globalMatch(boxes); match.hasNext(); ++seen) {
                 const QRegularExpressionMatch found = match.next();
-                // 12 mm is 34 points from each edge of 595.
-                QVERIFY2(found.captured(1).toDouble() >= 33.9 && found.captured(2).toDouble() <= 561.4,
-                         qPrintable(found.captured(0)));
+                // 12 mm is 34 points from each edge of 595; a card is a third of the 527 between.
+                const double left = found.captured(1).toDouble();
+                const double right = found.captured(2).toDouble();
+                QVERIFY2(left >= 33.9 && right <= 561.4, qPrintable(found.captured(0)));
+                if (kind == SheetKind::Cards)
+                    QVERIFY2(std::floor((left - 34.0) / 175.7) == std::floor((right - 34.0 - 0.1) / 175.7),
+                             qPrintable(found.captured(0) + QStringLiteral(" leaves its card")));
             }
             QVERIFY(seen > 10);
         }
     }
 
-    void anEmptySelectionOrAFolderThatCannotTakeTheFileWritesNothingAndSaysWhy()
+    void aFolderThatCannotTakeTheFileIsToldAndGetsNothing()
     {
         TempFolder dir;
         SeededRandom random(1);
