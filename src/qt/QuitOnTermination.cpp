@@ -35,7 +35,9 @@ void quitOnTermination(QCoreApplication &app)
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // Every loop ends, a dialog's before the program's own has started
+        // too ("Kto gra?"), which quit() would leave running.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -173,6 +173,17 @@ kill -TERM "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 [ "$(query "SELECT COUNT(*) FROM word_met")" -eq $((${#expected[@]} + 2)) ] || fail "the word of Kto gra?'s game was not met"
 echo "ok: with a child in the record the game asks Kto gra?, and the chosen child's word is recorded"
 
+# The session ends while "Kto gra?" asks: nobody plays, the game ends at once.
+start_game --words "$words"
+window=$(wait_window "Kto gra")
+kill -TERM "$app_pid"
+for _ in $(seq 30); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$app_pid" 2>/dev/null || fail "the game asking Kto gra? outlived SIGTERM"
+wait "$app_pid" || fail "the game asking Kto gra? ended with an error after SIGTERM"
+app_pid=
+[ "$(query "SELECT COUNT(*) FROM word_met")" -eq $((${#expected[@]} + 2)) ] || fail "a word was met with nobody chosen"
+echo "ok: the end of a session while Kto gra? asks ends the game, nobody chosen"
+
 # Two games at once, each with its child, each word written beside the other's.
 start_game --child Ala --words "$words"
 first=$app_pid

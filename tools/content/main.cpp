@@ -199,11 +199,22 @@ int eachWord(const QStringList &arguments, QString (*line)(const QString &word))
 {
     int status = 0;
     for (const QString &argument : arguments) {
-        for (const QString &word : argument.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const QStringList words = argument.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // An empty argument is a word left out, not nothing to do.
+        if (words.isEmpty()) {
+            err(QStringLiteral("Puste słowo: podaj słowo z liter."));
+            status = 1;
+        }
+        for (const QString &word : words) {
             const QString composed = word.normalized(QString::NormalizationForm_C);
             if (const QString odd = charactersNoWordHolds(composed); !odd.isEmpty()) {
                 err(QStringLiteral("„%1”: słowo może mieć tylko litery (i łączniki między sylabami), a ma „%2”.")
                         .arg(composed, odd));
+                status = 1;
+                continue;
+            }
+            if (QString(composed).remove(QLatin1Char('-')).isEmpty()) {
+                err(QStringLiteral("„%1”: w słowie nie ma ani jednej litery.").arg(composed));
                 status = 1;
                 continue;
             }

@@ -48,6 +48,12 @@ out=$("$tool" stage "ma-ma kot2" 2>"$work/err") || status=$?
 status=0
 "$tool" stage >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "stage without a word gave status $status"
+for empty in "" " " "-"; do
+    status=0
+    out=$("$tool" stage mama "$empty" kot 2>"$work/err") || status=$?
+    [ "$status" -eq 1 ] && [ "$out" = "$(printf 'mama: ma-ma, etap 2\nkot: kot, etap 4')" ] && [ -s "$work/err" ] ||
+        fail "stage with the word '$empty': status $status, printed $out, told $(cat "$work/err")"
+done
 echo "ok: stage gives each word its stage of the method, in the order given"
 
 # The record's rows: nothing made where there is no record; the wrong uses named.
