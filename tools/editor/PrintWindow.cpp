@@ -56,7 +56,6 @@ PrintWindow::PrintWindow(EditorDialogs &dialogs, QStringList pictures, QStringLi
     form->addRow(QStringLiteral("Co wydrukować:"), m_kind);
     m_stage = new QComboBox(this);
     m_stage->setObjectName(QStringLiteral("stage"));
-    m_stage->setAccessibleName(QStringLiteral("Etap"));
     m_stage->addItem(QStringLiteral("wszystkie słowa (%1)").arg(wordCountText(static_cast<int>(m_pictures.size()))),
                      kLastStage);
     // A stage that adds no word to the one before is no other choice.

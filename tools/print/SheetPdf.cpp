@@ -15,6 +15,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace brelonka {
 
 namespace {

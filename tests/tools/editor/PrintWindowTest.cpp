@@ -94,16 +94,19 @@ private slots:
         Printing run;
         run.window.kind()->setCurrentIndex(2);
         int pages = -1;
-        QTimer::singleShot(0, [&pages] {
+        QString title;
+        QTimer::singleShot(0, [&pages, &title] {
             auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
             if (preview) {
                 pages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+                title = preview->windowTitle();
                 preview->reject();
             }
         });
         run.window.preview();
         // Four words, three to a page.
         QCOMPARE(pages, 2);
+        QCOMPARE(title, QStringLiteral("Podgląd wydruku"));
     }
 };
 

@@ -72,16 +72,19 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<QStringList>("texts");
+        // Nineteen syllables on cards of twelve to a page; the table on one;
+        // nine words three to a page.
+        QTest::addColumn<int>("pages");
         QTest::newRow("cards") << int(SheetKind::Cards) << false
-                               << QStringList{"ró", "ża", "gę", "si", "łą", "ka", "ćma", "koń", "źre", "bię", "śli", "mak", "wro"};
+                               << QStringList{"ró", "ża", "gę", "si", "łą", "ka", "ćma", "koń", "źre", "bię", "śli", "mak", "wro"} << 2;
         QTest::newRow("cards in capitals") << int(SheetKind::Cards) << true
-                                           << QStringList{"RÓ", "ŻA", "GĘ", "ŁĄ", "ĆMA", "KOŃ", "ŹRE", "BIĘ", "ŚLI"};
+                                           << QStringList{"RÓ", "ŻA", "GĘ", "ŁĄ", "ĆMA", "KOŃ", "ŹRE", "BIĘ", "ŚLI"} << 2;
         QTest::newRow("table") << int(SheetKind::Table) << false
-                               << QStringList{"ró", "ża", "gę", "ka", "ćma", "koń", "źre", "bię", "mak", "śli", "wro", "Tabela"};
+                               << QStringList{"ró", "ża", "gę", "ka", "ćma", "koń", "źre", "bię", "mak", "śli", "wro", "Tabela"} << 1;
         QTest::newRow("table in capitals") << int(SheetKind::Table) << true
-                                           << QStringList{"RÓ", "ŻA", "GĘ", "KA", "ĆMA", "ŚLI", "WRO"};
+                                           << QStringList{"RÓ", "ŻA", "GĘ", "KA", "ĆMA", "ŚLI", "WRO"} << 1;
         QTest::newRow("worksheet") << int(SheetKind::Worksheet) << false
-                                   << QStringList{"róża", "gęsi", "łąka", "źrebię", "ślimak", "zepsuty", "ża", "bię", "wro"};
+                                   << QStringList{"róża", "gęsi", "łąka", "źrebię", "ślimak", "zepsuty", "ża", "bię", "wro"} << 3;
     }
 
     void eachKindIsAnA4PdfWhoseTextHoldsEverySyllableWithItsPolishLetters()
@@ -89,11 +92,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, capitals);
         QFETCH(QStringList, texts);
+        QFETCH(int, pages);
         Folder folder;
         const QString path = folder.pdf(static_cast<SheetKind>(kind), capitals);
         QVERIFY2(QFile::exists(path), qPrintable(path));
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(pages))), qPrintable(info));
         QVERIFY2(run(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral(" yes ")), "the fonts are not embedded");
         const QStringList words = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
                                       .split(QRegularExpression(QStringLiteral("[\\s,:]+")), Qt::SkipEmptyParts);
