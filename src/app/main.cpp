@@ -85,7 +85,7 @@ CommandLine commandLine()
 
 void tell(const QString &text)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    printError(text);
 }
 
 // A record that cannot be read or written never keeps a child from playing.

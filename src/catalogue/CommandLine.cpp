@@ -4,8 +4,43 @@
 #include "catalogue/CommandLine.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace brelonka {
+
+QString terminalText(const QString &text, LineBreaks lineBreaks)
+{
+    const auto obeyed = [lineBreaks](char16_t c) {
+        if (c == u'\n')
+            return lineBreaks == LineBreaks::Escaped;
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
+            || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f || c == 0x061c;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&obeyed](QChar c) { return obeyed(c.unicode()); }))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!obeyed(c.unicode())) {
+            shown.append(c);
+        } else {
+            const bool byte = c.unicode() <= 0xff;
+            shown += (byte ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                + QString::number(c.unicode(), 16).toUpper().rightJustified(byte ? 2 : 4, QLatin1Char('0'));
+        }
+    }
+    return shown;
+}
+
+void printOut(const QString &text)
+{
+    std::fputs(qPrintable(terminalText(text) + QLatin1Char('\n')), stdout);
+}
+
+void printError(const QString &text)
+{
+    std::fputs(qPrintable(terminalText(text) + QLatin1Char('\n')), stderr);
+}
 
 namespace {
 

@@ -35,6 +35,18 @@ struct CommandHelp {
     QList<HelpSection> sections;
 };
 
+// Text for a terminal. A name from outside may hold characters a terminal
+// obeys (escape sequences that retitle or recolour it, a carriage return
+// that writes over the line) or that turn or break the text around them
+// (bidirectional controls, line separators): each is shown as \xHH or
+// \uHHHH instead. Line breaks of the program's own text stay when kept.
+enum class LineBreaks { Kept, Escaped };
+QString terminalText(const QString &text, LineBreaks lineBreaks = LineBreaks::Kept);
+// The text and a line break, through terminalText, on standard output or
+// standard error.
+void printOut(const QString &text);
+void printError(const QString &text);
+
 // The digits and dots of this version of the game and its tools.
 QString programVersion();
 

@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace brelonka {
 
 namespace {
@@ -25,6 +27,16 @@ bool plainKey(const QString &key)
 {
     static const QRegularExpression word(QStringLiteral("^[a-z_]+$"));
     return word.match(key).hasMatch();
+}
+
+// "Pierwsza", "Druga", ... as a sentence begins; "11." past the tenth.
+QString ordinalText(int n)
+{
+    static const char16_t *const kOrdinals[]{u"Pierwsza", u"Druga",   u"Trzecia", u"Czwarta", u"Piąta",
+                                             u"Szósta",   u"Siódma", u"Ósma",    u"Dziewiąta", u"Dziesiąta"};
+    if (n >= 1 && n <= 10)
+        return QString::fromUtf16(kOrdinals[n - 1]);
+    return QStringLiteral("%1.").arg(n);
 }
 
 } // namespace
@@ -64,40 +76,47 @@ bool parseServerAddress(const QString &address, RecordPlace *place, QString *err
         *error = QStringLiteral("Podaj adres serwera PostgreSQL, np. postgresql://użytkownik@serwer/baza.");
         return false;
     }
+    // An address may hold a password anywhere, in a part mistyped too, so no
+    // message repeats any of it: each names the part that is wrong.
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme();
-    const QString shownAddress = url.isValid() ? url.toString(QUrl::RemovePassword) : QStringLiteral("(błędny adres)");
     if (!url.isValid() || (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres"))) {
-        *error = QStringLiteral("„%1” nie jest adresem serwera PostgreSQL. Podaj go tak: "
-                                "postgresql://użytkownik@serwer/baza (np. ?sslmode=require na końcu).")
-                     .arg(shownAddress);
+        *error = QStringLiteral("To nie jest adres serwera PostgreSQL: adres zaczyna się od postgresql://, np. "
+                                "postgresql://użytkownik@serwer/baza (i np. ?sslmode=require na końcu).");
         return false;
     }
-    const QUrlQuery query(url);
-    bool passwordGiven = !url.password().isEmpty();
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    const bool passwordGiven = !url.password().isEmpty()
+        || std::any_of(items.begin(), items.end(), [](const QPair<QString, QString> &item) {
+               return item.first.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+           });
+    if (passwordGiven) {
+        *error = QStringLiteral("Hasła do serwera nie podaje się w adresie: każdy mógłby je odczytać. Zapisz je w "
+                                "pliku ~/.pgpass (z prawami 600) albo użyj uwierzytelniania serwera, a adres "
+                                "podaj bez hasła.");
+        return false;
+    }
     RecordPlace parsed;
     parsed.kind = RecordPlace::Kind::Server;
     parsed.host = url.host(QUrl::FullyDecoded);
     parsed.port = url.port(-1);
     parsed.user = url.userName(QUrl::FullyDecoded);
     parsed.database = url.path(QUrl::FullyDecoded).mid(1);
-    parsed.shown = shownAddress;
-    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
-        if (key == QLatin1String("password")) {
-            passwordGiven = true;
-            continue;
+    parsed.shown = url.toString(QUrl::RemovePassword);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto &[key, value] = items.at(i);
+        if (!plainKey(key)) {
+            *error = QStringLiteral("%1 opcja adresu serwera (po „?” albo „&”) ma niezrozumiałą nazwę: nazwy opcji "
+                                    "składają się z małych liter i „_”, np. sslmode.")
+                         .arg(ordinalText(static_cast<int>(i) + 1));
+            return false;
         }
-        if (!plainKey(key) || value.contains(QLatin1Char(';'))) {
-            *error = QStringLiteral("Adres serwera %1 ma niezrozumiałą opcję „%2”.").arg(shownAddress, key);
+        if (value.contains(QLatin1Char(';'))) {
+            *error = QStringLiteral("Opcja „%1” adresu serwera ma w wartości średnik, którego serwer nie zrozumie.")
+                         .arg(key);
             return false;
         }
         parsed.options.append({key, value});
-    }
-    if (passwordGiven) {
-        *error = QStringLiteral("Hasła do serwera nie podaje się w adresie: każdy mógłby je odczytać. Zapisz je w "
-                                "pliku ~/.pgpass (z prawami 600) albo użyj uwierzytelniania serwera, a adres "
-                                "podaj bez hasła.");
-        return false;
     }
     *place = parsed;
     return true;

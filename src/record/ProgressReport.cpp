@@ -3,6 +3,7 @@
 
 #include "record/ProgressReport.h"
 
+#include "catalogue/CommandLine.h"
 #include "record/RecordKeys.h"
 
 #include <QDateTime>
@@ -21,12 +22,16 @@ QDateTime localMetTime(const WordProgress &row)
     return QDateTime::fromMSecsSinceEpoch(row.metMs, QTimeZone(row.utcOffsetS));
 }
 
+// A cell a spreadsheet would run as a formula (the OWASP list of its first
+// characters) keeps a leading apostrophe, and quotes, so that it stays text.
 QString csvField(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = !text.isEmpty() && formulaStarts.contains(text.front());
+    if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
-    QString quoted = text;
+    QString quoted = formula ? QLatin1Char('\'') + text : text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -63,13 +68,14 @@ QString progressText(const QList<WordProgress> &rows)
 {
     QString text;
     for (const WordProgress &row : rows) {
+        // A line a word, whatever its names hold.
+        const auto field = [](const QString &name) { return terminalText(name, LineBreaks::Escaped); };
         QString line = QStringLiteral("%1, %2: %3 (%4) – %5; złe ułożenia: %6, sylaby nie na miejscu: %7, "
                                       "podpowiedzi: %8")
-                           .arg(row.child, localMetTime(row).toString(QStringLiteral("yyyy-MM-dd HH:mm")), row.word,
-                                row.picture, outcomeText(row.outcome))
-                           .arg(row.wrongOrders)
-                           .arg(row.wrongPlaces)
-                           .arg(row.hints);
+                           .arg(field(row.child), localMetTime(row).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                field(row.word), field(row.picture), outcomeText(row.outcome),
+                                QString::number(row.wrongOrders), QString::number(row.wrongPlaces),
+                                QString::number(row.hints));
         if (const QString seconds = secondsOf(row); !seconds.isEmpty())
             line += QStringLiteral(", %1 s").arg(seconds);
         text += line + QLatin1Char('\n');
@@ -200,10 +206,7 @@ QString playedText(const ProgressFigures &figures)
 QString hardWordText(const WordFigures &word)
 {
     return QStringLiteral("%1: złe ułożenia %2, podpowiedzi %3 (spotkane %4)")
-        .arg(word.word)
-        .arg(word.wrongOrders)
-        .arg(word.hints)
-        .arg(timesText(word.met));
+        .arg(word.word, QString::number(word.wrongOrders), QString::number(word.hints), timesText(word.met));
 }
 
 QString countedText(const Counted &counted)

@@ -18,7 +18,9 @@ namespace brelonka {
 
 // The words met as a spreadsheet reads them: a header row, commas, UTF-8
 // without a byte-order mark, a field with a comma, a quote or a line break
-// in quotes (RFC 4180). The columns: child, met_at (the child's local time),
+// in quotes (RFC 4180); a text field a spreadsheet would run as a formula
+// (=, +, -, @, a tab or a carriage return first) as '= ... in quotes, so
+// that it stays text. The columns: child, met_at (the child's local time),
 // folder, word, picture, outcome, wrong_orders, wrong_places, hints, seconds
 // (from meeting the word to its end; empty for an unfinished word).
 QByteArray progressCsv(const QList<WordProgress> &rows);

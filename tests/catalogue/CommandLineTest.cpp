@@ -26,6 +26,29 @@ CommandLine program()
                         {{QStringLiteral("f"), QStringLiteral("fullscreen")}, QStringLiteral("Ekran."), {}}});
 }
 
+// What a terminal would obey is shown, not obeyed; Polish letters, and the
+// line breaks of the program's own text when kept, are as they were.
+TEST(TerminalText, ControlsAndTextTurningCharactersAreShownEscaped)
+{
+    struct Case {
+        const char16_t *text;
+        const char16_t *kept;
+        const char16_t *escaped;
+    };
+    const Case cases[]{
+        {u"\x1b]0;tytuł\x07\x1b[31mkot", u"\\x1B]0;tytuł\\x07\\x1B[31mkot", u"\\x1B]0;tytuł\\x07\\x1B[31mkot"},
+        {u"Zażółć gęślą jaźń", u"Zażółć gęślą jaźń", u"Zażółć gęślą jaźń"},
+        {u"a\nb\rc\td", u"a\nb\\x0Dc\\x09d", u"a\\x0Ab\\x0Dc\\x09d"},
+        {u"\u009b31m\u007f", u"\\x9B31m\\x7F", u"\\x9B31m\\x7F"},
+        {u"kot\u202egnp.exe\u2028\u2066x\u2069", u"kot\\u202Egnp.exe\\u2028\\u2066x\\u2069",
+         u"kot\\u202Egnp.exe\\u2028\\u2066x\\u2069"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(terminalText(QString::fromUtf16(c.text)), QString::fromUtf16(c.kept));
+        EXPECT_EQ(terminalText(QString::fromUtf16(c.text), LineBreaks::Escaped), QString::fromUtf16(c.escaped));
+    }
+}
+
 TEST(CommandLines, HelpIsPolishAndFitsATerminal)
 {
     const QString help = program().helpText();

@@ -43,23 +43,33 @@ TEST(RecordPlace, AServerAddressBecomesWhatLibpqIsToldWithoutAPassword)
     }
 }
 
+// Once an address may hold a password, no message repeats any of it: each
+// says which part is wrong instead.
 TEST(RecordPlace, AnAddressWithAPasswordOrAnythingElseOddIsRefusedAndNotRepeated)
 {
-    const char *const pgpass = "Hasła do serwera nie podaje się w adresie: każdy mógłby je odczytać. Zapisz je w "
-                               "pliku ~/.pgpass (z prawami 600) albo użyj uwierzytelniania serwera, a adres podaj "
-                               "bez hasła.";
+    const QString pgpass = QStringLiteral("Hasła do serwera nie podaje się w adresie: każdy mógłby je odczytać. "
+                                          "Zapisz je w pliku ~/.pgpass (z prawami 600) albo użyj uwierzytelniania "
+                                          "serwera, a adres podaj bez hasła.");
+    const QString scheme = QStringLiteral("To nie jest adres serwera PostgreSQL: adres zaczyna się od "
+                                          "postgresql://, np. postgresql://użytkownik@serwer/baza (i np. "
+                                          "?sslmode=require na końcu).");
     const std::vector<std::pair<const char *, QString>> cases{
-        {"postgresql://ola:tajne123@szkola/brelonka", QString::fromUtf8(pgpass)},
-        {"postgresql://ola@szkola/brelonka?password=tajne123", QString::fromUtf8(pgpass)},
+        {"postgresql://ola:tajne123@szkola/brelonka", pgpass},
+        {"postgresql://ola@szkola/brelonka?password=tajne123", pgpass},
+        {"postgresql://u@host/db?password=tajne123&Sslmode=disable", pgpass},
+        {"postgresql://u@host/db?Sslmode=disable&password=tajne123", pgpass},
+        {"postgresql://u@host/db?PASSWORD=tajne123", pgpass},
+        {"postgresql://u@host/db?sslmode=require;password=tajne123",
+         QStringLiteral("Opcja „sslmode” adresu serwera ma w wartości średnik, którego serwer nie zrozumie.")},
+        {"postgresql://u@host/db?sslmode=require&Tajne123=1",
+         QStringLiteral("Druga opcja adresu serwera (po „?” albo „&”) ma niezrozumiałą nazwę: nazwy opcji "
+                        "składają się z małych liter i „_”, np. sslmode.")},
+        {"postgresq://u:tajne123@host/db", scheme},
+        {"postgresql//u:tajne123@host/db", scheme},
+        {"http://u@host/db?password=tajne123", scheme},
+        {"mysql://szkola/brelonka", scheme},
+        {"postgresql://u@ho st/tajne123", scheme},
         {" ", QStringLiteral("Podaj adres serwera PostgreSQL, np. postgresql://użytkownik@serwer/baza.")},
-        {"mysql://szkola/brelonka",
-         QStringLiteral("„mysql://szkola/brelonka” nie jest adresem serwera PostgreSQL. Podaj go tak: "
-                        "postgresql://użytkownik@serwer/baza (np. ?sslmode=require na końcu).")},
-        {"postgresql://szkola/brelonka?ssl-mode=x",
-         QStringLiteral("Adres serwera postgresql://szkola/brelonka?ssl-mode=x ma niezrozumiałą opcję „ssl-mode”.")},
-        {"postgresql://szkola/brelonka?sslmode=require;host%3Dzly",
-         QStringLiteral("Adres serwera postgresql://szkola/brelonka?sslmode=require;host%3Dzly ma niezrozumiałą "
-                        "opcję „sslmode”.")},
     };
     for (const auto &[address, message] : cases) {
         SCOPED_TRACE(address);
@@ -67,7 +77,9 @@ TEST(RecordPlace, AnAddressWithAPasswordOrAnythingElseOddIsRefusedAndNotRepeated
         QString error;
         EXPECT_FALSE(parseServerAddress(QString::fromUtf8(address), &place, &error));
         EXPECT_EQ(error, message);
-        EXPECT_FALSE(error.contains(QStringLiteral("tajne123")));
+        EXPECT_FALSE(error.contains(QStringLiteral("tajne123"), Qt::CaseInsensitive));
+        // Nor does the address the programs would show.
+        EXPECT_FALSE(place.shown.contains(QStringLiteral("tajne123"), Qt::CaseInsensitive));
     }
 }
 

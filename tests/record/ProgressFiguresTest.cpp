@@ -246,3 +246,16 @@ TEST(ProgressSummary, LinesOfHardWordsSyllablesTimesAndDates)
     EXPECT_EQ(durationText(std::nullopt), QStringLiteral("—"));
     EXPECT_EQ(dateText(QDate(2027, 1, 2)), QStringLiteral("2 stycznia 2027"));
 }
+
+// A word from a picture's name may hold what the text's own places look
+// like: it is put in once, and the numbers after it go where they belong.
+TEST(ProgressSummary, AWordThatLooksLikeTheTextsPlacesIsPutInAsItIs)
+{
+    WordFigures word;
+    word.word = QStringLiteral("%1%2%3");
+    word.met = 2;
+    word.wrongOrders = 3;
+    word.hints = 4;
+    EXPECT_EQ(hardWordText(word), QStringLiteral("%1%2%3: złe ułożenia 3, podpowiedzi 4 (spotkane 2 razy)"));
+    EXPECT_EQ(countedText({QStringLiteral("%1"), 5}), QStringLiteral("%1: 5 razy"));
+}

@@ -35,7 +35,7 @@ BuildResult buildSet(const QString &wordList, const QString &folder, Voice &voic
         QString fault;
         const QImage picture = drawPicture(entry.drawing, entry.word, &fault);
         if (picture.isNull()) {
-            result.error = QStringLiteral("%1:%2: %3").arg(wordList).arg(entry.line).arg(fault);
+            result.error = QStringLiteral("%1:%2: %3").arg(wordList, QString::number(entry.line), fault);
             return result;
         }
         result.error = writeNewFile(path, [&picture](const QString &scratch) {

@@ -69,7 +69,7 @@ WordListResult readWordList(const QString &path)
         const QStringList columns = line.split(QLatin1Char('\t'));
         QString word = columns.value(0).trimmed();
         const auto fail = [&](const QString &why) {
-            result.error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(why);
+            result.error = QStringLiteral("%1:%2: %3").arg(path, QString::number(lineNumber), why);
             result.words.clear();
             return result;
         };
@@ -86,9 +86,7 @@ WordListResult readWordList(const QString &path)
                             .arg(word));
         if (const int syllables = syllableCountOf(word); syllables > MaxSyllables)
             return fail(QStringLiteral("„%1” ma za dużo sylab (%2); najwięcej może mieć %3")
-                            .arg(word)
-                            .arg(syllables)
-                            .arg(MaxSyllables));
+                            .arg(word, QString::number(syllables), QString::number(MaxSyllables)));
         if (const QString sound = gameSoundNamedBy(word); !sound.isEmpty())
             return fail(QStringLiteral("nagranie słowa „%1” miałoby tę samą nazwę co dźwięk gry %2").arg(word, sound));
         const QString name = columns.value(1).trimmed();
@@ -104,7 +102,7 @@ WordListResult readWordList(const QString &path)
         }
         for (const WordEntry &earlier : result.words) {
             if (earlier.word == word)
-                return fail(QStringLiteral("„%1” występuje już w wierszu %2").arg(word).arg(earlier.line));
+                return fail(QStringLiteral("„%1” występuje już w wierszu %2").arg(word, QString::number(earlier.line)));
         }
         result.words.append({word, drawing, lineNumber});
     }

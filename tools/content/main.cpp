@@ -123,8 +123,8 @@ CommandLine commandLine()
           QStringLiteral("ADRES")}});
 }
 
-void out(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stdout); }
-void err(const QString &text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stderr); }
+void out(const QString &text) { printOut(text); }
+void err(const QString &text) { printError(text); }
 
 int usage(const CommandLine &parser, const QString &what)
 {
@@ -232,8 +232,8 @@ QString splitLine(const QString &word)
 // "mama: ma-ma, etap 2": the line ends with the stage's number.
 QString stageLine(const QString &word)
 {
-    return QStringLiteral("%1: %2, etap %3").arg(QString(word).remove(QLatin1Char('-')), splitLine(word))
-        .arg(wordStage(word));
+    return QStringLiteral("%1: %2, etap %3").arg(QString(word).remove(QLatin1Char('-')), splitLine(word),
+                                                   QString::number(wordStage(word)));
 }
 
 int makeNew(const QString &folder)
@@ -289,7 +289,7 @@ bool mayReplace(const QString &path)
                 .arg(path));
         return false;
     }
-    std::fputs(qPrintable(QStringLiteral("Plik %1 już jest. Zastąpić go? [t/N] ").arg(path)), stderr);
+    std::fputs(qPrintable(terminalText(QStringLiteral("Plik %1 już jest. Zastąpić go? [t/N] ").arg(path))), stderr);
     char answer[16] = {};
     if (!std::fgets(answer, sizeof answer, stdin))
         return false;
@@ -408,7 +408,7 @@ int progress(const CommandLine &parser)
                                   .arg(child.trimmed()));
         return 0;
     }
-    std::fputs(qPrintable(progressText(*rows)), stdout);
+    std::fputs(qPrintable(terminalText(progressText(*rows))), stdout);
     return 0;
 }
 

@@ -183,9 +183,7 @@ QString EditorFolder::nameFault(const QString &syllabified, const QString &word,
         return QStringLiteral("Między dwiema sylabami stawiaj jeden łącznik, np. ko-za: „%1”.").arg(syllabified);
     if (const qsizetype count = syllabified.count(u'-') + 1; count > MaxSyllables)
         return QStringLiteral("Gra układa słowa najwyżej z %1 sylab, a „%2” ma ich %3.")
-            .arg(MaxSyllables)
-            .arg(syllabified)
-            .arg(count);
+            .arg(QString::number(MaxSyllables), syllabified, QString::number(count));
     if (!pictureNameFault(file).isEmpty())
         return QStringLiteral("Gra nie przyjmie obrazka o nazwie %1. Sprawdź podział na sylaby, np. ko-za.").arg(file);
     const QString spoken = spokenNameOf(syllabified);

@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (!parsed && !CommandLine::hasToolkitOption(arguments)) {
-        std::fputs(qPrintable(parser.errorText() + QLatin1Char('\n')), stderr);
+        printError(parser.errorText());
         return 2;
     }
     QApplication app(argc, argv);
@@ -59,19 +59,18 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.brelonka.brelonka.edytor"));
     if (!parsed && !parser.parse(QApplication::arguments())) {
-        std::fputs(qPrintable(parser.errorText() + QLatin1Char('\n')), stderr);
+        printError(parser.errorText());
         return 2;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fputs(qPrintable(parser.usageError(QStringLiteral("Podaj najwyżej jeden katalog gry.")) + QLatin1Char('\n')),
-                   stderr);
+        printError(parser.usageError(QStringLiteral("Podaj najwyżej jeden katalog gry.")));
         return 2;
     }
 
     if (parser.isSet(QStringLiteral("database"))) {
         RecordPlace place;
         if (QString error; !parseServerAddress(parser.value(QStringLiteral("database")), &place, &error)) {
-            std::fputs(qPrintable(parser.usageError(error) + QLatin1Char('\n')), stderr);
+            printError(parser.usageError(error));
             return 2;
         }
     }

@@ -152,7 +152,7 @@ void wordsMet(QPainter &painter, const QRectF &area, qreal y, const ProgressFigu
                   [&polish](const WordFigures &a, const WordFigures &b) { return polish.compare(a.word, b.word) < 0; });
         QStringList parts;
         for (const WordFigures &word : shown)
-            parts.append(QStringLiteral("%1\u00a0%2").arg(word.word).arg(word.met));
+            parts.append(QStringLiteral("%1\u00a0%2").arg(word.word, QString::number(word.met)));
         QString text = parts.join(QStringLiteral(" · "));
         if (kept < byMet.size())
             text += QStringLiteral(" … i jeszcze %1 spotkanych rzadziej")
