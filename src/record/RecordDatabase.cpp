@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -177,6 +178,36 @@ Cause causeOf(const QSqlError &error, bool file)
     return {text, failure, state == QLatin1String("23505")};
 }
 
+// Children's names are for the user who keeps them, nobody else on the
+// machine: the folder and the file are the owner's alone from the moment
+// they exist, and SQLite's log and its index take the file's rights. On
+// Windows the user's data folder is already the user's own.
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
+
+bool makePrivateFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    // Another program may make either at the same moment.
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return false;
+    if (!QDir().mkdir(folder, kOwnerFolder) && !QFileInfo(folder).isDir())
+        return false;
+    // Never through a link: a new file or nothing.
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile) || QFileInfo::exists(path);
+}
+
+void restrictToOwner(const QString &path)
+{
+    QFile::setPermissions(QFileInfo(path).absolutePath(), kOwnerFolder);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo(path + suffix).isFile() && !QFileInfo(path + suffix).isSymbolicLink())
+            QFile::setPermissions(path + suffix, kOwnerFile);
+    }
+}
+
 // A libpq value in quotes, so that a space or a quote in it stays in it.
 QString quotedOption(const QString &value)
 {
@@ -238,6 +269,13 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
     static std::atomic<int> connections = 0;
     m_place = place;
     m_error.clear();
+    // A link where the record should be would have the children's names
+    // written wherever it points, a file of another program's among them.
+    if (!place.isServer() && QFileInfo(place.file).isSymbolicLink())
+        return failWith(QStringLiteral("Nie można otworzyć dziennika postępów"),
+                        QStringLiteral("w miejscu dziennika jest dowiązanie symboliczne, a przez dowiązanie dziennik "
+                                       "nie jest ani czytany, ani zapisywany; usuń je albo przenieś"),
+                        Failure::Fatal);
     if (!place.isServer() && access == Access::Read && !QFileInfo::exists(place.file))
         return true;
     m_connection = QStringLiteral("brelonka-record-%1").arg(++connections);
@@ -272,11 +310,9 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         if (!m_db.isValid())
             return failWith(QStringLiteral("Nie można otworzyć dziennika postępów"),
                             QStringLiteral("brak sterownika SQLite (pakiet libqt6sql6-sqlite)"));
-        const QString folder = QFileInfo(place.file).absolutePath();
-        const bool made = !QFileInfo::exists(place.file);
-        if (made && !QDir().mkpath(folder))
+        if (access == Access::Write && !QFileInfo::exists(place.file) && !makePrivateFile(place.file))
             return failWith(QStringLiteral("Nie można utworzyć dziennika postępów"),
-                            QStringLiteral("nie można utworzyć katalogu"), Failure::Transient);
+                            QStringLiteral("nie można utworzyć pliku ani jego katalogu"), Failure::Transient);
         m_db.setDatabaseName(place.file);
         // Two games on one machine write side by side: one waits for the other.
         // Reading writes nothing, so a record copied for a teacher, or one
@@ -286,13 +322,10 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         if (!m_db.open())
             return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
         if (access == Access::Read)
-            return readVersion();
-        // Children's names are for the user who keeps them, nobody else on
-        // the machine; the log and its index take the file's rights.
-        if (made) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QFile::setPermissions(place.file, QFile::ReadOwner | QFile::WriteOwner);
-        }
+            return readVersion() || readUnchanging();
+        // A file made by an older version, or left by a game killed while
+        // making it, is mended: its rights are those it is made with.
+        restrictToOwner(place.file);
         // A process killed at any moment loses no committed fact with the
         // write-ahead log at NORMAL: only the machine losing power could
         // take back the last ones. A removed child's rows are overwritten,
@@ -313,14 +346,48 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
 bool RecordDatabase::readVersion()
 {
     m_writable = false;
+    m_version = 0;
     QSqlQuery version(m_db);
-    // No schema yet is an empty record, not an error.
-    if (!version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !version.next()) {
-        m_version = 0;
+    if (version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version"))) {
+        if (version.next())
+            m_version = version.value(0).toInt();
         return true;
     }
-    m_version = version.value(0).toInt();
-    return true;
+    // No schema yet is an empty record; a file or server that cannot be
+    // read is no record at all, and must not pass for one without children.
+    const QSqlError error = version.lastError();
+    const bool noSchema = m_place.isServer() ? error.nativeErrorCode() == QLatin1String("42P01")
+                                             : error.databaseText().startsWith(QLatin1String("no such table"));
+    if (noSchema)
+        return true;
+    failWith(QStringLiteral("Nie można odczytać dziennika postępów"), error);
+    m_db.close();
+    return false;
+}
+
+bool RecordDatabase::readUnchanging()
+{
+    // A record copied where this user cannot write (a teacher's copy, a
+    // stick read only) cannot have SQLite's log index made beside it. With
+    // no log beside it the file is the whole record, and nothing can change
+    // it there: it is read as it is.
+    const QSqlError error = m_db.lastError();
+    if (m_place.isServer() || QFileInfo::exists(m_place.file + QStringLiteral("-wal"))
+        || QFileInfo(QFileInfo(m_place.file).absolutePath()).isWritable())
+        return false;
+    m_db.close();
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(m_place.file).absoluteFilePath());
+    uri.setQuery(QStringLiteral("immutable=1"));
+    m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    const QString firstError = m_error;
+    m_error.clear();
+    if (m_db.open() && readVersion())
+        return true;
+    // The first cause is the one that tells what is wrong.
+    m_error = firstError;
+    m_db.close();
+    return false;
 }
 
 bool RecordDatabase::checkIntact()

@@ -85,6 +85,7 @@ private:
     bool failWith(const QString &what, const QString &cause, Failure failure = Failure::Refused);
     bool failWith(const QString &what, const QSqlError &error);
     bool readVersion();
+    bool readUnchanging();
     bool exec(const QString &sql);
     bool exec(const QString &sql, const QString &what);
     bool migrate();

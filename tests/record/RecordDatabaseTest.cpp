@@ -678,6 +678,79 @@ TEST_F(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
     EXPECT_TRUE(told.front().contains(QStringLiteral("plik jest uszkodzony"))) << told.front().toStdString();
 }
 
+#ifndef Q_OS_WIN
+// What a game killed between making the file and restricting it leaves: the
+// next game makes it the owner's alone before it writes a name into it.
+TEST_F(RecordFile, AFileAndFolderLeftOpenToOthersAreTheOwnersAloneOnceOpenedToWrite)
+{
+    place.file = folder.file(QStringLiteral("brelonka/dziennik.sqlite"));
+    folder.addFile(QStringLiteral("brelonka/dziennik.sqlite"), QByteArray());
+    const QString own = folder.file(QStringLiteral("brelonka"));
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(place.file, open));
+    ASSERT_TRUE(QFile::setPermissions(own, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write)) << record.error().toStdString();
+    ASSERT_TRUE(record.addChild(QStringLiteral("Ola")));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    for (const QString &path : {own, place.file, place.file + QStringLiteral("-wal"), place.file + QStringLiteral("-shm")}) {
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        EXPECT_EQ(QFile::permissions(path) & others, QFile::Permissions()) << path.toStdString();
+    }
+}
+
+// A link where the record should be is no record: nothing is read or written
+// through it, and the message names it.
+TEST_F(RecordFile, ALinkWhereTheRecordShouldBeIsRefusedAndWhatItPointsAtIsLeftAsItWas)
+{
+    folder.addFile(QStringLiteral("pusty"), QByteArray());
+    {
+        // Another program's SQLite file, not in WAL mode.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
+        other.setDatabaseName(folder.file(QStringLiteral("inny.sqlite")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
+    const auto before = filesUnder(folder.path());
+    for (const char *target : {"pusty", "inny.sqlite", "nie-ma-go.sqlite"}) {
+        SCOPED_TRACE(target);
+        QFile::remove(place.file);
+        ASSERT_TRUE(QFile::link(folder.file(QString::fromLatin1(target)), place.file));
+        for (const auto access : {RecordDatabase::Access::Write, RecordDatabase::Access::Read}) {
+            RecordDatabase record;
+            EXPECT_FALSE(record.open(place, access));
+            EXPECT_EQ(record.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): w miejscu dziennika "
+                                                     "jest dowiązanie symboliczne, a przez dowiązanie dziennik nie "
+                                                     "jest ani czytany, ani zapisywany; usuń je albo przenieś.")
+                                          .arg(place.file));
+            EXPECT_FALSE(record.children());
+        }
+        auto after = filesUnder(folder.path());
+        after.erase(QStringLiteral("dziennik.sqlite"));
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(QFile::permissions(folder.file(QStringLiteral("pusty"))) & QFile::ReadOther, QFile::ReadOther);
+}
+#endif
+
+// A record that is there but cannot be read is a failure with its cause,
+// never an empty record.
+TEST_F(RecordFile, ARecordThatCannotBeReadIsAFailureNotAnEmptyRecord)
+{
+    folder.addFile(QStringLiteral("dziennik.sqlite"), QByteArray(8192, 'x'));
+    RecordDatabase record;
+    EXPECT_FALSE(record.open(place, RecordDatabase::Access::Read));
+    EXPECT_EQ(record.error(), QStringLiteral("Nie można odczytać dziennika postępów (%1): plik jest uszkodzony albo "
+                                             "nie jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
+                                             "zostanie założony od nowa.")
+                                  .arg(place.file));
+    EXPECT_FALSE(record.children());
+    EXPECT_FALSE(record.progress());
+}
+
 TEST(RecordServer, AServerThatCannotBeReachedIsToldInPolish)
 {
     RecordPlace place;
