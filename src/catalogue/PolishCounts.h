@@ -7,16 +7,19 @@
 
 namespace brelonka {
 
-// "1 słowo", "2 słowa", "5 słów", "22 słowa", "12 słów": Polish counts words so.
-inline QString wordCountText(int count)
+// A count and its noun as Polish says it: "1 słowo", "2 słowa", "5 słów",
+// "22 słowa", "12 słów".
+inline QString countText(int count, const char16_t *one, const char16_t *few, const char16_t *many)
 {
     const int tens = count % 100;
     const int ones = count % 10;
-    if (count == 1)
-        return QStringLiteral("1 słowo");
-    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        return QStringLiteral("%1 słowa").arg(count);
-    return QStringLiteral("%1 słów").arg(count);
+    const char16_t *noun = count == 1 ? one : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? few : many;
+    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf16(noun);
+}
+
+inline QString wordCountText(int count)
+{
+    return countText(count, u"słowo", u"słowa", u"słów");
 }
 
 } // namespace brelonka

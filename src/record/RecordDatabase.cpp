@@ -165,6 +165,12 @@ Cause causeOf(const QSqlError &error, bool file)
         }
     }
     const QString state = error.nativeErrorCode();
+    // A login that may only read (a teacher's, say): nothing it is given
+    // to write will be taken.
+    if (state == QLatin1String("42501"))
+        return {QStringLiteral("ten użytkownik serwera nie ma prawa zapisu w tej bazie; poproś administratora "
+                               "serwera o to prawo albo podaj w adresie innego użytkownika"),
+                Failure::Fatal};
     // Integrity (23), connection (08), the server going down (57): what a
     // connection lost mid-statement reports, if anything.
     const Failure failure = state.startsWith(QLatin1String("23")) ? Failure::Refused
@@ -329,9 +335,12 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         // A process killed at any moment loses no committed fact with the
         // write-ahead log at NORMAL: only the machine losing power could
         // take back the last ones. A removed child's rows are overwritten,
-        // not left in free pages of the file.
+        // not left in free pages of the file. The log is folded into the
+        // file every 64 pages and kept to 256 KiB, so that on a nearly full
+        // disk it cannot grow into the room the facts need.
         for (const char *pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                                   "PRAGMA secure_delete = ON"}) {
+                                   "PRAGMA secure_delete = ON", "PRAGMA wal_autocheckpoint = 64",
+                                   "PRAGMA journal_size_limit = 262144"}) {
             if (!exec(QString::fromLatin1(pragma), QStringLiteral("Nie można otworzyć dziennika postępów"))) {
                 m_db.close();
                 return false;
@@ -407,6 +416,17 @@ bool RecordDatabase::checkIntact()
 bool RecordDatabase::migrate()
 {
     const bool server = m_place.isServer();
+    // A record at today's version or newer needs no statement that makes
+    // tables, which a login that may only read would be refused.
+    {
+        QSqlQuery version(m_db);
+        if (version.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) && version.next()
+            && version.value(0).toInt() >= kSchemaVersion) {
+            m_version = version.value(0).toInt();
+            m_writable = m_version == kSchemaVersion;
+            return true;
+        }
+    }
     // One program migrates at a time; the others then find it done.
     if (!exec(server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
         return false;
@@ -618,6 +638,22 @@ bool RecordDatabase::removeChild(const QString &id)
         fail(QStringLiteral("Nie można usunąć dziecka"));
     m_db.rollback();
     return false;
+}
+
+void RecordDatabase::foldLog()
+{
+    if (!m_place.isServer() && isOpen())
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+bool RecordDatabase::childRemoved(const QString &id)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM child WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    return query.exec() && query.next() && query.value(0).toInt() == 0;
 }
 
 bool RecordDatabase::append(const Fact &fact)

@@ -73,6 +73,12 @@ public:
 
     // Writes one fact in a transaction of its own.
     bool append(const Fact &fact);
+    // Whether the child of that id was there and is no longer (the read
+    // itself failing is no answer: false).
+    bool childRemoved(const QString &id);
+    // Folds SQLite's log into the file and empties it: room on the disk
+    // again after it was full.
+    void foldLog();
 
     // Every word met, of one child (by name) or of all, in the order met.
     std::optional<QList<WordProgress>> progress(const QString &childName = {});

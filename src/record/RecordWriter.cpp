@@ -3,6 +3,7 @@
 
 #include "record/RecordWriter.h"
 
+#include "catalogue/PolishCounts.h"
 #include "record/RecordDatabase.h"
 
 #include <memory>
@@ -58,6 +59,19 @@ int RecordWriter::written() const
     return m_written;
 }
 
+int RecordWriter::lost() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_lost;
+}
+
+void RecordWriter::tellLost(const QString &why)
+{
+    m_onFailure(why + QStringLiteral("\nPrzed zamknięciem gry nie udało się zapisać w dzienniku %1 tej gry; tych "
+                                     "postępów w nim nie będzie.")
+                          .arg(countText(m_lost, u"zdarzenie", u"zdarzenia", u"zdarzeń")));
+}
+
 void RecordWriter::tellOnce(const QString &message, RecordDatabase::Failure failure)
 {
     if (m_told)
@@ -82,14 +96,22 @@ bool RecordWriter::waitToRetry()
 {
     std::unique_lock lock(m_mutex);
     m_wake.wait_for(lock, m_retryEvery, [this] { return m_stop; });
-    return !m_stop;
+    // The end comes: one last try at once, then nothing is waited for.
+    if (!m_stop)
+        return true;
+    return !std::exchange(m_triedAtStop, true);
 }
 
 void RecordWriter::run()
 {
     // The connection belongs to this thread, from its opening to its end.
     std::unique_ptr<RecordDatabase> database;
-    bool damaged = false;
+    // Nothing more is written: the file is damaged, or the child is gone.
+    bool closed = false;
+    // The writer finishes while the record still fails: what is left is lost.
+    bool givenUp = false;
+    QString lastFailure;
+    QString childId;
     // True once the writer is ready to write; tells and gives up or waits
     // otherwise.
     const auto ready = [&] {
@@ -97,11 +119,15 @@ void RecordWriter::run()
             return true;
         auto opened = std::make_unique<RecordDatabase>();
         if (opened->open(m_place, RecordDatabase::Access::Write) && opened->checkWritable() && opened->checkIntact()) {
+            // After a failure (a full disk among them) the log starts empty.
+            if (!lastFailure.isEmpty())
+                opened->foldLog();
             database = std::move(opened);
             return true;
         }
+        lastFailure = opened->error();
         tellOnce(opened->error(), opened->failure());
-        damaged = opened->failure() != RecordDatabase::Failure::Transient;
+        closed = opened->failure() != RecordDatabase::Failure::Transient;
         return false;
     };
     for (;;) {
@@ -111,14 +137,16 @@ void RecordWriter::run()
             m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
             if (m_queue.empty()) {
                 m_done.notify_all();
-                return;
+                break;
             }
             fact = m_queue.front();
             ++m_busy;
         }
+        if (fact->kind == Fact::Kind::WordMet)
+            childId = fact->childId;
         bool written = false;
         bool tried = false;
-        while (!damaged) {
+        while (!closed && !givenUp) {
             if (ready()) {
                 if (database->append(*fact)) {
                     written = true;
@@ -129,17 +157,32 @@ void RecordWriter::run()
                     written = true;
                     break;
                 }
-                tellOnce(database->error(), database->failure());
-                if (database->failure() == RecordDatabase::Failure::Refused)
+                lastFailure = database->error();
+                if (database->failure() == RecordDatabase::Failure::Refused) {
+                    // Removed in "Dzieci" or "Postępy" while playing: every
+                    // later fact would be refused the same way.
+                    if (!childId.isEmpty() && database->childRemoved(childId)) {
+                        closed = true;
+                        m_told = true;
+                        m_onFailure(QStringLiteral("Dziecko, które teraz gra, zostało usunięte z dziennika "
+                                                   "postępów.\nGra toczy się dalej, ale postępy tej gry nie będą "
+                                                   "już zapisywane."));
+                    } else {
+                        tellOnce(database->error(), database->failure());
+                    }
                     break;
-                damaged = database->failure() == RecordDatabase::Failure::Fatal;
+                }
+                tellOnce(database->error(), database->failure());
+                closed = database->failure() == RecordDatabase::Failure::Fatal;
                 // A connection that failed once is not trusted again.
                 database.reset();
-                if (damaged)
+                if (closed)
                     break;
             }
-            if (damaged || !waitToRetry())
+            if (closed)
                 break;
+            if (!waitToRetry())
+                givenUp = true;
             tried = true;
         }
         {
@@ -148,13 +191,14 @@ void RecordWriter::run()
             --m_busy;
             if (written)
                 ++m_written;
-            // At the end, what cannot be written now is not waited for.
-            if (!written && m_stop && !damaged)
-                damaged = true;
+            else if (givenUp)
+                ++m_lost;
             if (m_queue.empty())
                 m_done.notify_all();
         }
     }
+    if (m_lost > 0)
+        tellLost(lastFailure);
 }
 
 } // namespace brelonka

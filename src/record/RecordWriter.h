@@ -21,8 +21,10 @@ namespace brelonka {
 // waits for the disk or the server. A failure is told once, on the writer's
 // thread, and the game plays on. What may pass (a lock, a full disk, the
 // server gone) is tried again every few seconds, with the facts kept in
-// order until it passes; a fact the record refuses is left out; a damaged
-// file takes nothing more.
+// memory in order until it passes; a fact the record refuses is left out; a
+// damaged file takes nothing more, nor does a record whose child was removed
+// during the game (told once, as that). What still cannot be written when
+// the writer finishes is tried once more, then told with its count.
 class RecordWriter final : public FactStore {
 public:
     // message: what failed, and what the game does about it.
@@ -39,11 +41,14 @@ public:
     void waitUntilWritten();
     // How many facts were written.
     int written() const;
+    // How many facts the writer gave up on as it finished.
+    int lost() const;
 
 private:
     void run();
     // Waits for the next try; false once the writer is to stop.
     bool waitToRetry();
+    void tellLost(const QString &why);
     void tellOnce(const QString &message, RecordDatabase::Failure failure);
 
     RecordPlace m_place;
@@ -56,7 +61,9 @@ private:
     std::deque<Fact> m_queue;
     int m_busy = 0;
     int m_written = 0;
+    int m_lost = 0;
     bool m_stop = false;
+    bool m_triedAtStop = false;
     std::thread m_thread;
 };
 

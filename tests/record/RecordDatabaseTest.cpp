@@ -21,6 +21,14 @@
 
 #include <atomic>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
 using namespace brelonka;
 using namespace brelonka::testing;
 
@@ -508,6 +516,65 @@ TEST_P(RecordDatabaseTest, AFactTheRecordRefusesIsToldOnceAndLeftOutAndTheRestIs
     EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 2);
 }
 
+// A child removed in "Dzieci" while their game records: one clear message,
+// and no fact after it is tried or told.
+TEST_P(RecordDatabaseTest, AChildRemovedWhileTheirGameRecordsEndsThatGamesRecordWithOneMessage)
+{
+    const QString childId = olaIn(place);
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    RecordWriter &writer = telling.writer;
+    writer.append(wordMet(QStringLiteral("w1"), childId, QStringLiteral("kot"), 1));
+    writer.append(factOf(Fact::Kind::HintUsed, QStringLiteral("w1"), 1, 2));
+    writer.waitUntilWritten();
+    {
+        RecordDatabase parents;
+        ASSERT_TRUE(parents.open(place, RecordDatabase::Access::Write));
+        ASSERT_TRUE(parents.removeChild(childId));
+    }
+    writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("w1"), 2, 3));
+    writer.append(factOf(Fact::Kind::WordEnded, QStringLiteral("w1"), 3, 4));
+    writer.append(wordMet(QStringLiteral("w2"), childId, QStringLiteral("lis"), 5));
+    writer.append(factOf(Fact::Kind::HintUsed, QStringLiteral("w2"), 1, 6));
+    writer.waitUntilWritten();
+    writer.finish();
+    EXPECT_EQ(telling.toldSoFar(), QStringList{QStringLiteral("Dziecko, które teraz gra, zostało usunięte z dziennika "
+                                                              "postępów.\nGra toczy się dalej, ale postępy tej gry "
+                                                              "nie będą już zapisywane.")});
+    EXPECT_EQ(writer.written(), 2);
+    EXPECT_EQ(writer.lost(), 0);
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 0);
+}
+
+// A teacher's login that may only read: the game is told once, in Polish,
+// that nothing will be written, and is not refused fact after fact.
+TEST_P(RecordDatabaseTest, ALoginThatMayOnlyReadIsToldOnceInPolish)
+{
+    if (GetParam() != RecordPlace::Kind::Server)
+        GTEST_SKIP() << "a file has no logins";
+    const QString childId = olaIn(place);
+    run("GRANT SELECT ON ALL TABLES IN SCHEMA public TO brelonka_odczyt");
+    RecordPlace reader = place;
+    reader.user = QStringLiteral("brelonka_odczyt");
+    reader.shown = QStringLiteral("postgresql://brelonka_odczyt@serwer/brelonka");
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(reader, RecordDatabase::Access::Read)) << record.error().toStdString();
+        EXPECT_EQ(record.children()->size(), 1);
+    }
+    TellingWriter telling(reader);
+    RecordWriter &writer = telling.writer;
+    writer.append(wordMet(QStringLiteral("w1"), childId, QStringLiteral("kot"), 1));
+    writer.append(factOf(Fact::Kind::WordEnded, QStringLiteral("w1"), 1, 2));
+    writer.waitUntilWritten();
+    writer.finish();
+    EXPECT_EQ(telling.toldSoFar(),
+              QStringList{QStringLiteral("Nie można zapisać postępów (postgresql://brelonka_odczyt@serwer/brelonka): ten "
+                                         "użytkownik serwera nie ma prawa zapisu w tej bazie; poproś administratora "
+                                         "serwera o to prawo albo podaj w adresie innego użytkownika.\nGra toczy się "
+                                         "dalej, ale postępy nie będą zapisywane.")});
+    EXPECT_EQ(writer.written(), 0);
+}
+
 // A school's server that drops the game's connection (a restart, a network
 // gone for a moment): the writer connects again and loses nothing.
 TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesNothing)
@@ -736,6 +803,42 @@ TEST_F(RecordFile, ALinkWhereTheRecordShouldBeIsRefusedAndWhatItPointsAtIsLeftAs
 }
 #endif
 
+// A record copied where the reading user may not write (a teacher's copy)
+// is read as it is; one that user may not read is a failure with its cause.
+// Root may write anywhere: ctest runs this as another user too
+// (record_copy_read_only).
+TEST_F(RecordFile, ARecordCopiedWhereTheReaderMayNotWriteIsReadAsItIs)
+{
+    {
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+        const QString child = record.addChild(QStringLiteral("Ola"))->id;
+        ASSERT_TRUE(record.append(wordMet(QStringLiteral("w"), child, QStringLiteral("kot"), 0)));
+    }
+    // The file alone, as a teacher copies it.
+    folder.makeFolder(QStringLiteral("kopia"));
+    ASSERT_TRUE(QFile::copy(place.file, folder.file(QStringLiteral("kopia/dziennik.sqlite"))));
+    place.file = folder.file(QStringLiteral("kopia/dziennik.sqlite"));
+    place.shown = place.file;
+    const QString copy = folder.file(QStringLiteral("kopia"));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    if (QFile(copy + QStringLiteral("/próba")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "this user may write anywhere: the ctest entry record_copy_read_only runs it as another";
+    {
+        RecordDatabase reader;
+        ASSERT_TRUE(reader.open(place, RecordDatabase::Access::Read)) << reader.error().toStdString();
+        EXPECT_EQ(reader.children()->size(), 1);
+        EXPECT_EQ(reader.progress(QStringLiteral("Ola"))->size(), 1);
+    }
+    ASSERT_TRUE(QFile::setPermissions(place.file, QFile::WriteOwner));
+    RecordDatabase unreadable;
+    EXPECT_FALSE(unreadable.open(place, RecordDatabase::Access::Read));
+    EXPECT_EQ(unreadable.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): nie można otworzyć pliku.")
+                                      .arg(place.file));
+    EXPECT_FALSE(unreadable.children());
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // A record that is there but cannot be read is a failure with its cause,
 // never an empty record.
 TEST_F(RecordFile, ARecordThatCannotBeReadIsAFailureNotAnEmptyRecord)
@@ -750,6 +853,130 @@ TEST_F(RecordFile, ARecordThatCannotBeReadIsAFailureNotAnEmptyRecord)
     EXPECT_FALSE(record.children());
     EXPECT_FALSE(record.progress());
 }
+
+#ifdef Q_OS_LINUX
+// What only a disk of the test's own can show: one that fills. ctest runs
+// these in a mount namespace of their own (record_own_mounts), where the
+// test may mount a small disk whoever runs it; elsewhere they are skipped.
+class RecordOnItsOwnMounts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("BRELONKA_TEST_OWN_MOUNTS") != QLatin1String("1"))
+            GTEST_SKIP() << "needs a mount namespace of its own: the ctest entry record_own_mounts";
+        disk = folder.file(QStringLiteral("dysk"));
+        QDir().mkpath(disk);
+    }
+    void TearDown() override
+    {
+        if (!mounted.isEmpty())
+            ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+    }
+    // A disk of two megabytes, as a nearly full one is.
+    void mountSmallDisk()
+    {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=2m"), 0) << std::strerror(errno);
+        mounted = disk;
+    }
+    // Writes a file until the disk has no room left; the file is the room.
+    QString fillTheDisk()
+    {
+        const QString filler = disk + QStringLiteral("/zapchaj");
+        const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT, 0600);
+        EXPECT_GE(fd, 0);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+        }
+        ::close(fd);
+        return filler;
+    }
+
+    TempFolder folder;
+    QString disk;
+    QString mounted;
+};
+
+// Facts made while the disk is full wait in memory, in order, and are all
+// written once it frees, without the log filling it again.
+TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceItFrees)
+{
+    mountSmallDisk();
+    RecordPlace place;
+    place.file = disk + QStringLiteral("/brelonka/dziennik.sqlite");
+    place.shown = place.file;
+    const QString childId = olaIn(place);
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    RecordWriter &writer = telling.writer;
+    writer.append(wordMet(QStringLiteral("w"), childId, QStringLiteral("hipopotam"), 0));
+    writer.waitUntilWritten();
+    const QString filler = fillTheDisk();
+    constexpr int kHints = 390;
+    for (int step = 1; step <= kHints; ++step) {
+        Fact hint = factOf(Fact::Kind::HintUsed, QStringLiteral("w"), step, step);
+        hint.hint = Hint::SpokenSyllables;
+        writer.append(hint);
+    }
+    Fact end = factOf(Fact::Kind::WordEnded, QStringLiteral("w"), kHints + 1, kHints + 1);
+    end.outcome = WordOutcome::Solved;
+    writer.append(end);
+    for (int i = 0; i < 200 && telling.toldSoFar().isEmpty(); ++i)
+        QThread::msleep(25);
+    ASSERT_EQ(telling.toldSoFar().size(), 1);
+    EXPECT_TRUE(telling.toldSoFar().front().contains(QStringLiteral("brak miejsca na dysku")))
+        << telling.toldSoFar().front().toStdString();
+    ASSERT_TRUE(QFile::remove(filler));
+    // Not waitUntilWritten: a log that refills the disk would wait for ever.
+    for (int i = 0; i < 400 && writer.written() < kHints + 2; ++i)
+        QThread::msleep(25);
+    writer.finish();
+    EXPECT_EQ(writer.written(), kHints + 2);
+    EXPECT_EQ(writer.lost(), 0);
+    EXPECT_EQ(telling.toldSoFar().size(), 1);
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
+    const std::optional<QList<WordProgress>> rows = record.progress();
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().hints, kHints);
+    EXPECT_EQ(rows->front().outcome, WordOutcome::Solved);
+}
+
+// The game closes while the disk is still full: what could not be kept is
+// tried once more, then told with its count.
+TEST_F(RecordOnItsOwnMounts, ClosingWhileTheDiskIsStillFullTellsHowManyFactsCouldNotBeKept)
+{
+    mountSmallDisk();
+    RecordPlace place;
+    place.file = disk + QStringLiteral("/brelonka/dziennik.sqlite");
+    place.shown = place.file;
+    const QString childId = olaIn(place);
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    RecordWriter &writer = telling.writer;
+    writer.append(wordMet(QStringLiteral("w"), childId, QStringLiteral("hipopotam"), 0));
+    writer.waitUntilWritten();
+    fillTheDisk();
+    for (int step = 1; step <= 22; ++step)
+        writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("w"), step, step));
+    for (int i = 0; i < 200 && telling.toldSoFar().isEmpty(); ++i)
+        QThread::msleep(25);
+    writer.finish();
+    // Emptying the log may make room for a fact or two: the record says how many.
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
+    const int kept = record.progress()->front().wrongOrders;
+    EXPECT_LT(kept, 3);
+    EXPECT_EQ(writer.lost(), 22 - kept);
+    const QString count = QStringList{QStringLiteral("22 zdarzenia"), QStringLiteral("21 zdarzeń"),
+                                      QStringLiteral("20 zdarzeń")}
+                              .value(kept);
+    const QStringList told = telling.toldSoFar();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.back().endsWith(QStringLiteral("brak miejsca na dysku.\nPrzed zamknięciem gry nie udało się "
+                                                    "zapisać w dzienniku %1 tej gry; tych postępów w nim nie będzie.")
+                                         .arg(count)))
+        << told.back().toStdString();
+}
+
+#endif
 
 TEST(RecordServer, AServerThatCannotBeReachedIsToldInPolish)
 {

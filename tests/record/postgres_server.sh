@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2027 Brelonka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A private PostgreSQL server for the tests of a classroom's record, on
-# loopback, with a password that only a .pgpass file holds.
+# loopback, with a password that only a .pgpass file holds. The role
+# brelonka owns the database; brelonka_odczyt, with the same password, may
+# log in and read only what it is granted, as a teacher's login may.
 #   postgres_server.sh start STATE_DIR   writes STATE_DIR/url and STATE_DIR/home/.pgpass
 #   postgres_server.sh stop STATE_DIR
 # The server refuses to run as root: as root it runs as the postgres user.
@@ -52,9 +54,11 @@ port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); p
 as_server "$bin/pg_ctl" -D "$data/cluster" -w -t 60 -l "$data/server.log" \
     -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data -c fsync=${BRELONKA_POSTGRES_FSYNC:-off}" start >/dev/null
 as_server "$bin/psql" -h "$data" -p "$port" -U postgres -q -v ON_ERROR_STOP=1 \
-    -c "CREATE ROLE brelonka LOGIN PASSWORD '$password'" -c "CREATE DATABASE brelonka OWNER brelonka" >/dev/null
+    -c "CREATE ROLE brelonka LOGIN PASSWORD '$password'" -c "CREATE DATABASE brelonka OWNER brelonka" \
+    -c "CREATE ROLE brelonka_odczyt LOGIN PASSWORD '$password'" >/dev/null
 # The password only in the test user's .pgpass, as a school's would be.
-printf '127.0.0.1:%s:*:brelonka:%s\n' "$port" "$password" >"$state/home/.pgpass"
+printf '127.0.0.1:%s:*:brelonka:%s\n127.0.0.1:%s:*:brelonka_odczyt:%s\n' "$port" "$password" "$port" "$password" \
+    >"$state/home/.pgpass"
 chmod 600 "$state/home/.pgpass"
 rm -f "$data/password"
 echo "postgresql://brelonka@127.0.0.1:$port/brelonka" >"$state/url"
