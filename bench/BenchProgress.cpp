@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a class's whole school year costs the parents' tools: the "Postępy"
-// view opened on it, the next child shown, and the one-page PDF report.
+// view opened on it, the next child shown (when there is one), and the
+// one-page PDF report.
 //   brelonka-bench-progress ROWS.sql [POSTGRES_URL]
 //   brelonka-bench-progress --load ROWS.sql [POSTGRES_URL]
 // ROWS.sql comes from make-record-rows.py. With --load, the rows go into the
@@ -129,15 +130,19 @@ bool measure(const char *name, const RecordPlace &place, const QString &address,
         window.repaint(); // drawn, charts and all
         QApplication::processEvents();
         opened.push_back(msSince(start));
-        const Clock::time_point switched = Clock::now();
-        window.children()->setCurrentRow(1 + i);
-        window.repaint();
-        nextChild.push_back(msSince(switched));
-        if (window.children()->count() < 2 || !window.figures() || window.figures()->all().met == 0)
+        const int count = window.children()->count();
+        if (count > 1) {
+            const Clock::time_point switched = Clock::now();
+            window.children()->setCurrentRow((1 + i) % count);
+            window.repaint();
+            nextChild.push_back(msSince(switched));
+        }
+        if (count == 0 || !window.figures() || window.figures()->all().met == 0)
             return false;
     }
     print(name, "view_open", opened);
-    print(name, "view_next_child", nextChild);
+    if (!nextChild.empty())
+        print(name, "view_next_child", nextChild);
 
     std::vector<double> reports;
     for (int i = 0; i < kTries; ++i) {
@@ -145,7 +150,10 @@ bool measure(const char *name, const RecordPlace &place, const QString &address,
         RecordDatabase record;
         if (!record.open(place, RecordDatabase::Access::Read))
             return false;
-        const QString child = record.children()->value(i).name;
+        const QList<Child> children = record.children().value_or(QList<Child>{});
+        if (children.isEmpty())
+            return false;
+        const QString child = children.value(i % children.size()).name;
         const std::optional<ProgressFigures> figures = readProgress(record, child, kToday);
         QString error;
         if (!figures || !saveProgressPdf(scratch + QStringLiteral("/raport.pdf"), child, *figures, kToday, &error))

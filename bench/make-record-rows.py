@@ -5,7 +5,10 @@
 whose schema the game made: children, the words they met and what happened
 to each word. One statement a line, the same SQL for SQLite and PostgreSQL.
 
-  make-record-rows.py WORDS.tsv [--children 30] [--words 100000] [--seed 7]
+  make-record-rows.py WORDS.tsv [--children 30] [--words-met 100000] [--vocabulary N] [--seed 7]
+
+With --vocabulary the words met are drawn at random from N different ones,
+made of the list's syllables: a collection far larger than the sample set's.
 """
 import argparse
 import collections
@@ -60,6 +63,16 @@ class Inserts:
             table.flush()
 
 
+def vocabulary_of(words, size, rng):
+    """size different words of two to four of the words' syllables."""
+    syllables = sorted({syllable for _, split in words for syllable in split})
+    made = {}
+    while len(made) < size:
+        split = [rng.choice(syllables) for _ in range(rng.randrange(2, 5))]
+        made.setdefault("".join(split), split)
+    return sorted(made.items())
+
+
 def school_days(start, end, rng):
     day = start
     while day <= end:
@@ -76,12 +89,15 @@ def main():
     parser.add_argument("words")
     parser.add_argument("--children", type=int, default=30)
     parser.add_argument("--words-met", type=int, default=100_000, dest="total")
+    parser.add_argument("--vocabulary", type=int, default=0)
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--from", default="2026-09-01", dest="start")
     parser.add_argument("--to", default="2027-06-25", dest="end")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     words = words_of(args.words)
+    if args.vocabulary:
+        words = vocabulary_of(words, args.vocabulary, rng)
     start = datetime.date.fromisoformat(args.start)
     end = datetime.date.fromisoformat(args.end)
 

@@ -107,6 +107,11 @@ for try in 1 2 3 4 5; do
         </dev/null >/dev/null 2>&1
     echo $((($(date +%s%N) - start) / 1000000))
 done | sort -n | sed -n 3p | sed 's/^/command_median_ms=/' | record report
+echo "One child who met 10,000 words of a far larger collection: the Postępy view and the PDF report ..."
+python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 1 --words-met 10000 \
+    --vocabulary 10000 >"$work/rows-one.sql"
+HOME="$work/postgres/home" "$bin/brelonka-bench-progress" "$work/rows-one.sql" "$(cat "$work/postgres/url")" \
+    2>"$work/progress.log" | record one || { cat "$work/progress.log" >&2; exit 1; }
 "$root/tests/record/postgres_server.sh" stop "$work/postgres"
 echo "Syllables on paper: the worksheet of the whole sample set ..."
 for try in 1 2 3 4 5; do
@@ -159,13 +164,17 @@ row "one mouse move of a dragged label, drawn" "$(value drag_move_to_drawn_ms) m
 row "record: a fact queued (game's thread), median" "$(value record_sqlite_queue_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, SQLite, median" "$(value record_sqlite_written_median_ms) ms" "-" "-" "< 1 ms"
 row "record: a fact written, PostgreSQL, median" "$(value record_postgres_written_median_ms) ms" "-" "-" "< 1 ms"
+row "progress view, one child's 10,000 words, SQLite" "$(value one_sqlite_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "progress view, one child's 10,000 words, PostgreSQL" "$(value one_postgres_view_open_median_ms) ms" "-" "-" "< 1 s"
+row "PDF report, one child's 10,000 words, SQLite" "$(value one_sqlite_report_median_ms) ms" "-" "-" "< 1 s"
+row "PDF report, one child's 10,000 words, PostgreSQL" "$(value one_postgres_report_median_ms) ms" "-" "-" "< 1 s"
 row "progress view on 100,000 words, SQLite" "$(value progress_sqlite_view_open_median_ms) ms" "-" "-" "< 1 s"
 row "progress view on 100,000 words, PostgreSQL" "$(value progress_postgres_view_open_median_ms) ms" "-" "-" "< 1 s"
 row "progress view: the next child, SQLite" "$(value progress_sqlite_view_next_child_median_ms) ms" "-" "-" "-"
 row "progress view: the next child, PostgreSQL" "$(value progress_postgres_view_next_child_median_ms) ms" "-" "-" "-"
-row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 2 s"
-row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 2 s"
-row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 2 s"
+row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 1 s"
+row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 1 s"
+row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 1 s"
 row "worksheet of the 177 sample words, to file" "$(value print_worksheet_ms) ms" "-" "-" "< 5 s"
 row "... its memory, peak resident" "$(value print_worksheet_rss_mib) MiB" "$(value print_one_card_rss_mib) MiB" \
     "$(awk -v a="$(value print_worksheet_rss_mib)" -v b="$(value print_one_card_rss_mib)" 'BEGIN { printf "%+.1f MiB", a - b }')" \

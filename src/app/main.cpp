@@ -319,15 +319,12 @@ int main(int argc, char *argv[])
     if (player.refused)
         return 0;
     if (player.child) {
-        // The writer's thread tells its one failure, with what the game does
-        // about it, to the window's thread.
+        // The writer's thread tells its failure, with what the game does
+        // about it, on the terminal at once and in the window's thread.
         player.writer = player.access->writer([&FOperacje, &dialogs](const QString &message) {
+            tell(message);
             QMetaObject::invokeMethod(
-                &FOperacje,
-                [&dialogs, message] {
-                    tell(message);
-                    dialogs.message(MessageIcon::Warning, message);
-                },
+                &FOperacje, [&dialogs, message] { dialogs.message(MessageIcon::Warning, message); },
                 Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);
@@ -362,7 +359,12 @@ int main(int argc, char *argv[])
         return *code;
     const int code = app.exec();
     game.leaveGame();
-    if (player.writer)
+    if (player.writer) {
         player.writer->finish();
+        // What the writer told as it finished (facts it could not keep) is
+        // shown too, unless the session is ending and nobody would answer.
+        if (!terminationAsked())
+            QCoreApplication::sendPostedEvents(&FOperacje);
+    }
     return code;
 }

@@ -15,6 +15,7 @@ namespace brelonka {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+bool g_terminated = false;
 
 // A signal handler may only do what is safe at any moment: it writes one
 // byte, and the event loop does the rest.
@@ -35,6 +36,7 @@ void quitOnTermination(QCoreApplication &app)
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
         notifier->setEnabled(false);
+        g_terminated = true;
         // Every loop ends, a dialog's before the program's own has started
         // too ("Kto gra?"), which quit() would leave running.
         QCoreApplication::exit(0);
@@ -45,6 +47,11 @@ void quitOnTermination(QCoreApplication &app)
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal, &action, nullptr);
+}
+
+bool terminationAsked()
+{
+    return g_terminated;
 }
 
 } // namespace brelonka

@@ -12,4 +12,8 @@ namespace brelonka {
 // follows the loop still runs: the word on the board is recorded unfinished.
 void quitOnTermination(QCoreApplication &app);
 
+// Whether the loop ended for one of those signals: nobody may be there to
+// answer a question any more.
+bool terminationAsked();
+
 } // namespace brelonka

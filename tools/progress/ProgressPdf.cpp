@@ -159,11 +159,16 @@ void wordsMet(QPainter &painter, const QRectF &area, qreal y, const ProgressFigu
                         .arg(wordCountText(static_cast<int>(byMet.size() - kept)));
         return text;
     };
-    qsizetype kept = byMet.size();
-    QString text = textOf(kept);
-    while (kept > 0 && !fits(text))
-        text = textOf(--kept);
-    painter.drawText(box, Qt::TextWordWrap, text);
+    // The most that fit, found by halves: fewer words never take more room,
+    // and laying out every count one by one would grow with the square of
+    // the words.
+    qsizetype fitting = 0;
+    qsizetype tooMany = byMet.size() + 1;
+    while (tooMany - fitting > 1) {
+        const qsizetype middle = fitting + (tooMany - fitting) / 2;
+        (fits(textOf(middle)) ? fitting : tooMany) = middle;
+    }
+    painter.drawText(box, Qt::TextWordWrap, textOf(fitting));
 }
 
 } // namespace
