@@ -4,6 +4,7 @@
 #include "record/ProgressReport.h"
 
 #include "catalogue/CommandLine.h"
+#include "catalogue/ShownName.h"
 #include "record/RecordKeys.h"
 
 #include <QDateTime>
@@ -206,12 +207,13 @@ QString playedText(const ProgressFigures &figures)
 QString hardWordText(const WordFigures &word)
 {
     return QStringLiteral("%1: złe ułożenia %2, podpowiedzi %3 (spotkane %4)")
-        .arg(word.word, QString::number(word.wrongOrders), QString::number(word.hints), timesText(word.met));
+        .arg(shownName(word.word), QString::number(word.wrongOrders), QString::number(word.hints),
+             timesText(word.met));
 }
 
 QString countedText(const Counted &counted)
 {
-    return QStringLiteral("%1: %2").arg(counted.text, timesText(counted.count));
+    return QStringLiteral("%1: %2").arg(shownName(counted.text), timesText(counted.count));
 }
 
 QString durationText(std::optional<qint64> ms)

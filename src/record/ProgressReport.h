@@ -56,9 +56,10 @@ extern const std::array<WordColumn, 10> kWordColumns;
 // child has not played yet.
 QString playedText(const ProgressFigures &figures);
 
-// "kot: złe ułożenia 3, podpowiedzi 1 (spotkane 2 razy)"
+// "kot: złe ułożenia 3, podpowiedzi 1 (spotkane 2 razy)", the word as
+// shownName shows it.
 QString hardWordText(const WordFigures &word);
-// "bu: 5 razy"
+// "bu: 5 razy", the syllable as shownName shows it.
 QString countedText(const Counted &counted);
 // 75 s as "1 min 15 s"; "—" for no time.
 QString durationText(std::optional<qint64> ms);

@@ -3,11 +3,14 @@
 
 #include "windows/ChildChoiceWindow.h"
 
+#include "catalogue/ShownName.h"
+
 #include <QColor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,17 +68,33 @@ ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setSpacing(20);
     const auto count = static_cast<int>(m_children.size());
+    QFont font = this->font();
+    font.setPointSize(kNamePointSize);
+    font.setBold(true);
+    const QFontMetrics letters(font);
+    // Long names take fewer columns, so that a row of them stays on the
+    // screen; a name wider than the screen itself (put into the file by
+    // hand) is cut in the middle and whole in its tooltip.
+    constexpr int kAroundName = 80; // the button's frame and the grid's spacing
+    // The toolkit opens a dialog at most two thirds of the screen wide.
+    const int screenWidth = screen()->availableGeometry().width() * 2 / 3;
+    int widestName = 0;
+    for (const Child &child : std::as_const(m_children))
+        widestName = std::max(widestName, letters.horizontalAdvance(shownName(child.name)));
     m_columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count))), 1, kMostColumns);
+    while (m_columns > 1 && m_columns * (widestName + kAroundName) > screenWidth)
+        --m_columns;
+    const int roomForName = std::max(kButtonSize.width(), screenWidth / m_columns - kAroundName);
     for (int i = 0; i < count; ++i) {
         const Child &child = m_children.at(i);
-        auto *button = new QPushButton(child.name, this);
+        auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("child%1").arg(i));
         button->setAccessibleName(child.name);
         button->setMinimumSize(kButtonSize);
-        QFont font = button->font();
-        font.setPointSize(kNamePointSize);
-        font.setBold(true);
         button->setFont(font);
+        button->setText(letters.elidedText(shownName(child.name), Qt::ElideMiddle, roomForName));
+        if (button->text() != shownName(child.name))
+            button->setToolTip(shownName(child.name));
         const QColor colour(child.colour);
         if (colour.isValid()) {
             // The focus shows as a thick frame, so the keyboard's choice is

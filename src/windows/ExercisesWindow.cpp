@@ -5,6 +5,7 @@
 
 #include "catalogue/PictureName.h"
 #include "catalogue/PolishCounts.h"
+#include "catalogue/ShownName.h"
 #include "catalogue/SyllableStage.h"
 #include "game/Game.h"
 #include "game/KeptExercises.h"
@@ -46,8 +47,11 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_stage->setAccessibleName(QStringLiteral("Etap"));
     m_stage->setToolTip(QStringLiteral("Gra pokazuje tylko słowa, których sylaby dziecko już poznało: z tego etapu "
                                        "metody sylabowej i wcześniejszych. Zmiana działa od następnego słowa."));
-    form->addRow(childName.isEmpty() ? QStringLiteral("Etap:")
-                                     : QStringLiteral("Etap dziecka „%1”:").arg(childName),
+    // A name too long for the window is cut in the middle, not the window widened.
+    form->addRow(childName.isEmpty()
+                     ? QStringLiteral("Etap:")
+                     : QStringLiteral("Etap dziecka „%1”:")
+                           .arg(fontMetrics().elidedText(shownName(childName), Qt::ElideMiddle, 320)),
                  m_stage);
     m_capitals = new QCheckBox(QStringLiteral("WIELKIE LITERY"), this);
     m_capitals->setObjectName(QStringLiteral("capitals"));

@@ -239,8 +239,8 @@ TEST(ProgressSummary, LinesOfHardWordsSyllablesTimesAndDates)
     kot.met = 1;
     kot.wrongOrders = 3;
     kot.hints = 2;
-    EXPECT_EQ(hardWordText(kot), QStringLiteral("kot: złe ułożenia 3, podpowiedzi 2 (spotkane 1 raz)"));
-    EXPECT_EQ(countedText({QStringLiteral("żó"), 5}), QStringLiteral("żó: 5 razy"));
+    EXPECT_EQ(hardWordText(kot), QStringLiteral("\u2068kot\u2069: złe ułożenia 3, podpowiedzi 2 (spotkane 1 raz)"));
+    EXPECT_EQ(countedText({QStringLiteral("żó"), 5}), QStringLiteral("\u2068żó\u2069: 5 razy"));
     EXPECT_EQ(durationText(59'499), QStringLiteral("59 s"));
     EXPECT_EQ(durationText(59'500), QStringLiteral("1 min 0 s"));
     EXPECT_EQ(durationText(std::nullopt), QStringLiteral("—"));
@@ -256,6 +256,7 @@ TEST(ProgressSummary, AWordThatLooksLikeTheTextsPlacesIsPutInAsItIs)
     word.met = 2;
     word.wrongOrders = 3;
     word.hints = 4;
-    EXPECT_EQ(hardWordText(word), QStringLiteral("%1%2%3: złe ułożenia 3, podpowiedzi 4 (spotkane 2 razy)"));
-    EXPECT_EQ(countedText({QStringLiteral("%1"), 5}), QStringLiteral("%1: 5 razy"));
+    EXPECT_EQ(hardWordText(word),
+              QStringLiteral("\u2068%1%2%3\u2069: złe ułożenia 3, podpowiedzi 4 (spotkane 2 razy)"));
+    EXPECT_EQ(countedText({QStringLiteral("%1"), 5}), QStringLiteral("\u2068%1\u2069: 5 razy"));
 }

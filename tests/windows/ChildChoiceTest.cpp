@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,10 +53,36 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Kto gra?"));
         QCOMPARE(window.buttons().size(), 5);
         for (QPushButton *button : window.buttons()) {
-            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text());
+            // Read as the name; shown isolated, in its own direction.
+            QCOMPARE(QChar(0x2068) + QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name) + QChar(0x2069),
+                     button->text());
             QVERIFY(button->width() >= 200 && button->height() >= 100);
         }
         QCOMPARE(QApplication::focusWidget(), window.buttons().first());
+    }
+
+    // A name as long as the editor takes (40 letters), or one of 10,000 put
+    // into the file by hand: the window stays on the screen, the first name
+    // whole, the other cut in the middle and whole in its tooltip.
+    void longNamesKeepTheWindowOnTheScreen()
+    {
+        const QString forty = QStringLiteral("Maria Magdalena Konstancja Wielkopolska");
+        const QString huge(10000, QLatin1Char('a'));
+        ChildChoiceWindow window({{QStringLiteral("1"), forty, QStringLiteral("#1e88e5")},
+                                  {QStringLiteral("2"), huge, QStringLiteral("#e53935")}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.frameGeometry().width() <= window.screen()->availableGeometry().width(),
+                 qPrintable(QStringLiteral("%1 px wide").arg(window.frameGeometry().width())));
+        // Each name, whole or cut, fits its button.
+        for (QPushButton *button : window.buttons()) {
+            QVERIFY(window.rect().contains(button->geometry()));
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
+        QCOMPARE(window.buttons().at(0)->text(), QChar(0x2068) + forty + QChar(0x2069));
+        QVERIFY(window.buttons().at(1)->text().contains(QChar(0x2026)));
+        QCOMPARE(window.buttons().at(1)->toolTip(), QChar(0x2068) + huge + QChar(0x2069));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.buttons().at(1))->text(QAccessible::Name), huge);
     }
 
     // Five children stand in a grid of three columns: Ala Bartek Celina / Darek Ela.

@@ -3,6 +3,8 @@
 
 #include "editor/ChildrenWindow.h"
 
+#include "catalogue/ShownName.h"
+
 #include "editor/EditorDialogs.h"
 #include "record/RecordDatabase.h"
 
@@ -181,7 +183,7 @@ void ChildrenWindow::showChildren()
             m_dialogs.tell(m_record->error());
     }
     for (const Child &child : std::as_const(m_children)) {
-        auto *item = new QListWidgetItem(childSwatch(child.colour), child.name, m_list);
+        auto *item = new QListWidgetItem(childSwatch(child.colour), shownName(child.name), m_list);
         if (child.id == current)
             m_list->setCurrentItem(item);
     }

@@ -4,6 +4,7 @@
 #include "editor/ProgressWindow.h"
 
 #include "catalogue/PolishCounts.h"
+#include "catalogue/ShownName.h"
 #include "editor/ChildrenWindow.h"
 #include "editor/EditorDialogs.h"
 #include "progress/ProgressCharts.h"
@@ -121,6 +122,10 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     m_heading = new QLabel(right);
     m_heading->setWordWrap(true);
     m_heading->setTextFormat(Qt::RichText);
+    // A name of one unbroken word as wide as many screens (put into the
+    // file by hand) must not widen the window: the heading takes the width
+    // it is given, and such a name runs past its edge.
+    m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rightLayout->addWidget(m_heading);
     m_tabs = new QTabWidget(right);
     rightLayout->addWidget(m_tabs, 1);
@@ -219,7 +224,7 @@ void ProgressWindow::readChildren()
     const QSignalBlocker quiet(m_children);
     m_children->clear();
     for (const Child &child : std::as_const(m_list)) {
-        auto *item = new QListWidgetItem(childSwatch(child.colour), child.name, m_children);
+        auto *item = new QListWidgetItem(childSwatch(child.colour), shownName(child.name), m_children);
         if (child.id == current)
             m_children->setCurrentItem(item);
     }
@@ -268,7 +273,7 @@ void ProgressWindow::showFigures()
                                             : QString());
     } else {
         m_heading->setText(QStringLiteral("<b style=\"font-size:large\">%1</b><br>%2")
-                               .arg(child->name.toHtmlEscaped(),
+                               .arg(shownName(child->name).toHtmlEscaped(),
                                     (m_figures ? playedText(*m_figures) : QString()).toHtmlEscaped()));
     }
 
@@ -317,7 +322,7 @@ void ProgressWindow::showFigures()
             const QVariant value = column.value(words[row]);
             auto *item = new QStandardItem;
             if (value.typeId() == QMetaType::QString) {
-                item->setText(value.toString());
+                item->setText(shownName(value.toString()));
                 item->setData(row, Qt::UserRole); // the Polish alphabet's order
             } else {
                 item->setText(!value.isValid()                          ? QString()

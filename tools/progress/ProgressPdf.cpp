@@ -4,6 +4,7 @@
 #include "progress/ProgressPdf.h"
 
 #include "catalogue/PolishCounts.h"
+#include "catalogue/ShownName.h"
 #include "progress/ProgressCharts.h"
 #include "record/ProgressReport.h"
 
@@ -152,7 +153,7 @@ void wordsMet(QPainter &painter, const QRectF &area, qreal y, const ProgressFigu
                   [&polish](const WordFigures &a, const WordFigures &b) { return polish.compare(a.word, b.word) < 0; });
         QStringList parts;
         for (const WordFigures &word : shown)
-            parts.append(QStringLiteral("%1\u00a0%2").arg(word.word, QString::number(word.met)));
+            parts.append(QStringLiteral("%1\u00a0%2").arg(shownName(word.word), QString::number(word.met)));
         QString text = parts.join(QStringLiteral(" · "));
         if (kept < byMet.size())
             text += QStringLiteral(" … i jeszcze %1 spotkanych rzadziej")
@@ -179,13 +180,18 @@ void paintProgressPdf(QIODevice *out, const QString &child, const ProgressFigure
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter));
     writer.setResolution(kDpi);
-    writer.setTitle(QStringLiteral("Postępy: %1").arg(child));
+    writer.setTitle(QStringLiteral("Postępy: %1").arg(shownName(child)));
     writer.setCreator(QStringLiteral("Brelonka"));
     QPainter painter(&writer);
     const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kDpi).size()));
 
     line(painter, area.left(), 0, area.width(), dateText(today), font(9), Qt::AlignRight);
-    qreal y = line(painter, area.left(), 0, area.width(), QStringLiteral("Postępy: %1").arg(child), font(18, true));
+    // A name too long for the line is cut short of the date, not drawn over it.
+    const qreal beforeDate = area.width() - QFontMetricsF(font(9), &writer).horizontalAdvance(dateText(today)) - mm(4);
+    const QString title = QStringLiteral("Postępy: %1").arg(shownName(child));
+    qreal y = line(painter, area.left(), 0, area.width(),
+                   QFontMetricsF(font(18, true), &writer).elidedText(title, Qt::ElideRight, beforeDate),
+                   font(18, true));
     y = line(painter, area.left(), y + mm(1), area.width(), playedText(figures), font(10));
     if (figures.all().met == 0)
         return;
@@ -195,12 +201,13 @@ void paintProgressPdf(QIODevice *out, const QString &child, const ProgressFigure
 
     QList<QStringList> hard;
     for (const WordFigures &word : figures.hardestWords(kListed))
-        hard.append({word.word, QString::number(word.wrongOrders), QString::number(word.hints), QString::number(word.met)});
+        hard.append({shownName(word.word), QString::number(word.wrongOrders), QString::number(word.hints),
+                     QString::number(word.met)});
     if (hard.isEmpty())
         hard.append({QStringLiteral("żadne")});
     QList<QStringList> syllables;
     for (const Counted &counted : figures.misplacedSyllables(kListed))
-        syllables.append({counted.text, QString::number(counted.count)});
+        syllables.append({shownName(counted.text), QString::number(counted.count)});
     if (syllables.isEmpty())
         syllables.append({QStringLiteral("żadna")});
     const qreal gap = mm(8);

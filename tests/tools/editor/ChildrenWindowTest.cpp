@@ -27,11 +27,16 @@ struct ChildrenOnScratch {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("ustawienia"))));
     }
     QString recordFile() const { return dir.file(QStringLiteral("dane/brelonka/dziennik.sqlite")); }
+    // The names listed, each shown isolated in its own direction.
     QStringList names(const ChildrenWindow &window) const
     {
         QStringList all;
-        for (int i = 0; i < window.list()->count(); ++i)
-            all.append(window.list()->item(i)->text());
+        for (int i = 0; i < window.list()->count(); ++i) {
+            const QString shown = window.list()->item(i)->text();
+            if (!shown.startsWith(QChar(0x2068)) || !shown.endsWith(QChar(0x2069)))
+                return {QStringLiteral("not isolated: ") + shown};
+            all.append(shown.mid(1, shown.size() - 2));
+        }
         return all;
     }
     static void click(const ChildrenWindow &window, const char *name)
@@ -66,7 +71,7 @@ private slots:
             run.click(window, "addChild");
             QCOMPARE(run.dialogs.told.last(), QStringLiteral("Jest już dziecko o imieniu „Zosia”."));
             // The one just added is the one chosen.
-            QCOMPARE(window.list()->currentItem()->text(), QStringLiteral("Staś"));
+            QCOMPARE(window.list()->currentItem()->text(), QStringLiteral("\u2068Staś\u2069"));
             run.click(window, "renameChild");
             run.dialogs.colours = {QStringLiteral("#00ff00")};
             run.click(window, "recolourChild");

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -25,6 +28,15 @@ using namespace brelonka::testing;
 namespace {
 
 const QDate kWednesday(2027, 1, 6); // its week starts on Monday 4 January
+
+// Names as the view shows them: each isolated, in its own direction.
+QStringList isolated(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown.append(QChar(0x2068) + name + QChar(0x2069));
+    return shown;
+}
 
 // A record on a scratch folder, or on the test's PostgreSQL server, emptied,
 // with children and words written as the game writes them.
@@ -172,7 +184,7 @@ private slots:
         run.lucjaAndOla();
 
         ProgressWindow window(run.dialogs, run.address, kWednesday);
-        QCOMPARE(RecordOnScratch::items(window.children()), (QStringList{"Łucja", "Ola"}));
+        QCOMPARE(RecordOnScratch::items(window.children()), isolated(QStringList{"Łucja", "Ola"}));
         QVERIFY(window.showChild(QStringLiteral("łucja")));
         QVERIFY(window.heading()->text().contains(QStringLiteral("Łucja")));
         QVERIFY(window.heading()->text().contains(QStringLiteral("Dni gry: 2, słowa spotkane: 3, ułożone: 2.")));
@@ -188,12 +200,12 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(RecordOnScratch::row(window.summary(), i), expected[i]);
         QCOMPARE(RecordOnScratch::items(window.hardestWords()),
-                 QStringList{QStringLiteral("żaba: złe ułożenia 1, podpowiedzi 1 (spotkane 2 razy)")});
-        QCOMPARE(RecordOnScratch::items(window.misplacedSyllables()), QStringList{QStringLiteral("ba: 1 raz")});
+                 QStringList{QStringLiteral("\u2068żaba\u2069: złe ułożenia 1, podpowiedzi 1 (spotkane 2 razy)")});
+        QCOMPARE(RecordOnScratch::items(window.misplacedSyllables()), QStringList{QStringLiteral("\u2068ba\u2069: 1 raz")});
         // The charts: a point a day played, a point a week.
         QCOMPARE(window.figures()->days().size(), 2);
         QCOMPARE(window.figures()->weeks().size(), 2);
-        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "żaba"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), isolated(QStringList{"kot", "żaba"}));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2"}));
         QCOMPARE(RecordOnScratch::column(window.words(), 9), (QStringList{"6,0", "20,0"}));
 
@@ -201,7 +213,7 @@ private slots:
         window.children()->setCurrentRow(1);
         QCOMPARE(RecordOnScratch::row(window.summary(), 1), (QStringList{"Słowa spotkane", "1", "—", "1"}));
         QCOMPARE(RecordOnScratch::items(window.hardestWords()),
-                 QStringList{QStringLiteral("lis: złe ułożenia 3, podpowiedzi 0 (spotkane 1 raz)")});
+                 QStringList{QStringLiteral("\u2068lis\u2069: złe ułożenia 3, podpowiedzi 0 (spotkane 1 raz)")});
         QCOMPARE(RecordOnScratch::items(window.misplacedSyllables()), QStringList{QStringLiteral("Żadna.")});
         QVERIFY(run.dialogs.told.isEmpty());
     }
@@ -219,16 +231,16 @@ private slots:
         ProgressWindow window(run.dialogs, QString(), kWednesday);
         QHeaderView *header = window.words()->horizontalHeader();
         // The Polish alphabet: ó after o, before p.
-        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"kot", "ósemka", "pies"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), isolated(QStringList{"kot", "ósemka", "pies"}));
         // "Spotkane", clicked: 1, 2, 10, not "1", "10", "2".
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2", "10"}));
         // The time: the word never solved has none and sorts first.
         window.words()->sortByColumn(9, Qt::AscendingOrder);
-        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"ósemka", "pies", "kot"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), isolated(QStringList{"ósemka", "pies", "kot"}));
         window.words()->sortByColumn(0, Qt::DescendingOrder);
-        QCOMPARE(RecordOnScratch::column(window.words(), 0), (QStringList{"pies", "ósemka", "kot"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 0), isolated(QStringList{"pies", "ósemka", "kot"}));
     }
 
     void theCsvAndThePdfReportAreWrittenWholeWithPolishLettersAsText()
@@ -297,11 +309,11 @@ private slots:
         QCOMPARE(run.dialogs.asked,
                  QStringList{QStringLiteral("Usunąć dziecko „Łucja” i cały zapis jego postępów? Tego nie da się "
                                             "cofnąć.")});
-        QCOMPARE(RecordOnScratch::items(window.children()), (QStringList{"Łucja", "Ola"}));
+        QCOMPARE(RecordOnScratch::items(window.children()), isolated(QStringList{"Łucja", "Ola"}));
 
         run.dialogs.confirms = {true};
         QTest::mouseClick(window.button(QStringLiteral("removeChild")), Qt::LeftButton);
-        QCOMPARE(RecordOnScratch::items(window.children()), QStringList{"Ola"});
+        QCOMPARE(RecordOnScratch::items(window.children()), isolated(QStringList{"Ola"}));
         {
             RecordDatabase record;
             QVERIFY(record.open(run.place, RecordDatabase::Access::Read));
@@ -314,6 +326,57 @@ private slots:
         QVERIFY(!QFile::exists(run.place.file));
         QVERIFY(window.heading()->text().contains(QStringLiteral("Nie ma jeszcze dzieci")));
         QVERIFY(!window.button(QStringLiteral("exportPdf"))->isEnabled());
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+
+    // Names put into the file by hand, past what the editor takes: one with a
+    // line separator, one of 10,000 letters, a word with a right-to-left
+    // override. Each is shown whole on its line, the text after it in its
+    // own direction, and the window stays on the screen.
+    void namesOfAnyLengthOrDirectionAreShownWholeAndTheWindowStaysOnTheScreen()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        const QString ola = run.addChild("Ola");
+        const QString longName(10000, QLatin1Char('a'));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by-hand"));
+            db.setDatabaseName(run.place.file);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE child SET name = :name, name_key = :key WHERE id = :id"));
+            query.bindValue(QStringLiteral(":name"), QStringLiteral("Ola\u2028Kowalska"));
+            query.bindValue(QStringLiteral(":key"), QStringLiteral("ola\u2028kowalska"));
+            query.bindValue(QStringLiteral(":id"), ola);
+            QVERIFY(query.exec());
+            query.prepare(QStringLiteral("INSERT INTO child (id, name, name_key, colour, added_ms) "
+                                         "VALUES ('dlugie', :name, :name, '#e53935', 0)"));
+            query.bindValue(QStringLiteral(":name"), longName);
+            QVERIFY(query.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("by-hand"));
+        run.word(ola, "\u202ekot", "2027-01-05T10:00:00", WordOutcome::Solved, 6, 2);
+        run.word(QStringLiteral("dlugie"), "lis", "2027-01-05T10:00:00", WordOutcome::Solved, 4, 1);
+        ProgressWindow window(run.dialogs, QString(), kWednesday);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.showChild(QStringLiteral("Ola\u2028Kowalska")));
+        const QString isolatedOla = QStringLiteral("\u2068Ola Kowalska\u2069");
+        QVERIFY2(window.heading()->text().contains(isolatedOla), qPrintable(window.heading()->text()));
+        QVERIFY(RecordOnScratch::items(window.children()).contains(isolatedOla));
+        // The override ends with the word: the counts after it read as written.
+        QCOMPARE(RecordOnScratch::items(window.hardestWords()),
+                 QStringList{QStringLiteral("\u2068\u202ekot\u2069: złe ułożenia 2, podpowiedzi 0 (spotkane 1 raz)")});
+        const int screen = window.screen()->availableGeometry().width();
+        for (int row = 0; row < 2; ++row) {
+            window.children()->setCurrentRow(row);
+            QApplication::processEvents();
+            QVERIFY2(window.frameGeometry().width() <= screen,
+                     qPrintable(QStringLiteral("%1 px wide").arg(window.frameGeometry().width())));
+            QVERIFY2(window.minimumSizeHint().width() <= screen,
+                     qPrintable(QStringLiteral("at least %1 px wide").arg(window.minimumSizeHint().width())));
+        }
         QVERIFY(run.dialogs.told.isEmpty());
     }
 
