@@ -327,11 +327,13 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
                                                       : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!m_db.open())
             return fail(QStringLiteral("Nie można otworzyć dziennika postępów"));
+        // A file made by an older version, or left by a game killed while
+        // making it, is mended: its rights are those it is made with. A copy
+        // elsewhere that is only read is left as its owner keeps it.
+        if (access == Access::Write || place.file == recordFilePath())
+            restrictToOwner(place.file);
         if (access == Access::Read)
             return readVersion() || readUnchanging();
-        // A file made by an older version, or left by a game killed while
-        // making it, is mended: its rights are those it is made with.
-        restrictToOwner(place.file);
         // A process killed at any moment loses no committed fact with the
         // write-ahead log at NORMAL: only the machine losing power could
         // take back the last ones. A removed child's rows are overwritten,

@@ -747,24 +747,36 @@ TEST_F(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
 
 #ifndef Q_OS_WIN
 // What a game killed between making the file and restricting it leaves: the
-// next game makes it the owner's alone before it writes a name into it.
-TEST_F(RecordFile, AFileAndFolderLeftOpenToOthersAreTheOwnersAloneOnceOpenedToWrite)
+// next opening of the program's own record, to read or to write, makes it
+// the owner's alone before a name is written into it.
+TEST_F(RecordFile, AFileAndFolderLeftOpenToOthersAreTheOwnersAloneOnceOpened)
 {
-    place.file = folder.file(QStringLiteral("brelonka/dziennik.sqlite"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+    QString error;
+    ASSERT_TRUE(recordPlaceOf(QString(), &place, &error));
+    ASSERT_EQ(place.file, folder.file(QStringLiteral("brelonka/dziennik.sqlite")));
     folder.addFile(QStringLiteral("brelonka/dziennik.sqlite"), QByteArray());
     const QString own = folder.file(QStringLiteral("brelonka"));
-    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(place.file, open));
-    ASSERT_TRUE(QFile::setPermissions(own, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
-    RecordDatabase record;
-    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write)) << record.error().toStdString();
-    ASSERT_TRUE(record.addChild(QStringLiteral("Ola")));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
         | QFile::WriteOther | QFile::ExeOther;
-    for (const QString &path : {own, place.file, place.file + QStringLiteral("-wal"), place.file + QStringLiteral("-shm")}) {
-        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-        EXPECT_EQ(QFile::permissions(path) & others, QFile::Permissions()) << path.toStdString();
+    // Opened to read, as "progress" does, and to write, as the game does.
+    for (const auto access : {RecordDatabase::Access::Read, RecordDatabase::Access::Write}) {
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(place.file, open));
+        ASSERT_TRUE(QFile::setPermissions(own, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        RecordDatabase record;
+        ASSERT_TRUE(record.open(place, access)) << record.error().toStdString();
+        QStringList files{own, place.file};
+        if (access == RecordDatabase::Access::Write) {
+            ASSERT_TRUE(record.addChild(QStringLiteral("Ola")));
+            files << place.file + QStringLiteral("-wal") << place.file + QStringLiteral("-shm");
+        }
+        for (const QString &path : files) {
+            ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+            EXPECT_EQ(QFile::permissions(path) & others, QFile::Permissions()) << path.toStdString();
+        }
     }
+    qunsetenv("XDG_DATA_HOME");
 }
 
 // A link where the record should be is no record: nothing is read or written
