@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -903,24 +904,36 @@ protected:
         return filler;
     }
 
+    // Ola's record on the small disk, the word she meets written, and a
+    // writer that tries again every 50 ms.
+    void startOnASmallDisk()
+    {
+        mountSmallDisk();
+        place.file = disk + QStringLiteral("/brelonka/dziennik.sqlite");
+        place.shown = place.file;
+        telling = std::make_unique<TellingWriter>(place, std::chrono::milliseconds(50));
+        telling->writer.append(wordMet(QStringLiteral("w"), olaIn(place), QStringLiteral("hipopotam"), 0));
+        telling->writer.waitUntilWritten();
+    }
+    void waitUntilTold() const
+    {
+        for (int i = 0; i < 200 && telling->toldSoFar().isEmpty(); ++i)
+            QThread::msleep(25);
+    }
+
     TempFolder folder;
     QString disk;
     QString mounted;
+    RecordPlace place;
+    std::unique_ptr<TellingWriter> telling;
 };
 
 // Facts made while the disk is full wait in memory, in order, and are all
 // written once it frees, without the log filling it again.
 TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceItFrees)
 {
-    mountSmallDisk();
-    RecordPlace place;
-    place.file = disk + QStringLiteral("/brelonka/dziennik.sqlite");
-    place.shown = place.file;
-    const QString childId = olaIn(place);
-    TellingWriter telling(place, std::chrono::milliseconds(50));
-    RecordWriter &writer = telling.writer;
-    writer.append(wordMet(QStringLiteral("w"), childId, QStringLiteral("hipopotam"), 0));
-    writer.waitUntilWritten();
+    startOnASmallDisk();
+    RecordWriter &writer = telling->writer;
     const QString filler = fillTheDisk();
     constexpr int kHints = 390;
     for (int step = 1; step <= kHints; ++step) {
@@ -931,11 +944,10 @@ TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceIt
     Fact end = factOf(Fact::Kind::WordEnded, QStringLiteral("w"), kHints + 1, kHints + 1);
     end.outcome = WordOutcome::Solved;
     writer.append(end);
-    for (int i = 0; i < 200 && telling.toldSoFar().isEmpty(); ++i)
-        QThread::msleep(25);
-    ASSERT_EQ(telling.toldSoFar().size(), 1);
-    EXPECT_TRUE(telling.toldSoFar().front().contains(QStringLiteral("brak miejsca na dysku")))
-        << telling.toldSoFar().front().toStdString();
+    waitUntilTold();
+    ASSERT_EQ(telling->toldSoFar().size(), 1);
+    EXPECT_TRUE(telling->toldSoFar().front().contains(QStringLiteral("brak miejsca na dysku")))
+        << telling->toldSoFar().front().toStdString();
     ASSERT_TRUE(QFile::remove(filler));
     // Not waitUntilWritten: a log that refills the disk would wait for ever.
     for (int i = 0; i < 400 && writer.written() < kHints + 2; ++i)
@@ -943,7 +955,7 @@ TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceIt
     writer.finish();
     EXPECT_EQ(writer.written(), kHints + 2);
     EXPECT_EQ(writer.lost(), 0);
-    EXPECT_EQ(telling.toldSoFar().size(), 1);
+    EXPECT_EQ(telling->toldSoFar().size(), 1);
     RecordDatabase record;
     ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
     const std::optional<QList<WordProgress>> rows = record.progress();
@@ -956,20 +968,12 @@ TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceIt
 // tried once more, then told with its count.
 TEST_F(RecordOnItsOwnMounts, ClosingWhileTheDiskIsStillFullTellsHowManyFactsCouldNotBeKept)
 {
-    mountSmallDisk();
-    RecordPlace place;
-    place.file = disk + QStringLiteral("/brelonka/dziennik.sqlite");
-    place.shown = place.file;
-    const QString childId = olaIn(place);
-    TellingWriter telling(place, std::chrono::milliseconds(50));
-    RecordWriter &writer = telling.writer;
-    writer.append(wordMet(QStringLiteral("w"), childId, QStringLiteral("hipopotam"), 0));
-    writer.waitUntilWritten();
+    startOnASmallDisk();
+    RecordWriter &writer = telling->writer;
     fillTheDisk();
     for (int step = 1; step <= 22; ++step)
         writer.append(factOf(Fact::Kind::WrongOrder, QStringLiteral("w"), step, step));
-    for (int i = 0; i < 200 && telling.toldSoFar().isEmpty(); ++i)
-        QThread::msleep(25);
+    waitUntilTold();
     writer.finish();
     // Emptying the log may make room for a fact or two: the record says how many.
     RecordDatabase record;
@@ -980,7 +984,7 @@ TEST_F(RecordOnItsOwnMounts, ClosingWhileTheDiskIsStillFullTellsHowManyFactsCoul
     const QString count = QStringList{QStringLiteral("22 zdarzenia"), QStringLiteral("21 zdarzeń"),
                                       QStringLiteral("20 zdarzeń")}
                               .value(kept);
-    const QStringList told = telling.toldSoFar();
+    const QStringList told = telling->toldSoFar();
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told.back().endsWith(QStringLiteral("brak miejsca na dysku.\nPrzed zamknięciem gry nie udało się "
                                                     "zapisać w dzienniku %1 tej gry; tych postępów w nim nie będzie.")
