@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QScreen>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
 
@@ -315,14 +316,22 @@ int main(int argc, char *argv[])
         pictures = chosen.get_future().share();
     }
     QtWallClock wallClock;
+    // What the record's writer tells once the window's loop has ended (the
+    // facts it could not keep as it finished) waits here for main.
+    std::atomic<bool> loopEnded = false;
+    QStringList toldAtTheEnd;
     Player player = choosePlayer(parser, place, dialogs, nullptr);
     if (player.refused)
         return 0;
     if (player.child) {
         // The writer's thread tells its failure, with what the game does
         // about it, on the terminal at once and in the window's thread.
-        player.writer = player.access->writer([&FOperacje, &dialogs](const QString &message) {
+        player.writer = player.access->writer([&](const QString &message) {
             tell(message);
+            if (loopEnded) {
+                toldAtTheEnd.append(message);
+                return;
+            }
             QMetaObject::invokeMethod(
                 &FOperacje, [&dialogs, message] { dialogs.message(MessageIcon::Warning, message); },
                 Qt::QueuedConnection);
@@ -358,13 +367,18 @@ int main(int argc, char *argv[])
     if (const std::optional<int> code = game.exitCode())
         return *code;
     const int code = app.exec();
+    loopEnded = true;
     game.leaveGame();
     if (player.writer) {
         player.writer->finish();
-        // What the writer told as it finished (facts it could not keep) is
-        // shown too, unless the session is ending and nobody would answer.
-        if (!terminationAsked())
-            QCoreApplication::sendPostedEvents(&FOperacje);
+        // Shown too, unless the session is ending and nobody would answer.
+        // The end's own queued exit, still waiting, would close the message
+        // at once.
+        if (!toldAtTheEnd.isEmpty() && !terminationAsked()) {
+            QCoreApplication::removePostedEvents(&app, QEvent::MetaCall);
+            for (const QString &message : std::as_const(toldAtTheEnd))
+                dialogs.message(MessageIcon::Warning, message);
+        }
     }
     return code;
 }
