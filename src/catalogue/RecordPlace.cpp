@@ -86,9 +86,10 @@ bool parseServerAddress(const QString &address, RecordPlace *place, QString *err
         return false;
     }
     const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    // libpq's password, and the password of an SSL key (sslpassword).
     const bool passwordGiven = !url.password().isEmpty()
         || std::any_of(items.begin(), items.end(), [](const QPair<QString, QString> &item) {
-               return item.first.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+               return item.first.contains(QLatin1String("password"), Qt::CaseInsensitive);
            });
     if (passwordGiven) {
         *error = QStringLiteral("Hasła do serwera nie podaje się w adresie: każdy mógłby je odczytać. Zapisz je w "
@@ -102,7 +103,7 @@ bool parseServerAddress(const QString &address, RecordPlace *place, QString *err
     parsed.port = url.port(-1);
     parsed.user = url.userName(QUrl::FullyDecoded);
     parsed.database = url.path(QUrl::FullyDecoded).mid(1);
-    parsed.shown = url.toString(QUrl::RemovePassword);
+    parsed.shown = url.toString(QUrl::RemovePassword | QUrl::RemoveFragment);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto &[key, value] = items.at(i);
         if (!plainKey(key)) {

@@ -3,6 +3,7 @@
 
 #include "record/RecordDatabase.h"
 
+#include "catalogue/ShownName.h"
 #include "record/RecordKeys.h"
 
 #include <QCollator>
@@ -19,6 +20,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace brelonka {
 
@@ -112,7 +118,9 @@ struct ServerCause {
     const char16_t *text;
 };
 constexpr std::array kServerCauses{
-    ServerCause{"no password supplied", u"serwer chce hasła, a pliku ~/.pgpass z hasłem do niego nie ma"},
+    ServerCause{"no password supplied",
+                u"serwer chce hasła, a w pliku ~/.pgpass nie ma hasła dla tego serwera i użytkownika (albo nie ma "
+                u"tego pliku)"},
     ServerCause{"password authentication failed", u"serwer nie przyjął hasła z pliku ~/.pgpass"},
     ServerCause{"Connection refused", u"serwer nie przyjmuje połączeń (czy działa i czy adres jest dobry?)"},
     ServerCause{"timeout expired", u"serwer nie odpowiada"},
@@ -168,8 +176,8 @@ Cause causeOf(const QSqlError &error, bool file)
     // A login that may only read (a teacher's, say): nothing it is given
     // to write will be taken.
     if (state == QLatin1String("42501"))
-        return {QStringLiteral("ten użytkownik serwera nie ma prawa zapisu w tej bazie; poproś administratora "
-                               "serwera o to prawo albo podaj w adresie innego użytkownika"),
+        return {QStringLiteral("ten użytkownik serwera nie ma do tej bazy potrzebnych praw (odczytu albo zapisu); "
+                               "poproś administratora serwera o nie albo podaj w adresie innego użytkownika"),
                 Failure::Fatal};
     // Integrity (23), connection (08), the server going down (57): what a
     // connection lost mid-statement reports, if anything.
@@ -203,6 +211,18 @@ bool makePrivateFile(const QString &path)
     // Never through a link: a new file or nothing.
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile) || QFileInfo::exists(path);
+}
+
+// Whether the file cannot even be looked for: a folder on its way may not
+// be entered. Windows keeps no such right apart from reading.
+bool folderShut(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(path).constData(), F_OK) != 0 && errno == EACCES;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 void restrictToOwner(const QString &path)
@@ -282,8 +302,14 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
                         QStringLiteral("w miejscu dziennika jest dowiązanie symboliczne, a przez dowiązanie dziennik "
                                        "nie jest ani czytany, ani zapisywany; usuń je albo przenieś"),
                         Failure::Fatal);
-    if (!place.isServer() && access == Access::Read && !QFileInfo::exists(place.file))
+    if (!place.isServer() && access == Access::Read && !QFileInfo::exists(place.file)) {
+        // A file behind a folder this user may not enter is there all the
+        // same, and unread it is no empty record.
+        if (folderShut(place.file))
+            return failWith(QStringLiteral("Nie można odczytać dziennika postępów"),
+                            QStringLiteral("do jego katalogu nie ma dostępu (brak prawa wejścia)"), Failure::Fatal);
         return true;
+    }
     m_connection = QStringLiteral("brelonka-record-%1").arg(++connections);
     if (place.isServer()) {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -382,10 +408,16 @@ bool RecordDatabase::readUnchanging()
     // stick read only) cannot have SQLite's log index made beside it. With
     // no log beside it the file is the whole record, and nothing can change
     // it there: it is read as it is.
-    const QSqlError error = m_db.lastError();
-    if (m_place.isServer() || QFileInfo::exists(m_place.file + QStringLiteral("-wal"))
-        || QFileInfo(QFileInfo(m_place.file).absolutePath()).isWritable())
+    if (m_place.isServer() || QFileInfo(QFileInfo(m_place.file).absolutePath()).isWritable())
         return false;
+    // Its log beside it holds the latest facts, which reading the file
+    // alone would leave out.
+    if (QFileInfo::exists(m_place.file + QStringLiteral("-wal")))
+        return failWith(QStringLiteral("Nie można odczytać dziennika postępów"),
+                        QStringLiteral("obok niego leży jego plik zmian (%1-wal), a w tym katalogu nie można pisać; "
+                                       "skopiuj oba pliki tam, gdzie można pisać")
+                            .arg(QFileInfo(m_place.file).fileName()),
+                        Failure::Fatal);
     m_db.close();
     QUrl uri = QUrl::fromLocalFile(QFileInfo(m_place.file).absoluteFilePath());
     uri.setQuery(QStringLiteral("immutable=1"));
@@ -579,7 +611,7 @@ bool RecordDatabase::renameChild(const QString &id, const QString &name)
     if (!checkWritable())
         return false;
     if (const std::optional<Child> other = childNamed(name); other && other->id != id) {
-        m_error = QStringLiteral("Jest już dziecko o imieniu „%1”.").arg(other->name);
+        m_error = QStringLiteral("Jest już dziecko o imieniu „%1”.").arg(shownName(other->name));
         return false;
     }
     QSqlQuery query(m_db);

@@ -59,6 +59,7 @@ TEST(RecordPlace, AnAddressWithAPasswordOrAnythingElseOddIsRefusedAndNotRepeated
         {"postgresql://u@host/db?password=tajne123&Sslmode=disable", pgpass},
         {"postgresql://u@host/db?Sslmode=disable&password=tajne123", pgpass},
         {"postgresql://u@host/db?PASSWORD=tajne123", pgpass},
+        {"postgresql://u@host/db?sslmode=verify-full&sslpassword=tajne123", pgpass},
         {"postgresql://u@host/db?sslmode=require;password=tajne123",
          QStringLiteral("Opcja „sslmode” adresu serwera ma w wartości średnik, którego serwer nie zrozumie.")},
         {"postgresql://u@host/db?sslmode=require&Tajne123=1",

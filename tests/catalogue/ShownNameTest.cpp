@@ -27,3 +27,19 @@ TEST(ShownName, IsOneIsolatedLineWhateverTheNameHolds)
     for (const Case &c : cases)
         EXPECT_EQ(shownName(QString::fromUtf16(c.name)), QString::fromUtf16(c.shown));
 }
+
+// A name past sixty characters, which only a file edited by hand holds,
+// keeps its first forty and last nineteen around "…"; a surrogate pair is
+// never cut in two.
+TEST(ShownName, ANameTooLongForAnyLineKeepsItsBeginningAndItsEnd)
+{
+    const QString sixty = QString(30, QLatin1Char('a')) + QString(30, QLatin1Char('b'));
+    EXPECT_EQ(shownName(sixty), QChar(0x2068) + sixty + QChar(0x2069));
+    const QString long10000 = QString(5000, QLatin1Char('a')) + QString(5000, QLatin1Char('z'));
+    EXPECT_EQ(shownName(long10000),
+              QChar(0x2068) + QString(40, QLatin1Char('a')) + QChar(0x2026) + QString(19, QLatin1Char('z')) + QChar(0x2069));
+    const QString smiles = QString::fromUtf16(u"😀").repeated(40); // 80 UTF-16 units
+    const QString shown = shownName(smiles);
+    EXPECT_EQ(shown, QChar(0x2068) + QString::fromUtf16(u"😀").repeated(20) + QChar(0x2026)
+                         + QString::fromUtf16(u"😀").repeated(10) + QChar(0x2069));
+}

@@ -223,7 +223,7 @@ TEST_P(RecordDatabaseTest, ChildrenAreOneByNameWhateverItsCase)
     ASSERT_EQ(record.children()->size(), 2);
 
     EXPECT_FALSE(record.renameChild(staś->id, QStringLiteral("ŁUCJA")));
-    EXPECT_EQ(record.error(), QStringLiteral("Jest już dziecko o imieniu „Łucja”."));
+    EXPECT_EQ(record.error(), QStringLiteral("Jest już dziecko o imieniu „\u2068Łucja\u2069”."));
     EXPECT_FALSE(record.addChild(QStringLiteral("  ")));
     EXPECT_EQ(record.error(), QStringLiteral("Podaj imię dziecka."));
     ASSERT_TRUE(record.renameChild(staś->id, QStringLiteral("Stanisław")));
@@ -570,9 +570,9 @@ TEST_P(RecordDatabaseTest, ALoginThatMayOnlyReadIsToldOnceInPolish)
     writer.finish();
     EXPECT_EQ(telling.toldSoFar(),
               QStringList{QStringLiteral("Nie można zapisać postępów (postgresql://brelonka_odczyt@serwer/brelonka): ten "
-                                         "użytkownik serwera nie ma prawa zapisu w tej bazie; poproś administratora "
-                                         "serwera o to prawo albo podaj w adresie innego użytkownika.\nGra toczy się "
-                                         "dalej, ale postępy nie będą zapisywane.")});
+                                         "użytkownik serwera nie ma do tej bazy potrzebnych praw (odczytu albo "
+                                         "zapisu); poproś administratora serwera o nie albo podaj w adresie innego "
+                                         "użytkownika.\nGra toczy się dalej, ale postępy nie będą zapisywane.")});
     EXPECT_EQ(writer.written(), 0);
 }
 
@@ -843,13 +843,41 @@ TEST_F(RecordFile, ARecordCopiedWhereTheReaderMayNotWriteIsReadAsItIs)
         EXPECT_EQ(reader.children()->size(), 1);
         EXPECT_EQ(reader.progress(QStringLiteral("Ola"))->size(), 1);
     }
+    // Copied with its log, which holds the latest facts: not read without them.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(copy, open));
+    folder.addFile(QStringLiteral("kopia/dziennik.sqlite-wal"), QByteArray());
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        RecordDatabase withLog;
+        EXPECT_FALSE(withLog.open(place, RecordDatabase::Access::Read));
+        EXPECT_EQ(withLog.error(), QStringLiteral("Nie można odczytać dziennika postępów (%1): obok niego leży jego plik "
+                                                  "zmian (dziennik.sqlite-wal), a w tym katalogu nie można pisać; "
+                                                  "skopiuj oba pliki tam, gdzie można pisać.")
+                                       .arg(place.file));
+    }
+    ASSERT_TRUE(QFile::setPermissions(copy, open));
+    QFile::remove(place.file + QStringLiteral("-wal"));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    // A file this user may not read, and one behind a folder it may not enter.
     ASSERT_TRUE(QFile::setPermissions(place.file, QFile::WriteOwner));
-    RecordDatabase unreadable;
-    EXPECT_FALSE(unreadable.open(place, RecordDatabase::Access::Read));
-    EXPECT_EQ(unreadable.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): nie można otworzyć pliku.")
-                                      .arg(place.file));
-    EXPECT_FALSE(unreadable.children());
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        RecordDatabase unreadable;
+        EXPECT_FALSE(unreadable.open(place, RecordDatabase::Access::Read));
+        EXPECT_EQ(unreadable.error(),
+                  QStringLiteral("Nie można otworzyć dziennika postępów (%1): nie można otworzyć pliku.").arg(place.file));
+        EXPECT_FALSE(unreadable.children());
+    }
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        RecordDatabase shut;
+        EXPECT_FALSE(shut.open(place, RecordDatabase::Access::Read));
+        EXPECT_EQ(shut.error(), QStringLiteral("Nie można odczytać dziennika postępów (%1): do jego katalogu nie ma "
+                                               "dostępu (brak prawa wejścia).")
+                                    .arg(place.file));
+        EXPECT_FALSE(shut.progress());
+    }
+    QFile::setPermissions(copy, open);
 }
 
 // A record that is there but cannot be read is a failure with its cause,

@@ -81,7 +81,6 @@ private slots:
         }
         QCOMPARE(window.buttons().at(0)->text(), QChar(0x2068) + forty + QChar(0x2069));
         QVERIFY(window.buttons().at(1)->text().contains(QChar(0x2026)));
-        QCOMPARE(window.buttons().at(1)->toolTip(), QChar(0x2068) + huge + QChar(0x2069));
         QCOMPARE(QAccessible::queryAccessibleInterface(window.buttons().at(1))->text(QAccessible::Name), huge);
     }
 

@@ -399,6 +399,14 @@ int progress(const CommandLine &parser)
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         const QByteArray csv = progressCsv(*rows);
+        // The file as it is for a file or a pipe; read on a terminal, what
+        // the terminal would obey is shown instead.
+        if (isatty(fileno(stdout))) {
+            std::fputs(qPrintable(terminalText(QString::fromUtf8(csv).replace(QStringLiteral("\r\n"),
+                                                                               QStringLiteral("\n")))),
+                       stdout);
+            return 0;
+        }
         std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
         return 0;
     }

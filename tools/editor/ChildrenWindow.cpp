@@ -55,7 +55,8 @@ QIcon childSwatch(const QString &colour)
 
 QString childRemovalQuestion(const QString &name)
 {
-    return QStringLiteral("Usunąć dziecko „%1” i cały zapis jego postępów? Tego nie da się cofnąć.").arg(name);
+    return QStringLiteral("Usunąć dziecko „%1” i cały zapis jego postępów? Tego nie da się cofnąć.")
+        .arg(shownName(name));
 }
 
 void removeEmptyRecordFile(const RecordPlace &place)
@@ -212,7 +213,7 @@ void ChildrenWindow::addChild()
     if (!openToWrite())
         return;
     if (const std::optional<Child> known = m_record->childNamed(*name)) {
-        m_dialogs.tell(QStringLiteral("Jest już dziecko o imieniu „%1”.").arg(known->name));
+        m_dialogs.tell(QStringLiteral("Jest już dziecko o imieniu „%1”.").arg(shownName(known->name)));
         return;
     }
     const std::optional<Child> added = m_record->addChild(*name);

@@ -94,9 +94,12 @@ void replaceChart(QChartView *view, QChart *chart)
 
 QString fileName(const QString &child, const char *extension)
 {
-    // A name is a child's, not a path: a slash in it stays out of the folder.
-    QString safe = child;
-    safe.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // A name is a child's, not a path: a slash in it stays out of the
+    // folder, and what no file name may hold on Windows or Linux, nor a name
+    // too long for one, stays out of the file's name.
+    QString safe;
+    for (const QChar c : child.left(kLongestShownName))
+        safe.append(c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c) ? QChar(u'-') : c);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(folder).filePath(QStringLiteral("postępy-%1.%2").arg(safe, QLatin1String(extension)));
 }

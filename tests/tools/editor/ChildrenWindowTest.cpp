@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace brelonka;
@@ -69,7 +70,7 @@ private slots:
             QCOMPARE(run.names(window), QStringList({QStringLiteral("Staś"), QStringLiteral("Zosia")}));
             // A name there already, whatever its case, is said so.
             run.click(window, "addChild");
-            QCOMPARE(run.dialogs.told.last(), QStringLiteral("Jest już dziecko o imieniu „Zosia”."));
+            QCOMPARE(run.dialogs.told.last(), QStringLiteral("Jest już dziecko o imieniu „\u2068Zosia\u2069”."));
             // The one just added is the one chosen.
             QCOMPARE(window.list()->currentItem()->text(), QStringLiteral("\u2068Staś\u2069"));
             run.click(window, "renameChild");
@@ -98,7 +99,7 @@ private slots:
         run.dialogs.confirms = {false};
         run.click(window, "removeChild");
         QCOMPARE(run.dialogs.asked.last(),
-                 QStringLiteral("Usunąć dziecko „Ola” i cały zapis jego postępów? Tego nie da się cofnąć."));
+                 QStringLiteral("Usunąć dziecko „\u2068Ola\u2069” i cały zapis jego postępów? Tego nie da się cofnąć."));
         QCOMPARE(run.names(window), QStringList({QStringLiteral("Ala"), QStringLiteral("Ola")}));
         run.dialogs.confirms = {true, true};
         run.click(window, "removeChild");
@@ -118,6 +119,25 @@ private slots:
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
         });
         QVERIFY(!dialogs.confirm(QStringLiteral("Usunąć dziecko „Ola” i cały zapis jego postępów?")));
+    }
+
+    // A name of 10,000 characters, words with spaces, put into the file by
+    // hand: the question before its removal still fits the screen, its
+    // answers within reach.
+    void theQuestionAboutAnOverlongNameFitsTheScreen()
+    {
+        QtEditorDialogs dialogs;
+        const QString huge = QStringLiteral("imię długie ").repeated(834);
+        QSize seen;
+        QTimer::singleShot(0, [&seen] {
+            QTRY_VERIFY(QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible());
+            seen = QApplication::activeModalWidget()->frameGeometry().size();
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(!dialogs.confirm(childRemovalQuestion(huge)));
+        const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(seen.isValid() && seen.height() <= screen.height() && seen.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(seen.width()).arg(seen.height())));
     }
 
     void aSchoolServerIsKeptOnlyWithoutAPassword()

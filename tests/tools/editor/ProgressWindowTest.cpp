@@ -307,7 +307,7 @@ private slots:
         run.dialogs.confirms = {false};
         QTest::mouseClick(window.button(QStringLiteral("removeChild")), Qt::LeftButton);
         QCOMPARE(run.dialogs.asked,
-                 QStringList{QStringLiteral("Usunąć dziecko „Łucja” i cały zapis jego postępów? Tego nie da się "
+                 QStringList{QStringLiteral("Usunąć dziecko „\u2068Łucja\u2069” i cały zapis jego postępów? Tego nie da się "
                                             "cofnąć.")});
         QCOMPARE(RecordOnScratch::items(window.children()), isolated(QStringList{"Łucja", "Ola"}));
 
@@ -377,6 +377,13 @@ private slots:
             QVERIFY2(window.minimumSizeHint().width() <= screen,
                      qPrintable(QStringLiteral("at least %1 px wide").arg(window.minimumSizeHint().width())));
         }
+        // The file the report of such a name is offered in is a file any
+        // system can make; the heading stays a line or two.
+        window.children()->setCurrentRow(0);
+        QTest::mouseClick(window.button(QStringLiteral("exportPdf")), Qt::LeftButton);
+        const QString offered = QFileInfo(run.dialogs.suggestedFiles.value(0)).fileName();
+        QVERIFY2(offered.startsWith(QStringLiteral("postępy-aaaa")) && offered.size() < 100, qPrintable(offered));
+        QVERIFY(window.heading()->heightForWidth(window.heading()->width()) < 4 * window.fontMetrics().height());
         QVERIFY(run.dialogs.told.isEmpty());
     }
 
