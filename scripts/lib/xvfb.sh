@@ -16,6 +16,21 @@ stop_quietly() {
     [ -z "$1" ] || kill "$1" 2>/dev/null || true
 }
 
+# wait_window NAME prints the id of the visible window of the program
+# ($app_pid) whose name matches NAME once it shows; it fails (the caller's
+# fail) with what the program printed ($work/game.log) when the program ends
+# first or no such window shows within 20 s.
+wait_window() {
+    for _ in $(seq 200); do
+        local id
+        id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
+        sleep 0.1
+    done
+    fail "no window named $1 appeared: $(cat "$work/game.log")"
+}
+
 # start_xvfb SIZE [XVFB_OPTION...] starts a private Xvfb at SIZE (e.g.
 # 1920x1080) on a free display, waits until it answers, exports DISPLAY and
 # sets xvfb_pid; the caller stops it. The server never resets (-noreset): it

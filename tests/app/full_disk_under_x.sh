@@ -34,17 +34,6 @@ db=$XDG_DATA_HOME/brelonka/dziennik.sqlite
 query() { sqlite3 -bail "$db" "$1"; }
 start_xvfb 1920x1080 || exit 1
 
-# A window of the game's by its whole name, once it shows.
-wait_window() { # NAME
-    for _ in $(seq 200); do
-        local id
-        id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
-        sleep 0.1
-    done
-    fail "no window named $1 appeared: $(cat "$work/game.log")"
-}
 keys() { xdotool windowfocus --sync "$window" key --delay 150 "$@"; }
 # Lays the word's one syllable, then ">>>" once the order check has let it
 # be pressed (nothing on the board says so while the record cannot be

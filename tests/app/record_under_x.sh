@@ -48,16 +48,6 @@ start_game() { # ARGUMENTS...
     (cd "$samples" && exec "$program" "${database[@]}" "$@") >"$work/game.log" 2>&1 &
     app_pid=$!
 }
-wait_window() { # NAME
-    for _ in $(seq 200); do
-        local id
-        id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
-        sleep 0.1
-    done
-    fail "no window named $1 appeared"
-}
 keys() { xdotool windowfocus --sync "$window" key --delay 60 "$@"; }
 solved() { query "SELECT COUNT(*) FROM word_end WHERE outcome = 'solved'"; }
 # Waits until the solved words are more than $1; false after 3 s.

@@ -629,19 +629,24 @@ TEST_F(RecordFile, AMissingFileReadIsAnEmptyRecordAndStaysMissing)
     EXPECT_TRUE(filesUnder(folder.path()).empty());
 }
 
+// Opened to write, or only to read: a failure with its cause, never an
+// empty record, and the file left as it was.
 TEST_F(RecordFile, ACorruptFileIsToldAndLeftAsItWas)
 {
     const QByteArray garbage(8192, 'x');
     folder.addFile(QStringLiteral("dziennik.sqlite"), garbage);
-    RecordDatabase record;
-    EXPECT_FALSE(record.open(place, RecordDatabase::Access::Write));
-    EXPECT_EQ(record.error(), QStringLiteral("Nie można otworzyć dziennika postępów (%1): plik jest uszkodzony "
-                                             "albo nie jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
-                                             "zostanie założony od nowa.")
-                                  .arg(place.file));
-    // Read all the same, it has no rows to give: a failure, not an empty record.
-    EXPECT_FALSE(record.progress());
-    EXPECT_FALSE(record.children());
+    for (const auto &[access, what] : {std::pair{RecordDatabase::Access::Write, "otworzyć"},
+                                       std::pair{RecordDatabase::Access::Read, "odczytać"}}) {
+        RecordDatabase record;
+        EXPECT_FALSE(record.open(place, access));
+        EXPECT_EQ(record.error(), QStringLiteral("Nie można %1 dziennika postępów (%2): plik jest uszkodzony albo nie "
+                                                 "jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
+                                                 "zostanie założony od nowa.")
+                                      .arg(QString::fromUtf8(what), place.file));
+        // Read all the same, it has no rows to give: a failure, not an empty record.
+        EXPECT_FALSE(record.progress());
+        EXPECT_FALSE(record.children());
+    }
     EXPECT_EQ(filesUnder(folder.path()).at(QStringLiteral("dziennik.sqlite")), garbage);
 }
 
@@ -880,20 +885,6 @@ TEST_F(RecordFile, ARecordCopiedWhereTheReaderMayNotWriteIsReadAsItIs)
     QFile::setPermissions(copy, open);
 }
 
-// A record that is there but cannot be read is a failure with its cause,
-// never an empty record.
-TEST_F(RecordFile, ARecordThatCannotBeReadIsAFailureNotAnEmptyRecord)
-{
-    folder.addFile(QStringLiteral("dziennik.sqlite"), QByteArray(8192, 'x'));
-    RecordDatabase record;
-    EXPECT_FALSE(record.open(place, RecordDatabase::Access::Read));
-    EXPECT_EQ(record.error(), QStringLiteral("Nie można odczytać dziennika postępów (%1): plik jest uszkodzony albo "
-                                             "nie jest dziennikiem Brelonki; przenieś go albo usuń, a dziennik "
-                                             "zostanie założony od nowa.")
-                                  .arg(place.file));
-    EXPECT_FALSE(record.children());
-    EXPECT_FALSE(record.progress());
-}
 
 #ifdef Q_OS_LINUX
 // What only a disk of the test's own can show: one that fills. ctest runs
