@@ -77,14 +77,14 @@ ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
     // hand) is cut in the middle and whole in its tooltip.
     constexpr int kAroundName = 80; // the button's frame and the grid's spacing
     // The toolkit opens a dialog at most two thirds of the screen wide.
-    const int screenWidth = screen()->availableGeometry().width() * 2 / 3;
+    const int widest = screen()->availableGeometry().width() * 2 / 3;
     int widestName = 0;
     for (const Child &child : std::as_const(m_children))
         widestName = std::max(widestName, letters.horizontalAdvance(shownName(child.name)));
     m_columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count))), 1, kMostColumns);
-    while (m_columns > 1 && m_columns * (widestName + kAroundName) > screenWidth)
+    while (m_columns > 1 && m_columns * (widestName + kAroundName) > widest)
         --m_columns;
-    const int roomForName = std::max(kButtonSize.width(), screenWidth / m_columns - kAroundName);
+    const int roomForName = std::max(kButtonSize.width(), widest / m_columns - kAroundName);
     for (int i = 0; i < count; ++i) {
         const Child &child = m_children.at(i);
         auto *button = new QPushButton(this);
