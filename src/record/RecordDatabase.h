@@ -73,8 +73,8 @@ public:
 
     // Writes one fact in a transaction of its own.
     bool append(const Fact &fact);
-    // Whether the child of that id was there and is no longer (the read
-    // itself failing is no answer: false).
+    // Whether the record holds no child of that id (a read that fails is
+    // no answer: false).
     bool childRemoved(const QString &id);
     // Folds SQLite's log into the file and empties it: room on the disk
     // again after it was full.
