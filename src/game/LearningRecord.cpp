@@ -34,8 +34,7 @@ void LearningRecord::wordMet(const QString &folder, const QString &word, const Q
     m_step = 0;
     m_ended = false;
     m_word = word;
-    m_outcome = WordOutcome::Unfinished;
-    m_trouble = false;
+    m_tries = {};
     Fact fact;
     fact.kind = Fact::Kind::WordMet;
     fact.wordId = m_wordId;
@@ -57,7 +56,8 @@ void LearningRecord::syllableTouched(const QString &syllable, const QString &wan
     Fact fact = next(Fact::Kind::SyllableTouched);
     fact.syllable = syllable;
     fact.wanted = wanted;
-    m_trouble = m_trouble || syllable != wanted;
+    if (syllable != wanted)
+        ++m_tries.wrongTouches;
     m_store.append(fact);
 }
 
@@ -68,7 +68,7 @@ void LearningRecord::wrongPlace(const QString &syllable, int place)
     Fact fact = next(Fact::Kind::WrongPlace);
     fact.syllable = syllable;
     fact.place = place;
-    m_trouble = true;
+    ++m_tries.wrongPlaces;
     m_store.append(fact);
 }
 
@@ -77,7 +77,7 @@ void LearningRecord::wrongOrder()
     if (m_wordId.isEmpty())
         return;
     m_store.append(next(Fact::Kind::WrongOrder));
-    m_trouble = true;
+    ++m_tries.wrongOrders;
 }
 
 void LearningRecord::hintUsed(Hint hint)
@@ -86,8 +86,8 @@ void LearningRecord::hintUsed(Hint hint)
         return;
     Fact fact = next(Fact::Kind::HintUsed);
     fact.hint = hint;
-    // One asked for once the word is solved (its split view) helped no try.
-    m_trouble = m_trouble || wordOpen();
+    if (wordOpen())
+        ++m_tries.hintsBeforeEnd;
     m_store.append(fact);
 }
 
@@ -100,7 +100,7 @@ void LearningRecord::wordEnded(WordOutcome outcome)
     Fact fact = next(Fact::Kind::WordEnded);
     fact.outcome = outcome;
     m_ended = true;
-    m_outcome = outcome;
+    m_tries.outcome = outcome;
     m_store.append(fact);
 }
 
@@ -108,10 +108,7 @@ std::optional<PastWord> LearningRecord::lastWord() const
 {
     if (m_wordId.isEmpty())
         return std::nullopt;
-    const Answer answer = m_outcome == WordOutcome::Unfinished           ? Answer::Unfinished
-                          : m_outcome == WordOutcome::Solved && !m_trouble ? Answer::FirstTry
-                                                                           : Answer::Trouble;
-    return PastWord{m_word, m_metMs, answer};
+    return PastWord{m_word, m_metMs, answerOf(m_tries)};
 }
 
 void LearningRecord::close()

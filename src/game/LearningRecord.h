@@ -47,8 +47,7 @@ private:
     bool m_ended = false;
     QString m_word;
     qint64 m_metMs = 0;
-    WordOutcome m_outcome = WordOutcome::Unfinished;
-    bool m_trouble = false; // a wrong order, a syllable out of place, a hint, a wrong touch
+    WordTries m_tries;
 };
 
 } // namespace brelonka

@@ -24,16 +24,17 @@ QCollator polishCollator()
 
 bool solvedAtFirstTry(const WordProgress &word)
 {
-    return word.outcome == WordOutcome::Solved && word.wrongOrders == 0 && word.wrongPlaces == 0
-           && word.hintsBeforeEnd == 0 && word.wrongTouches == 0;
+    return answerOf(triesOf(word)) == Answer::FirstTry;
+}
+
+WordTries triesOf(const WordProgress &word)
+{
+    return {word.outcome, word.wrongOrders, word.wrongPlaces, word.hintsBeforeEnd, word.wrongTouches};
 }
 
 PastWord pastWordOf(const WordProgress &word)
 {
-    const Answer answer = word.outcome == WordOutcome::Unfinished ? Answer::Unfinished
-                          : solvedAtFirstTry(word)               ? Answer::FirstTry
-                                                                 : Answer::Trouble;
-    return {word.word, word.metMs, answer};
+    return {word.word, word.metMs, answerOf(triesOf(word))};
 }
 
 QDate dayMet(const WordProgress &word)

@@ -19,7 +19,7 @@ struct PeriodFigures {
     int days = 0;  // days on which the child met a word
     int met = 0;
     int solved = 0;
-    int firstTry = 0; // solved with no wrong order, no syllable out of place, no hint
+    int firstTry = 0; // answerOf: Answer::FirstTry
     // The time from meeting a word to laying it right, the middle one of the
     // words solved: a word left open while the child ran off does not pull
     // it up as it would an average.
@@ -99,9 +99,9 @@ private:
     QList<Counted> m_misplaced;
 };
 
-// A word solved with no wrong order, no syllable out of place, no hint and
-// no wrong syllable touched; a hint asked for once it was solved (its split
-// view) helped no try.
+// The word's tries, and whether they make it solved at the first try
+// (answerOf).
+WordTries triesOf(const WordProgress &word);
 bool solvedAtFirstTry(const WordProgress &word);
 // The word as the deck that follows the child weighs it.
 PastWord pastWordOf(const WordProgress &word);

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTimeZone>
 
-#include <cmath>
 
 namespace brelonka {
 
@@ -41,14 +40,22 @@ QString secondsOf(const WordProgress &row)
 {
     if (!row.endMs)
         return {};
-    return QString::number(std::max<qint64>(0, *row.endMs - row.metMs) / 1000);
+    return QString::number(wholeSeconds(std::max<qint64>(0, *row.endMs - row.metMs)));
 }
 
 } // namespace
 
+qint64 wholeSeconds(qint64 ms)
+{
+    return (ms + 500) / 1000;
+}
+
 QByteArray progressCsv(const QList<WordProgress> &rows)
 {
-    QString csv = QStringLiteral("child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds\r\n");
+    // The byte-order mark tells a spreadsheet the file is UTF-8, so that
+    // "Staś" is not read in the system's 8-bit code page.
+    QString csv = QStringLiteral("\uFEFFchild,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,"
+                                 "seconds,first_try\r\n");
     for (const WordProgress &row : rows) {
         const QStringList fields{csvField(row.child),
                                  localMetTime(row).toString(Qt::ISODate),
@@ -59,7 +66,8 @@ QByteArray progressCsv(const QList<WordProgress> &rows)
                                  QString::number(row.wrongOrders),
                                  QString::number(row.wrongPlaces),
                                  QString::number(row.hints),
-                                 secondsOf(row)};
+                                 secondsOf(row),
+                                 solvedAtFirstTry(row) ? QStringLiteral("1") : QStringLiteral("0")};
         csv += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return csv.toUtf8();
@@ -105,15 +113,17 @@ QString shareText(int part, int whole)
 // One figure of the summary: a count, or the time a word takes.
 struct SummaryRow {
     const char16_t *label;
+    const char16_t *tooltip;
     int PeriodFigures::*count; // null: the median time
     bool share;                // with its share of the words met
 };
 constexpr std::array kSummaryRows{
-    SummaryRow{u"Dni gry", &PeriodFigures::days, false},
-    SummaryRow{u"Słowa spotkane", &PeriodFigures::met, false},
-    SummaryRow{u"Słowa ułożone", &PeriodFigures::solved, true},
-    SummaryRow{u"Ułożone za pierwszym razem", &PeriodFigures::firstTry, true},
-    SummaryRow{u"Czas ułożenia słowa (mediana)", nullptr, false},
+    SummaryRow{u"Dni gry", u"Dni, w które dziecko spotkało choć jedno słowo", &PeriodFigures::days, false},
+    SummaryRow{u"Słowa spotkane", u"Obrazki pokazane dziecku, także pominięte", &PeriodFigures::met, false},
+    SummaryRow{u"Słowa ułożone", u"Słowa ułożone w dobrej kolejności", &PeriodFigures::solved, true},
+    SummaryRow{u"Ułożone za pierwszym razem", kFirstTryMeaning, &PeriodFigures::firstTry, true},
+    SummaryRow{u"Czas ułożenia słowa (mediana)", u"Od pokazania obrazka do ułożenia słowa: środkowy z ułożonych",
+               nullptr, false},
 };
 
 QString countText(const SummaryRow &row, const PeriodFigures &period)
@@ -140,7 +150,7 @@ QVariant number(int value)
 
 QVariant seconds(std::optional<qint64> ms)
 {
-    return ms ? QVariant(std::round(static_cast<double>(*ms) / 100.0) / 10.0) : QVariant();
+    return ms ? QVariant(wholeSeconds(*ms)) : QVariant();
 }
 
 } // namespace
@@ -166,7 +176,8 @@ QList<SummaryLine> progressSummary(const ProgressFigures &figures)
 {
     QList<SummaryLine> lines;
     for (const SummaryRow &row : kSummaryRows) {
-        SummaryLine line{QString::fromUtf16(row.label), {}, weeklyText(row, figures.weeksBefore()), {}};
+        SummaryLine line{QString::fromUtf16(row.label), QString::fromUtf16(row.tooltip), {},
+                         weeklyText(row, figures.weeksBefore()), {}};
         line.thisWeek = row.count ? countText(row, figures.thisWeek()) : durationText(figures.thisWeek().medianSolveMs);
         line.all = row.count ? countText(row, figures.all()) : durationText(figures.all().medianSolveMs);
         lines.append(line);
@@ -178,7 +189,7 @@ const std::array<WordColumn, 10> kWordColumns{{
     {u"Słowo", u"Słowo z obrazka", [](const WordFigures &w) { return QVariant(w.word); }},
     {u"Spotkane", u"Ile razy dziecko spotkało to słowo", [](const WordFigures &w) { return number(w.met); }},
     {u"Ułożone", u"Ile razy je ułożyło", [](const WordFigures &w) { return number(w.solved); }},
-    {u"Za pierwszym\nrazem", u"Ułożone bez złego ułożenia, sylaby nie na miejscu i podpowiedzi",
+    {u"Za pierwszym\nrazem", kFirstTryMeaning,
      [](const WordFigures &w) { return number(w.firstTry); }},
     {u"Pominięte", u"Ile razy je pominęło", [](const WordFigures &w) { return number(w.skipped); }},
     {u"Złe\nułożenia", u"Ile razy ułożyło wszystkie sylaby w złej kolejności",
@@ -220,7 +231,7 @@ QString durationText(std::optional<qint64> ms)
 {
     if (!ms)
         return QStringLiteral("—");
-    const qint64 total = (*ms + 500) / 1000;
+    const qint64 total = wholeSeconds(*ms);
     if (total < 60)
         return QStringLiteral("%1 s").arg(total);
     return QStringLiteral("%1 min %2 s").arg(total / 60).arg(total % 60);

@@ -16,13 +16,15 @@
 
 namespace brelonka {
 
-// The words met as a spreadsheet reads them: a header row, commas, UTF-8
-// without a byte-order mark, a field with a comma, a quote or a line break
+// The words met as a spreadsheet reads them: UTF-8 with a byte-order mark
+// (without it Polish spreadsheets read the file in the system's code page),
+// a header row, commas, a field with a comma, a quote or a line break
 // in quotes (RFC 4180); a text field a spreadsheet would run as a formula
 // (=, +, -, @, a tab or a carriage return first) as '= ... in quotes, so
 // that it stays text. The columns: child, met_at (the child's local time),
 // folder, word, picture, outcome, wrong_orders, wrong_places, hints, seconds
-// (from meeting the word to its end; empty for an unfinished word).
+// (from meeting the word to its end, wholeSeconds; empty for an unfinished
+// word), first_try (1 when answerOf says so, else 0).
 QByteArray progressCsv(const QList<WordProgress> &rows);
 
 // The same rows as lines a parent reads.
@@ -36,6 +38,7 @@ std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QStrin
 // against the weeks before (on average a week) and since the first game.
 struct SummaryLine {
     QString label;
+    QString tooltip; // what the figure counts
     QString thisWeek;
     QString weeksBefore;
     QString all;
@@ -61,6 +64,9 @@ QString playedText(const ProgressFigures &figures);
 QString hardWordText(const WordFigures &word);
 // "bu: 5 razy", the syllable as shownName shows it.
 QString countedText(const Counted &counted);
+// Milliseconds as whole seconds, the nearest: the one rounding of every
+// time shown or written.
+qint64 wholeSeconds(qint64 ms);
 // 75 s as "1 min 15 s"; "—" for no time.
 QString durationText(std::optional<qint64> ms);
 // A date as Polish prose: "2 stycznia 2027".

@@ -23,6 +23,31 @@ enum class Answer {
     Unfinished, // left on the board: the game closed; it says nothing
 };
 
+// What a child did on one word that decides whether it was solved at the
+// first try. The hints asked for once the word was solved (its split view)
+// helped no try and are not among them.
+struct WordTries {
+    WordOutcome outcome = WordOutcome::Unfinished;
+    int wrongOrders = 0;
+    int wrongPlaces = 0;
+    int hintsBeforeEnd = 0;
+    int wrongTouches = 0; // "Znajdź sylabę": a syllable touched that was not the one heard
+};
+
+// The one meaning of "za pierwszym razem", for the deck, the figures, the
+// report and the spreadsheet alike, and the words that tell it to a parent.
+constexpr Answer answerOf(const WordTries &tries)
+{
+    if (tries.outcome == WordOutcome::Unfinished)
+        return Answer::Unfinished;
+    const bool clean = tries.wrongOrders == 0 && tries.wrongPlaces == 0 && tries.hintsBeforeEnd == 0
+                       && tries.wrongTouches == 0;
+    return tries.outcome == WordOutcome::Solved && clean ? Answer::FirstTry : Answer::Trouble;
+}
+inline constexpr char16_t kFirstTryMeaning[] =
+    u"Za pierwszym razem: ułożone bez złego ułożenia, bez sylaby położonej nie na miejscu, "
+    u"bez złego wskazania w „Znajdź sylabę” i bez podpowiedzi przed ułożeniem.";
+
 // A word a child met, oldest first: the same word in any folder is one word.
 struct PastWord {
     QString word;

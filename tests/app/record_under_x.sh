@@ -126,7 +126,7 @@ kill -TERM "$app_pid"
 wait "$app_pid" || fail "the game ended with an error after SIGTERM: $(cat "$work/game.log")"
 app_pid=
 csv=$("$content" progress --child Ola --csv "${database[@]}")
-[ "$(head -n1 <<<"$csv" | tr -d '\r')" = "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds" ] \
+[ "$(head -n1 <<<"$csv" | tr -d '\r')" = $'\xef\xbb\xbf'"child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try" ] \
     || fail "the CSV's header: $(head -n1 <<<"$csv")"
 got=$(tail -n +2 <<<"$csv" | tr -d '\r' | awk -F, '{print $6 ":" $7}' | paste -sd' ')
 want=$(for wrong in "${expected[@]}"; do echo "solved:$wrong"; done; echo "unfinished:0")

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -363,12 +364,42 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
     const std::optional<QList<WordProgress>> rows = database.progress(QStringLiteral("Ola"));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), static_cast<qsizetype>(cases.size()));
+    // The view and the report count from the figures, the spreadsheet from
+    // the CSV: each says of every word what the game said.
+    const ProgressFigures figures(*rows, {}, QDate(2030, 1, 1));
+    const QStringList csv = QString::fromUtf8(progressCsv(*rows)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), static_cast<qsizetype>(cases.size()) + 1);
+    EXPECT_TRUE(csv.front().endsWith(QStringLiteral(",first_try"))) << csv.front().toStdString();
+    int firstTries = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(live.at(static_cast<qsizetype>(i)), cases[i].answer) << cases[i].word << " as played";
-        const PastWord past = pastWordOf(rows->at(static_cast<qsizetype>(i)));
+        const auto at = static_cast<qsizetype>(i);
+        const bool firstTry = cases[i].answer == Answer::FirstTry;
+        firstTries += firstTry ? 1 : 0;
+        EXPECT_EQ(live.at(at), cases[i].answer) << cases[i].word << " as played";
+        const PastWord past = pastWordOf(rows->at(at));
         EXPECT_EQ(past.word, QString::fromUtf8(cases[i].word));
         EXPECT_EQ(past.answer, cases[i].answer) << cases[i].word << " read back";
+        EXPECT_TRUE(csv.at(at + 1).endsWith(firstTry ? QStringLiteral(",1") : QStringLiteral(",0")))
+            << csv.at(at + 1).toStdString();
+        const auto word = std::ranges::find(figures.words(), QString::fromUtf8(cases[i].word), &WordFigures::word);
+        ASSERT_NE(word, figures.words().end());
+        EXPECT_EQ(word->firstTry, firstTry ? 1 : 0) << cases[i].word << " in the figures";
     }
+    EXPECT_EQ(figures.all().firstTry, firstTries);
+}
+
+// The parents' guide gives the meaning the view's tooltip and the report give.
+TEST(FirstTry, TheGuideSaysWhatTheViewAndTheReportCount)
+{
+    QFile readme(QStringLiteral(BRELONKA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    QString guide = QString::fromUtf8(readme.readAll());
+    guide.replace(QRegularExpression(QStringLiteral("\\s*\n>?\\s*")), QStringLiteral(" "));
+    EXPECT_TRUE(guide.contains(QString::fromUtf16(kFirstTryMeaning)));
+    const auto row = std::ranges::find(kWordColumns, QStringLiteral("Za pierwszym\nrazem"),
+                                       [](const WordColumn &c) { return QString::fromUtf16(c.header); });
+    ASSERT_NE(row, kWordColumns.end());
+    EXPECT_EQ(QString::fromUtf16(row->tooltip), QString::fromUtf16(kFirstTryMeaning));
 }
 
 TEST_P(RecordDatabaseTest, TheSyllablesOutOfPlaceAreCountedForTheirChildAloneTheMostOftenFirst)
@@ -1053,13 +1084,16 @@ TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
     open.child = QStringLiteral("Ola");
     open.outcome = WordOutcome::Unfinished;
     open.endMs.reset();
-    const QString csv = QString::fromUtf8(progressCsv({row, open}));
-    EXPECT_EQ(csv,
-              QString::fromUtf8("child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds\r\n"
+    // Byte for byte: the mark first, then UTF-8.
+    EXPECT_EQ(progressCsv({row, open}).toStdString(),
+              std::string("\xef\xbb\xbf"
+                         "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try\r\n"
                          "\"\xc5\x81ucja, \"\"Lusia\"\"\",2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,"
-                         "\xc5\xbc\xc3\xb3\xc5\x82w,\xc5\xbc\xc3\xb3\xc5\x82w.jpg,skipped,3,1,2,12\r\n"
+                         "\xc5\xbc\xc3\xb3\xc5\x82w,\xc5\xbc\xc3\xb3\xc5\x82w.jpg,skipped,3,1,2,13,0\r\n"
                          "Ola,2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,\xc5\xbc\xc3\xb3\xc5\x82w,"
-                         "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,\r\n"));
+                         "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,,0\r\n"));
+    // 12.9 s is 13 s here as in the view and the report.
+    EXPECT_EQ(durationText(12'900), QStringLiteral("13 s"));
 }
 
 // A name or a picture a spreadsheet would take for a formula stays text: a
@@ -1089,7 +1123,7 @@ TEST(ProgressCsv, ACellASpreadsheetWouldRunAsAFormulaStaysText)
         row.outcome = WordOutcome::Solved;
         const QString csv = QString::fromUtf8(progressCsv({row}));
         const QString line = csv.section(QStringLiteral("\r\n"), 1, 1);
-        EXPECT_EQ(line, QStringLiteral("%1,2027-01-02T05:00:00+01:00,/gry,kot,%2,solved,0,1,0,12")
+        EXPECT_EQ(line, QStringLiteral("%1,2027-01-02T05:00:00+01:00,/gry,kot,%2,solved,0,1,0,13,0")
                             .arg(QString::fromUtf8(c.childCell), QString::fromUtf8(c.pictureCell)))
             << c.child;
     }
@@ -1106,7 +1140,7 @@ TEST(ProgressText, AWordALineInPolishWithItsCountsAndTimeWhenItEnded)
     open.endMs.reset();
     EXPECT_EQ(progressText({row, open}),
               QStringLiteral("Łucja, 2027-01-02 05:00: żółw (żółw.jpg) – ułożone; złe ułożenia: 2, sylaby nie na "
-                             "miejscu: 1, podpowiedzi: 3, 12 s\n"
+                             "miejscu: 1, podpowiedzi: 3, 13 s\n"
                              "Łucja, 2027-01-02 05:00: żółw (żółw.jpg) – nieskończone; złe ułożenia: 2, sylaby nie na "
                              "miejscu: 1, podpowiedzi: 3\n"));
 }
@@ -1124,7 +1158,7 @@ TEST(ProgressText, NamesThatATerminalWouldObeyOrThatLookLikePlacesAreShownAsThey
     row.hints = 3;
     EXPECT_EQ(progressText({row}),
               QStringLiteral("%1%2%3, 2027-01-02 05:00: %1%2%3 (\\x1B]0;przejęty\\x07\\x1B[31m%1%2-%3.jpg\\x0D\\x0Afałszywy "
-                             "wiersz) – ułożone; złe ułożenia: 2, sylaby nie na miejscu: 1, podpowiedzi: 3, 12 s\n"));
+                             "wiersz) – ułożone; złe ułożenia: 2, sylaby nie na miejscu: 1, podpowiedzi: 3, 13 s\n"));
 }
 
 int main(int argc, char **argv)

@@ -290,7 +290,9 @@ void ProgressWindow::showFigures()
     m_summary->setHorizontalHeaderLabels(headers.mid(1));
     for (int row = 0; row < lines.size(); ++row) {
         const SummaryLine &line = lines[row];
-        m_summary->setVerticalHeaderItem(row, new QTableWidgetItem(line.label));
+        auto *label = new QTableWidgetItem(line.label);
+        label->setToolTip(line.tooltip);
+        m_summary->setVerticalHeaderItem(row, label);
         const QStringList cells{line.thisWeek, line.weeksBefore, line.all};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(played ? cells[column] : QString());
@@ -358,10 +360,7 @@ void ProgressWindow::exportCsv()
         return;
     }
     QSaveFile file(path);
-    // The byte-order mark tells a spreadsheet the file is UTF-8, so that its
-    // Polish letters come out whole.
-    if (!file.open(QIODevice::WriteOnly) || file.write("\xef\xbb\xbf") != 3 || file.write(progressCsv(*rows)) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(progressCsv(*rows)) < 0 || !file.commit()) {
         m_dialogs.tell(QStringLiteral("Nie można zapisać pliku %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;

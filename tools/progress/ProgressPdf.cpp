@@ -110,7 +110,13 @@ qreal summaryTable(QPainter &painter, const QRectF &area, qreal y, const Progres
     QList<QStringList> rows;
     for (const SummaryLine &summary : progressSummary(figures))
         rows.append({summary.label, summary.thisWeek, summary.weeksBefore, summary.all});
-    return table(painter, area.left(), y, {label, column, column, column}, summaryHeaders(), rows);
+    y = table(painter, area.left(), y, {label, column, column, column}, summaryHeaders(), rows);
+    // What a parent would otherwise ask first: what counts as the first try.
+    painter.setFont(font(8));
+    const QRectF room(area.left(), y + mm(1), area.width(), area.bottom() - y);
+    const QString meaning = QString::fromUtf16(kFirstTryMeaning);
+    painter.drawText(room, Qt::TextWordWrap, meaning);
+    return y + mm(1) + painter.boundingRect(room, Qt::TextWordWrap, meaning).height();
 }
 
 qreal chart(QPainter &painter, const QRectF &area, qreal y, QChart *made)

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(window.figures()->weeks().size(), 2);
         QCOMPARE(RecordOnScratch::column(window.words(), 0), isolated(QStringList{"kot", "żaba"}));
         QCOMPARE(RecordOnScratch::column(window.words(), 1), (QStringList{"1", "2"}));
-        QCOMPARE(RecordOnScratch::column(window.words(), 9), (QStringList{"6,0", "20,0"}));
+        QCOMPARE(RecordOnScratch::column(window.words(), 9), (QStringList{"6", "20"}));
 
         // Ola's own figures, nobody else's.
         window.children()->setCurrentRow(1);
@@ -266,12 +266,13 @@ private slots:
         QFile written(csv);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
+        // One mark, as progress --csv writes it: the same bytes.
         QVERIFY(bytes.startsWith("\xef\xbb\xbf" "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,"
-                                 "hints,seconds\r\n"));
+                                 "hints,seconds,first_try\r\n"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[1], QStringLiteral("Łucja,2026-12-29T17:00:00+01:00,/gry/Zasoby,żaba,żaba.jpg,skipped,0,0,0,3"));
-        QCOMPARE(lines[3], QStringLiteral("Łucja,2027-01-05T10:01:00+01:00,/gry/Zasoby,kot,kot.jpg,solved,0,0,0,6"));
+        QCOMPARE(lines[1], QStringLiteral("Łucja,2026-12-29T17:00:00+01:00,/gry/Zasoby,żaba,żaba.jpg,skipped,0,0,0,3,0"));
+        QCOMPARE(lines[3], QStringLiteral("Łucja,2027-01-05T10:01:00+01:00,/gry/Zasoby,kot,kot.jpg,solved,0,0,0,6,1"));
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -90,7 +90,8 @@ private slots:
                                                                .simplified());
         QVERIFY2(counted.hasMatch(), qPrintable(text));
         const int listed = static_cast<int>(text.count(QRegularExpression(QStringLiteral("słowo\\d{4} 1"))));
-        QVERIFY(listed > 100);
+        // The page's last quarter, about 13 lines, under the first try's meaning.
+        QVERIFY(listed > 80);
         QCOMPARE(listed + counted.captured(1).toInt(), 3000);
     }
 };
