@@ -265,22 +265,32 @@ std::optional<int> Board::misplacedAt(int n) const
     }
     std::ranges::sort(inFrame, [this](int a, int b) { return m_view.label(a).left() < m_view.label(b).left(); });
     const auto place = static_cast<std::size_t>(std::ranges::find(inFrame, n) - inFrame.begin());
-    // Whether a syllable reading `first` can come before one reading `second`.
-    const auto canPrecede = [this](const QString &first, const QString &second) {
+    // Whether a syllable reading `first` can stand `room` pixels to the left
+    // of one reading `second`: it comes before it in the word, and the
+    // syllables the word has between them could still go between them. A
+    // child leaves room by eye, so half their width is room enough.
+    const auto canPrecede = [this](const QString &first, const QString &second, int room) {
         const auto &syllables = m_word.syllables;
         for (std::size_t i = 0; i < syllables.size(); ++i) {
             if (syllables[i].Text != first)
                 continue;
+            int between = 0;
             for (std::size_t j = i + 1; j < syllables.size(); ++j) {
-                if (syllables[j].Text == second)
+                if (syllables[j].Text == second && (j == i + 1 || 2 * room >= between))
                     return true;
+                between += m_view.label(syllables[j].LabelNo).width();
             }
         }
         return false;
     };
+    const auto roomBetween = [this](int left, int right) {
+        return m_view.label(right).left() - (m_view.label(left).left() + m_view.label(left).width());
+    };
     const QString text = syllableOn(n);
-    const bool fitsLeft = place == 0 || canPrecede(syllableOn(inFrame[place - 1]), text);
-    const bool fitsRight = place + 1 == inFrame.size() || canPrecede(text, syllableOn(inFrame[place + 1]));
+    const bool fitsLeft =
+        place == 0 || canPrecede(syllableOn(inFrame[place - 1]), text, roomBetween(inFrame[place - 1], n));
+    const bool fitsRight = place + 1 == inFrame.size()
+                           || canPrecede(text, syllableOn(inFrame[place + 1]), roomBetween(n, inFrame[place + 1]));
     if (fitsLeft && fitsRight)
         return std::nullopt;
     return static_cast<int>(place) + 1;

@@ -100,8 +100,11 @@ public:
     void rememberSpokenSyllable(int n);
     // Where syllable n stands in the frame, 1 leftmost, when it cannot stand
     // there in the word's order: the syllable to its left cannot come before
-    // it, or the one to its right cannot come after it. Equal syllables
-    // (ma-ma) stand for each other. Empty when it fits, or is out of the frame.
+    // it, or the one to its right cannot come after it, or the word has
+    // syllables between them with no room left for them (less than half
+    // their width): "no" and "ro" side by side in "nosorożec". Equal
+    // syllables (ma-ma) stand for each other. Empty when it fits, or is out
+    // of the frame.
     std::optional<int> misplacedAt(int n) const;
     // The syllable label n holds, without a hint's dash.
     QString syllableOn(int n) const;

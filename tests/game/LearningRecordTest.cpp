@@ -189,10 +189,12 @@ TEST_F(LearningRecordTest, AWrongPlaceIsOneTheNeighboursRuleOut)
         {"bu-ty.jpg", {2, 1}, {{"bu", 2}}},
         // Equal syllables stand for each other.
         {"ma-ma.jpg", {2, 1}, {}},
-        // A gap for a syllable still to come is no fault.
-        {"ko-ło-wro-ty-ki.jpg", {1, 3, 5}, {}},
         {"ko-ło-wro-ty-ki.jpg", {3, 1, 2}, {{"ko", 2}}},
-        {"ko-ło-wro-ty-ki.jpg", {1, 4, 3}, {{"wro", 3}}},
+        {"ko-ło-wro-ty-ki.jpg", {1, 4, 3}, {{"ty", 2}, {"wro", 3}}},
+        // Side by side, with no room for the syllables between them.
+        {"no-so-ro-żec.jpg", {1, 3}, {{"ro", 2}}},
+        {"ko-ło-wro-ty-ki.jpg", {1, 3, 5}, {{"wro", 2}, {"ki", 3}}},
+        {"ma-ma-ta.jpg", {1, 3}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.picture);
@@ -210,11 +212,30 @@ TEST_F(LearningRecordTest, AWrongPlaceIsOneTheNeighboursRuleOut)
     }
 }
 
+// Dropped by the mouse with room left for the syllables still to come, in
+// the word's order, no syllable is out of place; with too little room, it is.
+TEST_F(LearningRecordTest, ASyllableDroppedWithRoomForThoseBetweenIsInPlace)
+{
+    struct Case {
+        int room; // in the widths of the syllables between
+        std::size_t wrong;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 1}}) {
+        LearningRecordTest run;
+        run.start({QStringLiteral("no-so-ro-żec.jpg")}, {1, 2, 3, 4});
+        run.place(1);
+        const QPoint gap(run.f.label(1).width() + c.room * run.f.label(2).width(), 0);
+        run.f.drop(3, run.f.label(1).rect.topLeft() + gap);
+        EXPECT_EQ(run.factsOf(Kind::WrongPlace).size(), c.wrong) << "room " << c.room;
+    }
+}
+
 TEST_F(LearningRecordTest, ASyllableDroppedLeftOfOneItMustFollowIsAtAWrongPlace)
 {
     start({QStringLiteral("ko-ło-wro-ty-ki.jpg")}, {1, 2, 3, 4, 5});
     place(1);
-    place(3);
+    // "wro" with room for "ło" before it.
+    f.drop(3, f.label(1).rect.topLeft() + QPoint(f.label(1).width() + f.label(2).width(), 0));
     // "ty" between "ko" and "wro": after "ko" it may be, before "wro" not.
     f.drop(4, f.label(3).rect.topLeft() - QPoint(1, 0));
     ASSERT_EQ(factsOf(Kind::WrongPlace).size(), 1u);
