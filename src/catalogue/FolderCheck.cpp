@@ -6,7 +6,14 @@
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureName.h"
 
+#include <QDir>
+#include <QDirIterator>
+
 #include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include <dirent.h>
 
 namespace brelonka {
 
@@ -20,6 +27,21 @@ bool isBadlyFormed(const QString &name)
         || name.contains(QLatin1String("--")) || name.contains(QLatin1Char(' '))
         // No word at all, and "*", which ends the word early when it is laid out.
         || PictureNameOf(name).isEmpty() || name.contains(QLatin1Char('*'));
+}
+
+// Why opendir refused, as a parent reads it.
+QString openingFault(int error)
+{
+    switch (error) {
+    case EACCES:
+        return QStringLiteral("brak uprawnień do jego odczytu");
+    case ENOENT:
+        return QStringLiteral("nie ma go");
+    case ENOTDIR:
+        return QStringLiteral("to nie jest katalog");
+    default:
+        return qt_error_string(error);
+    }
 }
 
 QString badNameMessage(const QString &name)
@@ -73,6 +95,30 @@ FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list)
     }
     list.setChecked({verdict, list.selectedIndex()});
     return verdict;
+}
+
+QString picturelessFolderMessage(const QString &folder)
+{
+    const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    errno = 0;
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!dir) {
+        return QStringLiteral("Nie można otworzyć katalogu z obrazkami:\n%1\n(%2).\n"
+                              "Sprawdź, czy jest na miejscu i czy wolno go czytać, albo uruchom grę w innym "
+                              "katalogu gry. Program kończy pracę.")
+            .arg(shown, openingFault(errno));
+    }
+    QString other;
+    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot);
+    while (other.isEmpty() && files.hasNext())
+        other = files.nextFileInfo().fileName();
+    const QString besides =
+        other.isEmpty() ? QString()
+                        : QStringLiteral(" Są w nim inne pliki (np. %1), ale gra pokazuje tylko obrazki .jpg.").arg(other);
+    return QStringLiteral("W katalogu z obrazkami nie ma jeszcze żadnego obrazka JPG:\n%1\n%2\n"
+                          "Dodaj obrazki w programie „Brelonka: obrazki i nagrania” (brelonka-edytor) albo uruchom "
+                          "grę w innym katalogu gry. Program kończy pracę.")
+        .arg(shown, besides.trimmed());
 }
 
 } // namespace brelonka

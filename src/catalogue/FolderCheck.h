@@ -25,6 +25,12 @@ QString pictureNameFault(const QString &fileName);
 // check lets those pass.
 QString pictureNameFaultForTools(const QString &fileName);
 
+// What to tell at start when the picture folder gives no picture to play:
+// the folder cannot be opened (and why), or it holds no JPG picture yet (and
+// another file it holds, when it does); in either case what a parent can
+// do. The settings window keeps its own message for a folder chosen there.
+QString picturelessFolderMessage(const QString &folder);
+
 // Tests every name of the list in order and stops at the first bad one; the
 // caller shows its message. Leaves the list's selection on the bad name, or
 // on the last entry when all pass.

@@ -80,10 +80,10 @@ Game::Game(Services services)
 
 Game::~Game() = default;
 
-void Game::endProgram(MessageIcon icon, const QString &text)
+void Game::endProgram(MessageIcon icon, const QString &text, int exitCode)
 {
     m_services.dialogs.message(icon, text);
-    m_exitCode = 0;
+    m_exitCode = exitCode;
     m_services.dialogs.endProgram(*m_exitCode);
 }
 
@@ -101,6 +101,11 @@ bool Game::FormCreate(QSize screen)
 
 void Game::FormShow()
 {
+    // Nothing to play: said as what it is, not as a deck that has ended.
+    if (m_pictures.count() <= 0) {
+        endProgram(MessageIcon::Warning, picturelessFolderMessage(m_pictures.folder()), 1);
+        return;
+    }
     if (const FolderVerdict verdict = SprawdzPoprawnoscZasobow(m_pictures); !verdict.ok) {
         m_services.dialogs.message(MessageIcon::Error, verdict.message);
         endProgram(MessageIcon::Error, kProgramEnds);

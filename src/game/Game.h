@@ -166,7 +166,7 @@ private:
     void playWord();
     void highlightMoved();
     void playReward();
-    void endProgram(MessageIcon icon, const QString &text);
+    void endProgram(MessageIcon icon, const QString &text, int exitCode = 0);
 
     Services m_services;
     WindowView m_window;

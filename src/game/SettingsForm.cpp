@@ -69,8 +69,12 @@ void SettingsForm::FormCreate(const std::shared_future<QStringList> &resourceNam
     if (resourceNames.valid())
         m_pictures.prefetch(kResourceFolder, resourceNames);
     // The form names the relative folder first, then the defaults name it in full.
+    // A start without pictures is told by the game as it shows, with what
+    // to do; this window's message is for a folder chosen in it.
+    m_creating = true;
     m_options.setFolderText(kResourceFolder);
     m_options.ApplyDefaults();
+    m_creating = false;
     // From now on a folder change reads the folder as it is then.
     m_pictures.dropPrefetched();
 }
@@ -232,7 +236,7 @@ void SettingsForm::DEKatalogChange()
             m_dialogs.message(MessageIcon::Error, verdict.message);
         m_folderNamesOk = verdict.ok;
         m_badPictureName = verdict.badName;
-    } else {
+    } else if (!m_creating) {
         m_dialogs.errorDialog(kNoPicturesMessage);
     }
 }

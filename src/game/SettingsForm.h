@@ -112,6 +112,7 @@ private:
     Options &m_options;
     PictureList &m_pictures;
     bool m_folderChanged = false;
+    bool m_creating = false; // FormCreate runs the defaults
     int m_pictureCount = 0;
     bool m_folderNamesOk = true;
     QString m_badPictureName;

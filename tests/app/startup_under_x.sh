@@ -82,6 +82,15 @@ close_the_only_message "without Zasoby"
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
 echo "ok: without Zasoby only the warning is shown, and the program ends with code 0"
 
+# A new game folder with no picture yet: one message of why and what to do,
+# and code 1; not the settings window's advice, not a deck's end.
+mkdir -p "$work/new/Zasoby"
+(cd "$work/new" && QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
+app_pid=$!
+close_the_only_message "with an empty Zasoby"
+[ "$status" -eq 1 ] || fail "an empty Zasoby ended with code $status"
+echo "ok: with an empty Zasoby one message is shown, and the program ends with code 1"
+
 # The command line: help and the version without a window, a game folder
 # named from anywhere, and a missing one refused with a message and code 2.
 out=$(DISPLAY= "$program" --help) || fail "--help ended with an error"

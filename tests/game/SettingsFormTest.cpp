@@ -7,6 +7,7 @@
 #include "fakes/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,66 @@ TEST_F(SettingsFormTest, ABadNameInZasobyIsReportedOnceForEachFolderChange)
     EXPECT_FALSE(f.dialogs.exitCode.has_value()) << "the settings window only reports it";
 }
 
-TEST_F(SettingsFormTest, AFolderWithoutPicturesDisablesNextAndSaysSo)
+// At start, a game folder with nothing to play says what is wrong and what
+// to do, and the program ends; never the settings window's advice about a
+// button that is not there, nor the end of a deck that never began.
+TEST_F(SettingsFormTest, AStartWithoutPicturesSaysWhyAndWhatToDoAndEnds)
 {
-    f.prepare({});
+    struct Case {
+        const char *what;
+        QStringList files;
+        bool unreadable;
+        QStringList said;
+    };
+    const std::vector<Case> cases{
+        {"an empty Zasoby", {}, false,
+         {QStringLiteral("nie ma jeszcze żadnego obrazka JPG"), QStringLiteral("brelonka-edytor")}},
+        {"only other files", {QStringLiteral("Zasoby/kot.png")}, false,
+         {QStringLiteral("nie ma jeszcze żadnego obrazka JPG"), QStringLiteral("np. kot.png"),
+          QStringLiteral("tylko obrazki .jpg")}},
+        // Last: a user who reads every folder (root) cannot meet it here;
+        // ctest runs it again as an ordinary user (start_unreadable_folder).
+        {"a Zasoby that may not be read", {QStringLiteral("Zasoby/kot.jpg")}, true,
+         {QStringLiteral("Nie można otworzyć katalogu z obrazkami"), QStringLiteral("brak uprawnień")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture run;
+        for (const QString &file : c.files)
+            run.dir.addFile(file);
+        run.dir.makeFolder(QStringLiteral("Zasoby"));
+        const QString zasoby = run.dir.path() + QStringLiteral("/Zasoby");
+        if (c.unreadable)
+            QFile::setPermissions(zasoby, QFile::WriteOwner);
+        if (c.unreadable && QDir(zasoby).isReadable()) {
+            QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "this user reads any folder (root): start_unreadable_folder runs it as another";
+        }
+        run.prepare({});
+        run.show();
+        QFile::setPermissions(zasoby, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(run.dialogs.errors.empty()) << run.dialogs.errors.value(0).toStdString();
+        ASSERT_EQ(run.dialogs.messages.size(), 1u);
+        const QString &text = run.dialogs.messages.front().text;
+        for (const QString &part : c.said)
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(zasoby))) << text.toStdString();
+        EXPECT_EQ(run.dialogs.exitCode, 1);
+    }
+}
+
+// A folder chosen in the settings window keeps the window's own message.
+TEST_F(SettingsFormTest, AFolderWithoutPicturesChosenInTheSettingsDisablesNextAndSaysSo)
+{
+    f.start({QStringLiteral("bu-ty.jpg")});
+    f.dir.makeFolder(QStringLiteral("puste"));
+    f.settings->chooseFolder(f.dir.path() + QStringLiteral("/puste"));
 
     EXPECT_FALSE(f.control(BDalej).enabled);
     EXPECT_EQ(f.settings->pictureCount(), 0);
-    EXPECT_EQ(f.dialogs.errors, QStringList(2, QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.\n"
-                                                              "Wybierz inny katalog lub naciśnij klawisz "
-                                                              "'Wartosści domyślne' !")));
+    EXPECT_EQ(f.dialogs.errors, QStringList(QStringLiteral("Brak obrazków typu JPG w wybranym katalogu.\n"
+                                                           "Wybierz inny katalog lub naciśnij klawisz "
+                                                           "'Wartosści domyślne' !")));
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
