@@ -142,14 +142,33 @@ bool childrenMayExist(const RecordPlace &place)
 QString childNameProblem(const QString &name)
 {
     constexpr int kMostCharacters = 40;
+    constexpr char32_t kZeroWidthJoiner = 0x200D; // joins emoji: 👩‍🚀
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return QStringLiteral("Podaj imię dziecka.");
-    if (trimmed.size() > kMostCharacters)
+    // Characters as a reader counts them: an emoji is one, not two halves.
+    const QList<uint> characters = trimmed.toUcs4();
+    if (characters.size() > kMostCharacters)
         return QStringLiteral("Imię może mieć najwyżej %1 znaków.").arg(kMostCharacters);
-    for (const QChar c : trimmed) {
-        if (!c.isPrint())
+    for (const uint c : characters) {
+        const auto code = QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
             return QStringLiteral("Imię nie może mieć znaków sterujących (np. tabulatora).");
+        case QChar::Other_Format:
+            if (c == kZeroWidthJoiner)
+                break;
+            // Among them the marks that turn a text around (U+202E).
+            return QStringLiteral("Imię nie może mieć niewidocznych znaków, które zmieniają wygląd albo kierunek "
+                                  "tekstu (tu %1).")
+                .arg(code);
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu %1).").arg(code);
+        default:
+            break;
+        }
     }
     return {};
 }

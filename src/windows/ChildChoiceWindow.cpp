@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +27,37 @@ namespace {
 constexpr int kNamePointSize = 30;
 constexpr QSize kButtonSize{260, 130};
 constexpr int kMostColumns = 4;
+// A name of 40 letters wraps onto at most this many lines on any screen.
+constexpr int kMostLines = 4;
+
+struct NameOnButton {
+    QString text;
+    bool whole = true;
+};
+
+// The name as shown (shownName) on the lines of its button, broken where
+// Polish text breaks, each line isolated as the whole name was; one cut line
+// when it would take more than kMostLines.
+NameOnButton nameOnLines(const QString &name, const QFont &font, int width)
+{
+    const QString shown = shownName(name);
+    const QString inner = shown.mid(1, shown.size() - 2);
+    QTextLayout layout(inner, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() <= kMostLines;
+         line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(shown.front() + inner.mid(line.textStart(), line.textLength()).trimmed() + shown.back());
+    }
+    layout.endLayout();
+    if (lines.size() > kMostLines)
+        return {QFontMetrics(font).elidedText(shown, Qt::ElideMiddle, width), false};
+    return {lines.join(QLatin1Char('\n')), name.size() <= kLongestShownName};
+}
 
 // White letters on a dark colour, black on a light one, by the colour's
 // luminance as the eye sees it (WCAG): yellow is light, blue is dark.
@@ -73,8 +105,8 @@ ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
     font.setBold(true);
     const QFontMetrics letters(font);
     // Long names take fewer columns, so that a row of them stays on the
-    // screen; a name wider than the screen itself (put into the file by
-    // hand) is cut in the middle and whole in its tooltip.
+    // screen, and wrap; a name longer than lines can hold (put into the file
+    // by hand) is cut in the middle and whole in its tooltip.
     constexpr int kAroundName = 80; // the button's frame and the grid's spacing
     // The toolkit opens a dialog at most two thirds of the screen wide.
     const int widest = screen()->availableGeometry().width() * 2 / 3;
@@ -92,8 +124,9 @@ ChildChoiceWindow::ChildChoiceWindow(QList<Child> children, QWidget *parent)
         button->setAccessibleName(child.name);
         button->setMinimumSize(kButtonSize);
         button->setFont(font);
-        button->setText(letters.elidedText(shownName(child.name), Qt::ElideMiddle, roomForName));
-        if (button->text() != shownName(child.name))
+        const NameOnButton onButton = nameOnLines(child.name, font, roomForName);
+        button->setText(onButton.text);
+        if (!onButton.whole)
             button->setToolTip(shownName(child.name));
         const QColor colour(child.colour);
         if (colour.isValid()) {

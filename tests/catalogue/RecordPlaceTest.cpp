@@ -113,7 +113,7 @@ TEST(RecordPlace, WithoutAnAddressTheRecordIsTheFileAndChildrenMayExistOnlyOnceI
     qunsetenv("XDG_CONFIG_HOME");
 }
 
-TEST(RecordPlace, AChildsNameIsOneToFortyPrintableCharacters)
+TEST(RecordPlace, AChildsNameIsOneToFortyCharactersAReaderSeesEmojiToo)
 {
     EXPECT_EQ(childNameProblem(QStringLiteral(" Ola ")), QString());
     EXPECT_EQ(childNameProblem(QStringLiteral("Zuzia Wójcik-Źdźbło")), QString());
@@ -121,4 +121,16 @@ TEST(RecordPlace, AChildsNameIsOneToFortyPrintableCharacters)
     EXPECT_EQ(childNameProblem(QString(41, QLatin1Char('a'))), QStringLiteral("Imię może mieć najwyżej 40 znaków."));
     EXPECT_EQ(childNameProblem(QStringLiteral("Ola\tAla")),
               QStringLiteral("Imię nie może mieć znaków sterujących (np. tabulatora)."));
+    // An emoji is a character a child's name may have, one a character,
+    // joined ones too; what a reader cannot see is refused for what it is.
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola 🦄")), QString());
+    EXPECT_EQ(childNameProblem(QStringLiteral("Staś 👩‍🚀❤️")), QString());
+    EXPECT_EQ(childNameProblem(QString(39, QLatin1Char('a')) + QStringLiteral("🦄")), QString());
+    EXPECT_EQ(childNameProblem(QString(40, QLatin1Char('a')) + QStringLiteral("🦄")),
+              QStringLiteral("Imię może mieć najwyżej 40 znaków."));
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola\u202Eala")),
+              QStringLiteral("Imię nie może mieć niewidocznych znaków, które zmieniają wygląd albo kierunek tekstu "
+                             "(tu U+202E)."));
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola\uE000")),
+              QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu U+E000)."));
 }

@@ -74,14 +74,41 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(window.frameGeometry().width() <= window.screen()->availableGeometry().width(),
                  qPrintable(QStringLiteral("%1 px wide").arg(window.frameGeometry().width())));
-        // Each name, whole or cut, fits its button.
+        // Each name, whole or cut, fits its button, every line of it.
         for (QPushButton *button : window.buttons()) {
             QVERIFY(window.rect().contains(button->geometry()));
-            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+            for (const QString &line : button->text().split(QLatin1Char('\n')))
+                QVERIFY(button->fontMetrics().horizontalAdvance(line) < button->width());
         }
         QCOMPARE(window.buttons().at(0)->text(), QChar(0x2068) + forty + QChar(0x2069));
         QVERIFY(window.buttons().at(1)->text().contains(QChar(0x2026)));
         QCOMPARE(QAccessible::queryAccessibleInterface(window.buttons().at(1))->text(QAccessible::Name), huge);
+    }
+
+    // A name of 40 letters too wide for a line wraps, at its spaces, and is
+    // whole on its button: nothing of it cut at either end.
+    void aLongNameWrapsWhole()
+    {
+        // Forty of the widest letters: too wide for one line even on this
+        // full HD screen, as a long name is on a school's 1366 × 768 one.
+        const QString wide = QStringLiteral("WWWWWWWWWWWW WWWWWWWWWWWWW ŁWWWWWWWWWWWW");
+        QCOMPARE(wide.size(), 40);
+        ChildChoiceWindow window({{QStringLiteral("1"), wide, QStringLiteral("#1e88e5")},
+                                  {QStringLiteral("2"), QStringLiteral("Ola 🦄"), QStringLiteral("#e53935")}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton *button = window.buttons().at(0);
+        const QStringList lines = button->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 1, qPrintable(button->text()));
+        QString joined;
+        for (const QString &line : lines) {
+            QVERIFY(line.startsWith(QChar(0x2068)) && line.endsWith(QChar(0x2069)));
+            QVERIFY(button->fontMetrics().horizontalAdvance(line) < button->width());
+            joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + line.mid(1, line.size() - 2);
+        }
+        QCOMPARE(joined, wide);
+        QVERIFY(button->toolTip().isEmpty());
+        QCOMPARE(window.buttons().at(1)->text(), QChar(0x2068) + QStringLiteral("Ola 🦄") + QChar(0x2069));
     }
 
     // Five children stand in a grid of three columns: Ala Bartek Celina / Darek Ela.
