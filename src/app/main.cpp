@@ -332,9 +332,10 @@ int main(int argc, char *argv[])
                 toldAtTheEnd.append(message);
                 return;
             }
+            // Off the child's board, where the adult looks: nothing covers
+            // the word, and nothing waits to be clicked away.
             QMetaObject::invokeMethod(
-                &FOperacje, [&dialogs, message] { dialogs.message(MessageIcon::Warning, message); },
-                Qt::QueuedConnection);
+                &FOperacje, [&FOperacje, message] { FOperacje.showNotice(message); }, Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);
         game.readPastFrom([&player](QString *error) { return player.access->pastWords(*player.child, error); });

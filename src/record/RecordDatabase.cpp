@@ -128,6 +128,11 @@ constexpr std::array kServerCauses{
     ServerCause{"does not exist", u"na serwerze nie ma takiej bazy albo takiego użytkownika"},
     ServerCause{"no connection to the server", u"połączenie z serwerem zostało zerwane"},
     ServerCause{"server closed the connection", u"połączenie z serwerem zostało zerwane"},
+    ServerCause{"terminating connection", u"serwer szkoły został zatrzymany albo uruchomiony od nowa"},
+    ServerCause{"shutting down", u"serwer szkoły właśnie się wyłącza"},
+    ServerCause{"starting up", u"serwer szkoły dopiero się uruchamia"},
+    ServerCause{"could not receive data", u"połączenie z serwerem zostało zerwane"},
+    ServerCause{"could not send data", u"połączenie z serwerem zostało zerwane"},
     ServerCause{"SSL", u"połączenie szyfrowane (SSL) się nie udało"},
 };
 
@@ -189,7 +194,8 @@ Cause causeOf(const QSqlError &error, bool file)
         if (text.contains(QLatin1String(cause.says)))
             return {QString::fromUtf16(cause.text) + QStringLiteral(" (") + text + QLatin1Char(')'), failure};
     }
-    return {text, failure, state == QLatin1String("23505")};
+    // The server's own words, in English most often, only in brackets.
+    return {QStringLiteral("serwer szkoły odpowiedział błędem (%1)").arg(text), failure, state == QLatin1String("23505")};
 }
 
 // Children's names are for the user who keeps them, nobody else on the

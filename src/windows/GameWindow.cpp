@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -432,6 +433,38 @@ void GameWindow::setMenuWindows(QDialog *settings, QDialog *about, QDialog *exer
 QPushButton *GameWindow::button(ControlId id) const
 {
     return qobject_cast<QPushButton *>(control(id));
+}
+
+void GameWindow::showNotice(const QString &text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this);
+        m_notice->setObjectName(QStringLiteral("notice"));
+        // Amber, as a warning band reads, with letters dark enough for WCAG's AA.
+        m_notice->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 0 8px; border-radius: 3px; }"));
+        menuBar()->setCornerWidget(m_notice, Qt::TopRightCorner);
+    }
+    // The band says what happened; where, and the server's own words, are
+    // in brackets, kept for the tooltip.
+    static const QRegularExpression bracketed(QStringLiteral(" \\([^()]*\\)"));
+    QString first = text.section(QLatin1Char('\n'), 0, 0);
+    // Brackets in brackets too: "(ERROR: ... (25006))".
+    for (qsizetype before = -1; before != first.size();) {
+        before = first.size();
+        first.remove(bracketed);
+    }
+    // Half the window at most: the menu's own items keep their room.
+    const int room = std::max(200, width() / 2);
+    m_notice->ensurePolished();
+    const QFontMetrics letters = m_notice->fontMetrics();
+    const int padding = 2 * 8 + letters.horizontalAdvance(QStringLiteral("⚠ ")) + letters.averageCharWidth();
+    m_notice->setText(QStringLiteral("⚠ ") + letters.elidedText(first, Qt::ElideRight, room - padding));
+    m_notice->setToolTip(text);
+    m_notice->setAccessibleName(text);
+    m_notice->setMaximumWidth(room);
+    m_notice->show();
+    menuBar()->adjustSize();
 }
 
 QLabel *GameWindow::picture() const

@@ -73,6 +73,13 @@ public:
     // An item without a window is not shown.
     void setMenuWindows(QDialog *settings, QDialog *about, QDialog *exercises = nullptr);
 
+    // A notice for the adult (the record cannot be written, say), shown in
+    // a band at the menu's right end, off the child's board, until the next
+    // one: its first line, the whole of it in the tooltip and to a screen
+    // reader. Nothing waits to be clicked away.
+    void showNotice(const QString &text);
+    QLabel *notice() const { return m_notice; }
+
 signals:
     // Once, when the window's first frame is on the screen: what the child
     // cannot see or hear yet waits for it.
@@ -110,6 +117,7 @@ private:
     QLabel *m_LMS = nullptr;
     QWidget *m_highlight = nullptr;
     std::array<QAction *, 3> m_menuItems{};
+    QLabel *m_notice = nullptr; // made with the first notice
 };
 
 } // namespace brelonka

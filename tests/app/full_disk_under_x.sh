@@ -65,11 +65,17 @@ keys p
 solve
 answers "SELECT COUNT(*) FROM word_met" 2 || fail "the first word's facts were not written"
 
-# The disk fills: told once, in a message the parent closes; the game plays on.
+# The disk fills: told once, on the terminal and in the band at the menu's
+# end; no message covers the board or waits to be closed: the game plays on.
 fill
 keys p
-message=$(wait_window '^Brelonka$')
-xdotool windowfocus --sync "$message" key Return
+for _ in $(seq 100); do
+    grep -q 'brak miejsca na dysku' "$work/game.log" && break
+    sleep 0.1
+done
+sleep 0.5
+[ -z "$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Brelonka$' 2>/dev/null || true)" ] ||
+    fail "a message box covers the board"
 solve
 [ "$(grep -c 'brak miejsca na dysku' "$work/game.log")" -eq 1 ] || fail "the full disk was not told once: $(cat "$work/game.log")"
 free

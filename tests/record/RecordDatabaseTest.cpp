@@ -630,6 +630,37 @@ TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesN
         << told.front().toStdString();
 }
 
+// A refusal the game has no words of its own for (here a server that takes
+// no writes) is told in Polish, the server's own words only in brackets.
+TEST_P(RecordDatabaseTest, AServersRefusalInItsOwnWordsIsToldInPolishWithThemInBrackets)
+{
+    if (GetParam() != RecordPlace::Kind::Server)
+        GTEST_SKIP() << "the server's own words";
+    const QString childId = olaIn(place);
+    run("ALTER ROLE CURRENT_USER SET default_transaction_read_only = on");
+    // Undone whatever the outcome: the role outlives the test's tables.
+    struct Reset {
+        const RecordPlace &at;
+        ~Reset()
+        {
+            execute(at, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE; ALTER ROLE CURRENT_USER RESET ALL");
+        }
+    } reset{place};
+    TellingWriter telling(place, std::chrono::milliseconds(50));
+    telling.writer.append(wordMet(QStringLiteral("w0"), childId, QStringLiteral("kot"), 0));
+    telling.writer.waitUntilWritten();
+    const QStringList told = telling.toldSoFar();
+    ASSERT_EQ(told.size(), 1);
+    QString outside = told.front();
+    for (qsizetype before = -1; before != outside.size();) {
+        before = outside.size();
+        outside.remove(QRegularExpression(QStringLiteral("\\([^()]*\\)")));
+    }
+    EXPECT_TRUE(told.front().contains(QStringLiteral("read-only"))) << told.front().toStdString();
+    EXPECT_FALSE(outside.contains(QStringLiteral("read-only"))) << told.front().toStdString();
+    EXPECT_TRUE(outside.contains(QStringLiteral("serwer szkoły"))) << told.front().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachDatabase, RecordDatabaseTest,
                          ::testing::Values(RecordPlace::Kind::File, RecordPlace::Kind::Server),
                          [](const auto &param) {

@@ -84,6 +84,35 @@ private slots:
         QVERIFY(fakes.dialogs.messages.empty());
     }
 
+    // A notice for the adult stands in the menu's band, off the board: its
+    // first line, the whole in its tooltip; the board keeps its place and
+    // size, and no dialog waits to be clicked away.
+    void aNoticeStandsInTheMenusBandOffTheBoard()
+    {
+        ButyOnScreen run({});
+        GameWindow &window = run.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect board(window.board()->mapTo(&window, QPoint(0, 0)), window.board()->size());
+        const QString text = QStringLiteral("Nie można połączyć się z serwerem szkoły: serwer nie odpowiada "
+                                            "(timeout expired)\nGra toczy się dalej; postępy zostaną zapisane, "
+                                            "gdy tylko będzie to możliwe.");
+        window.showNotice(text);
+        QLabel *notice = window.notice();
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        // What happened, in Polish; the server's own words only in the tooltip.
+        QCOMPARE(notice->text(), QStringLiteral("⚠ Nie można połączyć się z serwerem szkoły: serwer nie odpowiada"));
+        QVERIFY(!notice->text().contains(QStringLiteral("Gra toczy się dalej")));
+        QCOMPARE(notice->toolTip(), text);
+        const QRect band(notice->mapTo(&window, QPoint(0, 0)), notice->size());
+        QVERIFY2(!band.intersects(board), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(band.x()).arg(band.y())
+                                                            .arg(band.width()).arg(band.height())));
+        QCOMPARE(QRect(window.board()->mapTo(&window, QPoint(0, 0)), window.board()->size()), board);
+        QCOMPARE(window.menuBar()->height(), 25);
+        QVERIFY(run.fakes.dialogs.messages.empty());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     // F11: the whole screen, the board in its middle and the rest in its
     // colour, the rules still knowing the window they placed the board by;
     // F11 again: the window as it was.
