@@ -200,10 +200,18 @@ Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs
     };
     if (!player.access)
         return playOnWithout(error);
+    // Another game that plays the child now would mix its words with this
+    // one's: asked, and no is the answer Enter gives.
+    const auto mayPlay = [&player, parent] {
+        return player.access->holdChild(*player.child) || playAlongsideAnotherGame(player.child->name, parent);
+    };
     if (named) {
         player.child = player.access->childNamed(name, true, &error);
         if (!player.child)
             return playOnWithout(error);
+        // The session may end while the question is open: nobody plays.
+        quitOnTermination(*qApp);
+        player.refused = !mayPlay() || terminationAsked();
         return player;
     }
     const std::optional<QList<Child>> children = player.access->children(&error);
@@ -215,10 +223,15 @@ Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs
     }
     // The session may end while the question is open: nobody was chosen.
     quitOnTermination(*qApp);
-    ChildChoiceWindow choice(*children, parent);
-    choice.exec();
-    player.child = choice.chosen();
-    player.refused = !player.child;
+    // A child another game plays: "Kto gra?" again, for someone else.
+    for (;;) {
+        ChildChoiceWindow choice(*children, parent);
+        choice.exec();
+        player.child = choice.chosen();
+        if (!player.child || mayPlay() || terminationAsked())
+            break;
+    }
+    player.refused = !player.child || terminationAsked();
     return player;
 }
 

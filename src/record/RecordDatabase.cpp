@@ -7,10 +7,12 @@
 #include "record/RecordKeys.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -23,6 +25,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #endif
 
@@ -694,6 +697,35 @@ bool RecordDatabase::childRemoved(const QString &id)
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM child WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
     return query.exec() && query.next() && query.value(0).toInt() == 0;
+}
+
+bool RecordDatabase::holdChild(const QString &id)
+{
+    // A name of the id's own: the id is read from a file, a path it is not.
+    const QByteArray digest = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1);
+    if (!m_place.isServer()) {
+        m_childHold = std::make_unique<QLockFile>(
+            QStringLiteral("%1.gra-%2.lock").arg(m_place.file, QString::fromLatin1(digest.toHex().left(16))));
+        // A lock left by a game that was killed names a process that is gone:
+        // QLockFile takes it over.
+        if (m_childHold->tryLock(0))
+            return true;
+        return m_childHold->error() != QLockFile::LockFailedError;
+    }
+    if (!isOpen())
+        return true;
+    QSqlQuery query(m_db);
+    // The two-key form: the first key is the game's own, so that no other
+    // program's advisory locks on this database are touched.
+    query.prepare(QStringLiteral("SELECT pg_try_advisory_lock(:game, :child)"));
+    constexpr int kGameKey = 0x6272656c; // "brel"
+    query.bindValue(QStringLiteral(":game"), kGameKey);
+    qint32 child = 0;
+    std::memcpy(&child, digest.constData(), sizeof child);
+    query.bindValue(QStringLiteral(":child"), child);
+    if (!query.exec() || !query.next())
+        return true;
+    return query.value(0).toBool();
 }
 
 bool RecordDatabase::append(const Fact &fact)

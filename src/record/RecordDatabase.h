@@ -12,7 +12,10 @@
 #include <QSqlError>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace brelonka {
 
@@ -76,6 +79,13 @@ public:
     // Whether the record holds no child of that id (a read that fails is
     // no answer: false).
     bool childRemoved(const QString &id);
+    // Marks the child (by id) as playing in this game for as long as this
+    // connection lasts; false when another game plays them now, on this
+    // machine (the record's file) or on any machine of the school's server.
+    // The mark dies with the game that made it, however it ends: a lock
+    // file that names a process (QLockFile), or a server's advisory lock
+    // of the session. A failure to tell says true: the game goes on.
+    bool holdChild(const QString &id);
     // Folds SQLite's log into the file and empties it: room on the disk
     // again after it was full.
     void foldLog();
@@ -102,6 +112,7 @@ private:
     QString nextColour();
 
     QSqlDatabase m_db;
+    std::unique_ptr<QLockFile> m_childHold; // the file's mark of a child playing
     QString m_connection;
     RecordPlace m_place;
     bool m_writable = false;

@@ -59,6 +59,8 @@ public:
         return past;
     }
 
+    bool holdChild(const Child &child) override { return m_database.holdChild(child.id); }
+
     std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) override
     {
         return std::make_unique<RecordWriter>(m_place, std::move(onFailure));

@@ -28,6 +28,10 @@ public:
     // The child's words met, oldest first; empty, with the message, when
     // they cannot be read.
     virtual std::optional<QList<PastWord>> pastWords(const Child &child, QString *error) = 0;
+    // Marks the child as playing in this game while this access lasts;
+    // false when another game plays them now (here or on another machine
+    // of the same server).
+    virtual bool holdChild(const Child &child) = 0;
     // Writes facts on a thread of its own; its first failure is told to
     // onFailure on that thread.
     virtual std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) = 0;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
@@ -186,6 +187,26 @@ bool ChildChoiceWindow::eventFilter(QObject *watched, QEvent *event)
     }
     m_buttons.at(next)->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+QString alongsideQuestion(const QString &childName)
+{
+    return QStringLiteral("%1 już gra: w innym oknie Brelonki albo na innym komputerze, który zapisuje postępy na "
+                          "tym samym serwerze szkoły.\nGdy zagra też tutaj, słowa obu gier pomieszają się w "
+                          "postępach dziecka.\n\nGrać mimo to?")
+        .arg(shownName(childName));
+}
+
+bool playAlongsideAnotherGame(const QString &childName, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brelonka"), alongsideQuestion(childName),
+                    QMessageBox::NoButton, parent);
+    QPushButton *play = box.addButton(QStringLiteral("Graj mimo to"), QMessageBox::AcceptRole);
+    QPushButton *stop = box.addButton(QStringLiteral("Nie graj"), QMessageBox::RejectRole);
+    box.setDefaultButton(stop);
+    box.setEscapeButton(stop);
+    box.exec();
+    return box.clickedButton() == play;
 }
 
 } // namespace brelonka

@@ -38,4 +38,10 @@ private:
     int m_columns = 1;
 };
 
+// Asked when another game plays the child now: whether this one plays too
+// (the words of both would mix in the child's progress). Neither Enter nor
+// Escape plays: the safe answer is the default.
+bool playAlongsideAnotherGame(const QString &childName, QWidget *parent = nullptr);
+QString alongsideQuestion(const QString &childName);
+
 } // namespace brelonka

@@ -196,6 +196,22 @@ for child in Ala Ela; do
 done
 echo "ok: two games at once, each child's words recorded"
 
+# A second game for a child another game plays: asked first; Enter (no)
+# ends it before any word of it is met; the first plays on.
+start_game --child Ala --words "$words"
+first=$app_pid
+window=$(wait_window Liczba)
+met=$(query "SELECT COUNT(*) FROM word_met")
+start_game --child Ala --words "$words"
+window=$(wait_window '^Brelonka$')
+keys Return
+wait "$app_pid" || fail "the second game for Ala, declined, ended with an error"
+[ "$(query "SELECT COUNT(*) FROM word_met")" -eq "$met" ] || fail "the declined game for Ala met a word"
+kill -0 "$first" 2>/dev/null || fail "the first game for Ala ended"
+app_pid=$first
+kill -TERM "$app_pid"; wait "$app_pid" || fail "the first game for Ala ended with an error"; app_pid=
+echo "ok: a second game for a child another game plays asks first, and no ends it before any word"
+
 # Killed at random moments, mid-word or between words.
 RANDOM=${BRELONKA_KILL_SEED:-$$}
 seen=0

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -483,6 +484,51 @@ TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChilds
     EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 1);
     ASSERT_EQ(record.children()->size(), 1);
     EXPECT_EQ(record.children()->front().name, QStringLiteral("Ala"));
+}
+
+// A child another game plays now is told as playing, until that game ends
+// however it ends: closed, or killed (a process gone, a session cut off).
+TEST_P(RecordDatabaseTest, AChildAnotherGamePlaysIsHeldUntilThatGameEnds)
+{
+    std::optional<Child> ola;
+    std::optional<Child> ala;
+    {
+        RecordDatabase made;
+        ASSERT_TRUE(made.open(place, RecordDatabase::Access::Write));
+        ola = made.addChild(QStringLiteral("Ola"));
+        ala = made.addChild(QStringLiteral("Ala"));
+    }
+    const auto opened = [this] {
+        auto database = std::make_unique<RecordDatabase>();
+        EXPECT_TRUE(database->open(place, RecordDatabase::Access::Write));
+        return database;
+    };
+    auto first = opened();
+    EXPECT_TRUE(first->holdChild(ola->id));
+    EXPECT_FALSE(opened()->holdChild(ola->id));
+    EXPECT_TRUE(opened()->holdChild(ala->id));
+    first.reset();
+    EXPECT_TRUE(opened()->holdChild(ola->id)) << "a game closed holds nobody";
+
+    // Killed: a process that is gone, a server session cut off.
+    if (GetParam() == RecordPlace::Kind::File) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            RecordDatabase killed;
+            killed.open(place, RecordDatabase::Access::Write);
+            _exit(killed.holdChild(ola->id) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        auto killed = opened();
+        ASSERT_TRUE(killed->holdChild(ola->id));
+        run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'brelonka' "
+            "AND pid <> pg_backend_pid()");
+    }
+    EXPECT_TRUE(opened()->holdChild(ola->id)) << "a game killed holds nobody";
 }
 
 TEST_P(RecordDatabaseTest, TwoWritersSideBySideLoseNothing)
