@@ -93,8 +93,9 @@ CommandLine commandLine()
              QStringLiteral("Drukuje do PDF na A4 sylaby słów z katalogu gry: karty z sylabami do wycięcia "
                             "(--cards), tabelę sylab, spółgłoska z każdą samogłoską (--table), albo karty pracy: "
                             "obrazek, okienka na sylaby i sylaby do wycięcia i wklejenia (--worksheet). Plik, który "
-                            "już jest, zastępuje tylko po pytaniu. Słowa wybierają --words, --stage, a "
-                            "--capitals pisze je wielkimi literami.")}}}}},
+                            "już jest, zastępuje tylko po pytaniu. Słowa wybierają --words, --stage (także "
+                            "sylaby tabeli), --capitals pisze je wielkimi literami, a --answers pisze na kartach "
+                            "pracy słowo pod obrazkiem.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
           QStringLiteral("KATALOG_OBRAZKÓW")},
@@ -113,6 +114,8 @@ CommandLine commandLine()
           QStringLiteral("Tylko słowa z tego etapu metody sylabowej i wcześniejszych, 1-%1 (dla print).").arg(kLastStage),
           QStringLiteral("N")},
          {{QStringLiteral("capitals")}, QStringLiteral("Wielkimi literami (dla print)."), {}},
+         {{QStringLiteral("answers")},
+          QStringLiteral("Słowo pod każdym obrazkiem karty pracy, czyli odpowiedź (dla print --worksheet)."), {}},
          {{QStringLiteral("csv")},
           QStringLiteral("Postępy jako CSV dla arkusza kalkulacyjnego: wiersz nagłówka, przecinki, UTF-8 (dla "
                          "progress)."),
@@ -342,6 +345,9 @@ int print(const CommandLine &parser, const QStringList &args)
     }
     if (!kind)
         return usage(parser, QStringLiteral("Podaj, co wydrukować: --cards, --table albo --worksheet."));
+    if (parser.isSet(QStringLiteral("answers")) && *kind != SheetKind::Worksheet)
+        return usage(parser, QStringLiteral("Opcja --answers działa tylko z --worksheet: tylko karty pracy mają "
+                                            "obrazki."));
     const QString path = parser.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usage(parser, QStringLiteral("Podaj plik: print KATALOG_GRY --cards -o PLIK.pdf."));
@@ -376,7 +382,9 @@ int print(const CommandLine &parser, const QStringList &args)
     if (!mayReplace(path))
         return 1;
     QString error;
-    if (!saveSheetsPdf(path, {*kind, sheetWordsOf(pictures), folders.pictures, parser.isSet(QStringLiteral("capitals"))},
+    if (!saveSheetsPdf(path,
+                       {*kind, sheetWordsOf(pictures), folders.pictures, parser.isSet(QStringLiteral("capitals")), stage,
+                        parser.isSet(QStringLiteral("answers"))},
                        &error)) {
         err(error);
         return 1;
@@ -468,7 +476,7 @@ int main(int argc, char *argv[])
             return usage(parser, QStringLiteral("Opcja --%1 działa tylko z %2.")
                                      .arg(QLatin1String(option.name), QString::fromUtf16(option.serves)));
     }
-    for (const char *option : {"cards", "table", "worksheet", "words", "stage", "capitals"}) {
+    for (const char *option : {"cards", "table", "worksheet", "words", "stage", "capitals", "answers"}) {
         if (parser.isSet(QLatin1String(option)) && !printCommand)
             return usage(parser, QStringLiteral("Opcja --%1 działa tylko z print.").arg(QLatin1String(option)));
     }

@@ -81,6 +81,16 @@ PrintWindow::PrintWindow(EditorDialogs &dialogs, QStringList pictures, QStringLi
     m_capitals = new QCheckBox(QStringLiteral("WIELKIE LITERY"), this);
     m_capitals->setObjectName(QStringLiteral("capitals"));
     form->addRow(QString(), m_capitals);
+    // Off: a worksheet with its answers under the pictures asks nothing.
+    m_answers = new QCheckBox(QStringLiteral("słowo pod obrazkiem (odpowiedź)"), this);
+    m_answers->setObjectName(QStringLiteral("answers"));
+    m_answers->setToolTip(QStringLiteral("Karty pracy: pod każdym obrazkiem jego słowo"));
+    const auto worksheetOnly = [this] {
+        m_answers->setEnabled(static_cast<SheetKind>(m_kind->currentData().toInt()) == SheetKind::Worksheet);
+    };
+    connect(m_kind, &QComboBox::currentIndexChanged, this, worksheetOnly);
+    worksheetOnly();
+    form->addRow(QString(), m_answers);
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -110,8 +120,9 @@ std::optional<SheetRequest> PrintWindow::request() const
                                       "etapu ani wcześniejszych."));
         return std::nullopt;
     }
-    return SheetRequest{static_cast<SheetKind>(m_kind->currentData().toInt()), sheetWordsOf(pictures), m_pictureFolder,
-                        m_capitals->isChecked()};
+    const auto kind = static_cast<SheetKind>(m_kind->currentData().toInt());
+    return SheetRequest{kind,  sheetWordsOf(pictures), m_pictureFolder, m_capitals->isChecked(), stage,
+                        kind == SheetKind::Worksheet && m_answers->isChecked()};
 }
 
 void PrintWindow::preview()

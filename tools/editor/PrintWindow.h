@@ -32,6 +32,7 @@ public:
     QComboBox *stage() const { return m_stage; }
     QCheckBox *chosenOnly() const { return m_chosenOnly; }
     QCheckBox *capitals() const { return m_capitals; }
+    QCheckBox *answers() const { return m_answers; }
 
     // What the choices print; nothing, after saying so, when no word is chosen.
     std::optional<SheetRequest> request() const;
@@ -48,6 +49,7 @@ private:
     QComboBox *m_stage = nullptr;
     QCheckBox *m_chosenOnly = nullptr;
     QCheckBox *m_capitals = nullptr;
+    QCheckBox *m_answers = nullptr;
 };
 
 } // namespace brelonka

@@ -91,37 +91,41 @@ void paintCards(QPainter &painter, QPagedPaintDevice &device, const QRectF &area
 
 void paintTable(QPainter &painter, QPagedPaintDevice &device, const QRectF &area, const SheetRequest &request)
 {
-    const SyllableTable table = syllableTable(request.words);
+    const SyllableTable table = syllableTable(request.words, request.stage);
     title(painter, device, area, QStringLiteral("Tabela sylab"));
-    const qreal columns = kTableVowels.size() + 1;
+    const auto columns = static_cast<qreal>(table.vowels.size() + 1);
     const QSizeF cell(area.width() / columns, mm(device, 16));
     qreal y = area.top() + mm(device, 14);
-    const auto row = [&](const QString &head, const std::function<QString(std::size_t)> &text,
-                         const std::function<bool(const QString &)> &marked) {
+    // A row: its head, then its cells; a cell Polish spelling has not is left blank.
+    const auto row = [&](const QString &head, const QStringList &texts, bool heads) {
         if (y + cell.height() > area.bottom()) {
             device.newPage();
             y = area.top();
         }
-        for (std::size_t column = 0; column <= kTableVowels.size(); ++column) {
-            const QRectF box(area.left() + column * cell.width(), y, cell.width(), cell.height());
-            const QString written = column == 0 ? head : text(column - 1);
-            const bool mark = column > 0 && marked(written);
+        for (qsizetype column = 0; column <= texts.size(); ++column) {
+            const QRectF box(area.left() + static_cast<qreal>(column) * cell.width(), y, cell.width(), cell.height());
+            const QString written = column == 0 ? head : texts.at(column - 1);
+            const bool mark = !heads && column > 0 && table.marked.contains(written);
             painter.setPen(QPen(Qt::black, mm(device, 0.3)));
-            painter.setBrush(mark ? QColor(0xff, 0xe0, 0x82) : QColor(Qt::white));
+            painter.setBrush(mark ? QColor(0xff, 0xe0, 0x82) : written.isEmpty() && column > 0 ? QColor(0xee, 0xee, 0xee)
+                                                                                              : QColor(Qt::white));
             painter.drawRect(box);
+            if (written.isEmpty())
+                continue;
             // The vowels' heads and the rows' heads in black, the syllables the words lack in grey.
-            painter.setPen(mark || column == 0 || head.isEmpty() ? QColor(Qt::black) : QColor(0xb0, 0xb0, 0xb0));
+            painter.setPen(mark || column == 0 || heads ? QColor(Qt::black) : QColor(0xb0, 0xb0, 0xb0));
             const QString shown = request.capitals ? written.toUpper() : written;
             painter.setFont(fitted(painter, shown, box.size() - QSizeF(mm(device, 3), mm(device, 3)), 0.6));
             painter.drawText(box, Qt::AlignCenter, shown);
         }
         y += cell.height();
     };
-    row(QString(), [](std::size_t column) { return QString(QChar(kTableVowels[column])); },
-        [](const QString &) { return false; });
-    for (const QString &consonant : table.rows)
-        row(consonant, [&consonant](std::size_t column) { return tableSyllable(consonant, kTableVowels[column]); },
-            [&table](const QString &syllable) { return table.marked.contains(syllable); });
+    QStringList vowels;
+    for (const char16_t vowel : table.vowels)
+        vowels.append(QString(QChar(vowel)));
+    row(QString(), vowels, true);
+    for (qsizetype i = 0; i < table.rows.size(); ++i)
+        row(table.rows.at(i), table.cells.at(i), false);
     painter.setBrush(Qt::NoBrush);
     if (table.others.isEmpty())
         return;
@@ -142,18 +146,45 @@ void paintTable(QPainter &painter, QPagedPaintDevice &device, const QRectF &area
     painter.drawText(rest, Qt::TextWordWrap, text);
 }
 
+// A worksheet's boxes for a word: one per syllable, as wide as the row
+// leaves them, at most 40 mm.
+QSizeF worksheetBox(const QPagedPaintDevice &device, qreal width, const SheetWord &word)
+{
+    const qsizetype count = std::max<qsizetype>(1, word.syllables.size());
+    return {std::min(width / static_cast<qreal>(count), mm(device, 40)), mm(device, 24)};
+}
+
 void paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const QRectF &area, const SheetRequest &request,
                     RandomSource &random)
 {
     const qreal block = area.height() / kWordsPerWorksheet;
     const qreal gap = mm(device, 6);
     const QSizeF pictureSize(mm(device, 55), mm(device, 55));
+    const qreal left = area.left() + pictureSize.width() + gap;
+    const qreal width = area.right() - left;
+    // Room around a syllable in its piece, so that ŁÓDŹ does not touch the cut.
+    const QSizeF around(mm(device, 8), mm(device, 8));
+    const auto shownOf = [&request](const QString &syllable) { return request.capitals ? syllable.toUpper() : syllable; };
+    QFont sheetLetters;
     for (qsizetype i = 0; i < request.words.size(); ++i) {
         const SheetWord &word = request.words.at(i);
         const qsizetype onPage = i % kWordsPerWorksheet;
         if (i > 0 && onPage == 0)
             device.newPage();
-        const qreal top = area.top() + onPage * block;
+        if (onPage == 0) {
+            // One size of letters a sheet: the largest at which its longest
+            // syllable fits its piece, so that no syllable looks more important.
+            qreal pixels = -1;
+            for (qsizetype n = i; n < std::min<qsizetype>(i + kWordsPerWorksheet, request.words.size()); ++n) {
+                const QSizeF piece = worksheetBox(device, width, request.words.at(n)) - around;
+                for (const QString &syllable : request.words.at(n).syllables) {
+                    const qreal fits = fitted(painter, shownOf(syllable), piece).pixelSize();
+                    pixels = pixels < 0 ? fits : std::min(pixels, fits);
+                }
+            }
+            sheetLetters = letters(std::max<qreal>(pixels, 1));
+        }
+        const qreal top = area.top() + static_cast<qreal>(onPage) * block;
         const QRectF pictureBox(QPointF(area.left(), top), pictureSize);
         // Drawn at its printed size, the picture is embedded at the page's 300 pixels an inch.
         const QImage picture = decodeForBox(QDir(request.pictureFolder).filePath(word.picture),
@@ -162,32 +193,32 @@ void paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const QRectF &
             const QSizeF shown = QSizeF(picture.size()).scaled(pictureSize, Qt::KeepAspectRatio);
             painter.drawImage(QRectF(pictureBox.center() - QPointF(shown.width(), shown.height()) / 2, shown), picture);
         }
-        painter.setPen(Qt::black);
-        painter.setFont(letters(mm(device, 5), false));
-        const QString caption = request.capitals ? word.word.toUpper() : word.word;
-        painter.drawText(QRectF(area.left(), pictureBox.bottom() + mm(device, 1), pictureSize.width(), mm(device, 8)),
-                         Qt::AlignHCenter | Qt::AlignTop, caption);
+        // The answer under the picture only when asked for: on a worksheet
+        // it would give the word away.
+        if (request.answer) {
+            painter.setPen(Qt::black);
+            painter.setFont(letters(mm(device, 5), false));
+            painter.drawText(
+                QRectF(area.left(), pictureBox.bottom() + mm(device, 1), pictureSize.width(), mm(device, 8)),
+                Qt::AlignHCenter | Qt::AlignTop, shownOf(word.word));
+        }
 
-        const qreal left = pictureBox.right() + gap;
-        const qreal width = area.right() - left;
-        const qsizetype count = std::max<qsizetype>(1, word.syllables.size());
-        const QSizeF box(std::min(width / count, mm(device, 40)), mm(device, 24));
+        const QSizeF box = worksheetBox(device, width, word);
         // The boxes to glue into, one per syllable.
         painter.setPen(QPen(Qt::black, mm(device, 0.5)));
         painter.setBrush(Qt::NoBrush);
         for (qsizetype n = 0; n < word.syllables.size(); ++n)
-            painter.drawRect(QRectF(QPointF(left + n * box.width(), top + mm(device, 4)), box));
+            painter.drawRect(QRectF(QPointF(left + static_cast<qreal>(n) * box.width(), top + mm(device, 4)), box));
         // The syllables to cut out, never in the reading order when they can be otherwise.
         const QStringList cut = shuffledSyllables(word.syllables, random);
         const qreal cutTop = top + mm(device, 4) + box.height() + gap;
         for (qsizetype n = 0; n < cut.size(); ++n) {
-            const QRectF piece(QPointF(left + n * box.width(), cutTop), box);
+            const QRectF piece(QPointF(left + static_cast<qreal>(n) * box.width(), cutTop), box);
             cuttingPen(painter, device);
             painter.drawRect(piece);
-            const QString shown = request.capitals ? cut.at(n).toUpper() : cut.at(n);
             painter.setPen(Qt::black);
-            painter.setFont(fitted(painter, shown, piece.size() - QSizeF(mm(device, 3), mm(device, 3))));
-            painter.drawText(piece, Qt::AlignCenter, shown);
+            painter.setFont(sheetLetters);
+            painter.drawText(piece, Qt::AlignCenter, shownOf(cut.at(n)));
         }
         if (onPage + 1 < kWordsPerWorksheet && i + 1 < request.words.size()) {
             cuttingPen(painter, device);

@@ -25,6 +25,8 @@ struct SheetRequest {
     QList<SheetWord> words;
     QString pictureFolder; // where the words' pictures are, for the worksheet
     bool capitals = false;
+    int stage = kLastStage; // the table holds no syllable of a later stage
+    bool answer = false;    // the worksheet prints each word under its picture
 };
 
 // Paints the sheets page by page on an A4 portrait device at its own

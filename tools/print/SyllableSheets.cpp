@@ -4,6 +4,7 @@
 #include "print/SyllableSheets.h"
 
 #include "catalogue/PictureName.h"
+#include "catalogue/SyllableStage.h"
 #include "seams/RandomSource.h"
 
 #include <algorithm>
@@ -12,20 +13,41 @@ namespace brelonka {
 
 namespace {
 
-// The rows a syllable table may have, in the order of the Polish alphabet:
-// the consonants, the digraphs, and the soft consonants before a vowel.
-const QStringList kRows{
-    QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("ch"), QStringLiteral("ci"), QStringLiteral("cz"),
-    QStringLiteral("d"),  QStringLiteral("dz"), QStringLiteral("dzi"), QStringLiteral("dż"), QStringLiteral("f"),
-    QStringLiteral("g"),  QStringLiteral("h"),  QStringLiteral("j"),  QStringLiteral("k"),  QStringLiteral("l"),
-    QStringLiteral("ł"),  QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("ni"), QStringLiteral("p"),
-    QStringLiteral("r"),  QStringLiteral("rz"), QStringLiteral("s"),  QStringLiteral("si"), QStringLiteral("sz"),
-    QStringLiteral("t"),  QStringLiteral("w"),  QStringLiteral("z"),  QStringLiteral("zi"), QStringLiteral("ż"),
+// The rows a syllable table may have, in the order of the Polish alphabet,
+// each with the vowels Polish spelling writes after it: no i after cz, sz,
+// rz, ż, dż, ł or j, whose i would be y; no y after k, g, l or j; no i after
+// c, s, z, n, dz, whose "ci", "si", ... are the soft rows' own; a soft row's
+// i is the row itself, and it takes no y.
+struct TableRow {
+    const char16_t *consonant;
+    const char16_t *vowels;
 };
+constexpr std::array kTableRows{
+    TableRow{u"b", u"aeiouóy"},  TableRow{u"c", u"aeouóy"},  TableRow{u"ch", u"aeiouóy"}, TableRow{u"ci", u"aeiouó"},
+    TableRow{u"cz", u"aeouóy"},  TableRow{u"d", u"aeiouóy"}, TableRow{u"dz", u"aeouóy"}, TableRow{u"dzi", u"aeiouó"},
+    TableRow{u"dż", u"aeouóy"},  TableRow{u"f", u"aeiouóy"}, TableRow{u"g", u"aeiouó"},  TableRow{u"h", u"aeiouóy"},
+    TableRow{u"j", u"aeouó"},    TableRow{u"k", u"aeiouó"},  TableRow{u"l", u"aeiouó"},  TableRow{u"ł", u"aeouóy"},
+    TableRow{u"m", u"aeiouóy"},  TableRow{u"n", u"aeouóy"},  TableRow{u"ni", u"aeiouó"}, TableRow{u"p", u"aeiouóy"},
+    TableRow{u"r", u"aeiouóy"},  TableRow{u"rz", u"aeouóy"}, TableRow{u"s", u"aeouóy"},  TableRow{u"si", u"aeiouó"},
+    TableRow{u"sz", u"aeouóy"},  TableRow{u"t", u"aeiouóy"}, TableRow{u"w", u"aeiouóy"}, TableRow{u"z", u"aeouóy"},
+    TableRow{u"zi", u"aeiouó"},  TableRow{u"ż", u"aeouóy"},
+};
+
+const TableRow *tableRow(const QString &consonant)
+{
+    const auto found = std::find_if(kTableRows.begin(), kTableRows.end(),
+                                    [&consonant](const TableRow &row) { return consonant == QStringView(row.consonant); });
+    return found == kTableRows.end() ? nullptr : &*found;
+}
 
 bool softRow(const QString &row)
 {
     return row.size() >= 2 && row.endsWith(QLatin1Char('i'));
+}
+
+bool isTableVowel(QChar letter)
+{
+    return std::find(kTableVowels.begin(), kTableVowels.end(), letter.unicode()) != kTableVowels.end();
 }
 
 } // namespace
@@ -55,17 +77,16 @@ QStringList cardSyllables(const QList<SheetWord> &words, bool capitals)
 
 QString tableSyllable(const QString &row, char16_t vowel)
 {
-    if (!softRow(row))
-        return row + QChar(vowel);
-    // The soft consonant's i is the vowel itself before i, and y never follows it.
-    if (vowel == u'i')
-        return row;
-    if (vowel == u'y')
+    const TableRow *found = tableRow(row);
+    if (!found || !QStringView(found->vowels).contains(QChar(vowel)))
         return {};
+    // The soft consonant's i is the vowel itself before i.
+    if (softRow(row) && vowel == u'i')
+        return row;
     return row + QChar(vowel);
 }
 
-SyllableTable syllableTable(const QList<SheetWord> &words)
+SyllableTable syllableTable(const QList<SheetWord> &words, int stage)
 {
     SyllableTable table;
     QSet<QString> rows;
@@ -73,21 +94,43 @@ SyllableTable syllableTable(const QList<SheetWord> &words)
         for (const QString &written : word.syllables) {
             const QString syllable = written.toLower();
             const QChar last = syllable.isEmpty() ? QChar() : syllable.back();
-            const bool open = std::find(kTableVowels.begin(), kTableVowels.end(), last.unicode()) != kTableVowels.end();
-            // "si" is s with i; "sia" is the soft si with a.
-            const QString row = open ? syllable.chopped(1) : QString();
-            if (open && kRows.contains(row) && tableSyllable(row, last.unicode()) == syllable) {
+            // The cell that writes it, if any: "si" is the soft si's own i.
+            QString row;
+            if (isTableVowel(last)) {
+                for (const QString &candidate : {syllable.chopped(1), syllable}) {
+                    if (!candidate.isEmpty() && tableSyllable(candidate, last.unicode()) == syllable)
+                        row = candidate;
+                }
+            }
+            if (!row.isEmpty() && syllableStage(syllable) <= stage) {
                 rows.insert(row);
                 table.marked.insert(syllable);
-            } else if (!(open && row.isEmpty()) && !table.others.contains(syllable)) {
+            } else if (!(isTableVowel(last) && syllable.size() == 1) && !table.others.contains(syllable)) {
                 // A vowel alone needs no row; everything else is listed apart.
                 table.others.append(syllable);
             }
         }
     }
-    for (const QString &row : kRows) {
-        if (rows.contains(row))
-            table.rows.append(row);
+    const bool withÓ = std::any_of(table.marked.begin(), table.marked.end(),
+                                   [](const QString &syllable) { return syllable.endsWith(u'ó'); });
+    for (const char16_t vowel : kTableVowels) {
+        if (vowel != u'ó' || withÓ)
+            table.vowels.append(vowel);
+    }
+    for (const TableRow &row : kTableRows) {
+        const QString consonant = QString::fromUtf16(row.consonant);
+        if (!rows.contains(consonant))
+            continue;
+        QStringList cells;
+        for (const char16_t vowel : std::as_const(table.vowels)) {
+            QString cell = tableSyllable(consonant, vowel);
+            // Nothing of a later stage; of ó, the words' own alone.
+            if (!cell.isEmpty() && (syllableStage(cell) > stage || (vowel == u'ó' && !table.marked.contains(cell))))
+                cell.clear();
+            cells.append(cell);
+        }
+        table.rows.append(consonant);
+        table.cells.append(cells);
     }
     return table;
 }

@@ -49,13 +49,14 @@ struct Folder {
                 photo.save(dir.file(QStringLiteral("Zasoby/") + picture), "JPG");
         }
     }
-    QString pdf(SheetKind kind, bool capitals = false)
+    QString pdf(SheetKind kind, bool capitals = false, bool answers = false)
     {
         SeededRandom random(1);
         const QString path = dir.file(QStringLiteral("karty.pdf"));
         QString error;
-        const bool saved =
-            saveSheetsPdf(path, {kind, sheetWordsOf(kPictures), dir.file(QStringLiteral("Zasoby")), capitals}, random, &error);
+        const bool saved = saveSheetsPdf(
+            path, {kind, sheetWordsOf(kPictures), dir.file(QStringLiteral("Zasoby")), capitals, kLastStage, answers},
+            random, &error);
         return saved ? path : error;
     }
     TempFolder dir;
@@ -71,30 +72,35 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("capitals");
+        QTest::addColumn<bool>("answers");
         QTest::addColumn<QStringList>("texts");
         // Nineteen syllables on cards of twelve to a page; the table on one;
         // nine words three to a page.
         QTest::addColumn<int>("pages");
-        QTest::newRow("cards") << int(SheetKind::Cards) << false
+        QTest::newRow("cards") << int(SheetKind::Cards) << false << false
                                << QStringList{"ró", "ża", "gę", "si", "łą", "ka", "ćma", "koń", "źre", "bię", "śli", "mak", "wro"} << 2;
-        QTest::newRow("cards in capitals") << int(SheetKind::Cards) << true
+        QTest::newRow("cards in capitals") << int(SheetKind::Cards) << true << false
                                            << QStringList{"RÓ", "ŻA", "GĘ", "ŁĄ", "ĆMA", "KOŃ", "ŹRE", "BIĘ", "ŚLI"} << 2;
-        QTest::newRow("table") << int(SheetKind::Table) << false
+        QTest::newRow("table") << int(SheetKind::Table) << false << false
                                << QStringList{"ró", "ża", "gę", "ka", "ćma", "koń", "źre", "bię", "mak", "śli", "wro", "Tabela"} << 1;
-        QTest::newRow("table in capitals") << int(SheetKind::Table) << true
+        QTest::newRow("table in capitals") << int(SheetKind::Table) << true << false
                                            << QStringList{"RÓ", "ŻA", "GĘ", "KA", "ĆMA", "ŚLI", "WRO"} << 1;
-        QTest::newRow("worksheet") << int(SheetKind::Worksheet) << false
-                                   << QStringList{"róża", "gęsi", "łąka", "źrebię", "ślimak", "zepsuty", "ża", "bię", "wro"} << 3;
+        QTest::newRow("worksheet") << int(SheetKind::Worksheet) << false << false
+                                   << QStringList{"ża", "bię", "wro", "ćma", "koń"} << 3;
+        QTest::newRow("worksheet with answers")
+            << int(SheetKind::Worksheet) << false << true
+            << QStringList{"róża", "gęsi", "łąka", "źrebię", "ślimak", "zepsuty", "ża", "bię", "wro"} << 3;
     }
 
     void eachKindIsAnA4PdfWhoseTextHoldsEverySyllableWithItsPolishLetters()
     {
         QFETCH(int, kind);
         QFETCH(bool, capitals);
+        QFETCH(bool, answers);
         QFETCH(QStringList, texts);
         QFETCH(int, pages);
         Folder folder;
-        const QString path = folder.pdf(static_cast<SheetKind>(kind), capitals);
+        const QString path = folder.pdf(static_cast<SheetKind>(kind), capitals, answers);
         QVERIFY2(QFile::exists(path), qPrintable(path));
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
@@ -104,6 +110,48 @@ private slots:
                                       .split(QRegularExpression(QStringLiteral("[\\s,:]+")), Qt::SkipEmptyParts);
         for (const QString &text : texts)
             QVERIFY2(words.contains(text), qPrintable(text + QStringLiteral(" is not in ") + words.join(QLatin1Char(' '))));
+        // A worksheet gives no word away unless asked to.
+        if (kind == int(SheetKind::Worksheet) && !answers)
+            QVERIFY2(!words.contains(QStringLiteral("róża")) && !words.contains(QStringLiteral("ślimak")),
+                     qPrintable(words.join(QLatin1Char(' '))));
+    }
+
+    // One size of letters on a sheet, whatever the syllable and its word's
+    // boxes: fitted to the longest, with room to its piece's edges (ŁÓDŹ too).
+    void aWorksheetsSyllablesShareOneSizeAndKeepClearOfTheirEdges()
+    {
+        TempFolder dir;
+        dir.makeFolder(QStringLiteral("Zasoby"));
+        const QStringList pictures{QStringLiteral("łódź.jpg"), QStringLiteral("ko-ło-wro-ty-ki.jpg"),
+                                   QStringLiteral("o-ko.jpg")};
+        for (const QString &picture : pictures) {
+            QImage photo(400, 300, QImage::Format_RGB32);
+            photo.fill(Qt::darkGreen);
+            photo.save(dir.file(QStringLiteral("Zasoby/") + picture), "JPG");
+        }
+        SeededRandom random(1);
+        const QString path = dir.file(QStringLiteral("karta.pdf"));
+        QString error;
+        QVERIFY2(saveSheetsPdf(path, {SheetKind::Worksheet, sheetWordsOf(pictures), dir.file(QStringLiteral("Zasoby")), true},
+                               random, &error),
+                 qPrintable(error));
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]+)</word>"));
+        QSet<int> heights;
+        double lodzWidth = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            // The syllables stand right of the 55 mm picture (12 + 55 mm is 190 points).
+            if (found.captured(1).toDouble() < 190)
+                continue;
+            heights.insert(qRound((found.captured(4).toDouble() - found.captured(2).toDouble()) * 10));
+            if (found.captured(5) == QStringLiteral("ŁÓDŹ"))
+                lodzWidth = found.captured(3).toDouble() - found.captured(1).toDouble();
+        }
+        QCOMPARE(heights.size(), 1);
+        // Its piece is 40 mm wide (113 points): at least 4 mm (11 points) clear each side.
+        QVERIFY2(lodzWidth > 0 && lodzWidth <= 113.4 - 2 * 11.3, qPrintable(QString::number(lodzWidth)));
     }
 
     void theWorksheetHoldsOnePictureAWordAtAboutThreeHundredPixelsAnInch()

@@ -35,11 +35,37 @@ TEST(SyllableSheets, TheTableMarksTheOpenSyllablesInTheirRowsAndListsTheRest)
     const SyllableTable table = syllableTable(
         wordsOf({"ba-na-ny.jpg", "si-a-no.jpg", "sia-tka.jpg", "nie-bo.jpg", "cho-in-ka.jpg", "kro-wa.jpg", "kot.jpg",
                  "rą-czka.jpg", "gó-ra.jpg", "dzie-ci.jpg", "ry-ba.jpg"}));
-    // "ci" alone is c with i; "dzie" is the soft dzi with e.
-    EXPECT_EQ(table.rows, (QStringList{"b", "c", "ch", "dzi", "k", "n", "ni", "r", "s", "si", "w"}));
+    // "si" and "ci" are the soft rows' own i; "dzie" is the soft dzi with e;
+    // "gó" stands in the column of ó, which a word of the folder has.
+    EXPECT_EQ(table.vowels, (QList<char16_t>{u'a', u'e', u'i', u'o', u'u', u'ó', u'y'}));
+    EXPECT_EQ(table.rows, (QStringList{"b", "ch", "ci", "dzi", "g", "k", "n", "ni", "r", "si", "w"}));
     EXPECT_EQ(table.marked, (QSet<QString>{"ba", "na", "ny", "si", "no", "sia", "nie", "bo", "cho", "ka", "wa", "ra",
-                                           "dzie", "ci", "ry"}));
-    EXPECT_EQ(table.others, (QStringList{"tka", "in", "kro", "kot", "rą", "czka", "gó"}));
+                                           "dzie", "ci", "ry", "gó"}));
+    EXPECT_EQ(table.others, (QStringList{"tka", "in", "kro", "kot", "rą", "czka"}));
+    const auto cellsOf = [&table](const char *row) { return table.cells.value(table.rows.indexOf(QString::fromUtf8(row))); };
+    // No "gy", no "ni" in the hard n (it is the soft ni's), no "ciy"; of
+    // ó, the words' own syllables alone.
+    EXPECT_EQ(cellsOf("g"), (QStringList{"ga", "ge", "gi", "go", "gu", "gó", ""}));
+    EXPECT_EQ(cellsOf("n"), (QStringList{"na", "ne", "", "no", "nu", "", "ny"}));
+    EXPECT_EQ(cellsOf("ci"), (QStringList{"cia", "cie", "ci", "cio", "ciu", "", ""}));
+}
+
+// The table follows Polish spelling, and the stage asked for: at stage 3
+// (open syllables), no soft "ci", "si", "zi" or "ni" in the rows of c, s, z
+// and n, nor a column of ó no word has.
+TEST(SyllableSheets, TheTableHoldsOnlySyllablesPolishWritesAndOfTheStageAskedFor)
+{
+    const SyllableTable table =
+        syllableTable(wordsOf({"co-sa.jpg", "ze-bu.jpg", "ko-ny.jpg", "ce-na.jpg", "ga-ma.jpg", "ły-ko.jpg"}), 3);
+    EXPECT_EQ(table.vowels, (QList<char16_t>{u'a', u'e', u'i', u'o', u'u', u'y'}));
+    EXPECT_EQ(table.rows, (QStringList{"b", "c", "g", "k", "ł", "m", "n", "s", "z"}));
+    const auto cellsOf = [&table](const char *row) { return table.cells.value(table.rows.indexOf(QString::fromUtf8(row))); };
+    EXPECT_EQ(cellsOf("c"), (QStringList{"ca", "ce", "", "co", "cu", "cy"}));
+    EXPECT_EQ(cellsOf("s"), (QStringList{"sa", "se", "", "so", "su", "sy"}));
+    EXPECT_EQ(cellsOf("z"), (QStringList{"za", "ze", "", "zo", "zu", "zy"}));
+    EXPECT_EQ(cellsOf("n"), (QStringList{"na", "ne", "", "no", "nu", "ny"}));
+    EXPECT_EQ(cellsOf("k"), (QStringList{"ka", "ke", "ki", "ko", "ku", ""}));
+    EXPECT_EQ(cellsOf("ł"), (QStringList{"ła", "łe", "", "ło", "łu", "ły"}));
 }
 
 TEST(SyllableSheets, ASoftRowWritesItsIOnceAndHasNoY)
@@ -49,8 +75,11 @@ TEST(SyllableSheets, ASoftRowWritesItsIOnceAndHasNoY)
         char16_t vowel;
         const char *syllable;
     };
-    for (const Case c : {Case{"b", u'a', "ba"}, Case{"ch", u'y', "chy"}, Case{"si", u'a', "sia"}, Case{"si", u'i', "si"},
-                         Case{"dzi", u'o', "dzio"}, Case{"ni", u'y', ""}})
+    for (const Case c : {Case{"b", u'a', "ba"}, Case{"ch", u'y', "chy"}, Case{"ch", u'i', "chi"}, Case{"si", u'a', "sia"},
+                         Case{"si", u'i', "si"}, Case{"dzi", u'o', "dzio"}, Case{"ni", u'y', ""}, Case{"cz", u'i', ""},
+                         Case{"sz", u'i', ""}, Case{"ż", u'i', ""}, Case{"rz", u'y', "rzy"}, Case{"k", u'y', ""},
+                         Case{"g", u'y', ""}, Case{"c", u'i', ""}, Case{"j", u'i', ""}, Case{"r", u'ó', "ró"},
+                         Case{"si", u'ó', "sió"}})
         EXPECT_EQ(tableSyllable(QString::fromUtf8(c.row), c.vowel), QString::fromUtf8(c.syllable)) << c.row;
 }
 
