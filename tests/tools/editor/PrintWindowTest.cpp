@@ -74,6 +74,26 @@ private slots:
         QVERIFY2(!table.contains(QStringLiteral("KOT")) && !table.contains(QStringLiteral("KRO")), qPrintable(table));
     }
 
+    // A worksheet gives its answers only when asked; the choice is the
+    // worksheet's alone.
+    void aWorksheetWritesEachWordUnderItsPictureOnlyWhenAsked()
+    {
+        Printing run;
+        QVERIFY(!run.window.answers()->isChecked());
+        QVERIFY(!run.window.answers()->isEnabled());
+        run.window.kind()->setCurrentIndex(2);
+        QVERIFY(run.window.answers()->isEnabled());
+        for (const bool asked : {false, true}) {
+            run.window.answers()->setChecked(asked);
+            const QString pdf = run.dir.file(asked ? QStringLiteral("z.pdf") : QStringLiteral("bez.pdf"));
+            run.dialogs.saveFiles.push_back(pdf);
+            run.window.findChild<QPushButton *>(QStringLiteral("savePdf"))->click();
+            const QStringList words = run.text(pdf).split(QLatin1Char(' '));
+            QCOMPARE(words.contains(QStringLiteral("koza")), asked);
+            QCOMPARE(words.contains(QStringLiteral("mama")), asked);
+        }
+    }
+
     void theWordsChosenInTheListAloneAndNoneIsToldAndWritesNothing()
     {
         Printing run;
