@@ -397,7 +397,7 @@ TEST(FirstTry, TheGuideSaysWhatTheViewAndTheReportCount)
     QString guide = QString::fromUtf8(readme.readAll());
     guide.replace(QRegularExpression(QStringLiteral("\\s*\n>?\\s*")), QStringLiteral(" "));
     EXPECT_TRUE(guide.contains(QString::fromUtf16(kFirstTryMeaning)));
-    const auto row = std::ranges::find(kWordColumns, QStringLiteral("Za pierwszym\nrazem"),
+    const auto row = std::ranges::find(kWordColumns, QStringLiteral("Za\npierwszym\nrazem"),
                                        [](const WordColumn &c) { return QString::fromUtf16(c.header); });
     ASSERT_NE(row, kWordColumns.end());
     EXPECT_EQ(QString::fromUtf16(row->tooltip), QString::fromUtf16(kFirstTryMeaning));

@@ -134,7 +134,7 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     rightLayout->addWidget(m_tabs, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({160, 840});
+    splitter->setSizes({150, 930});
     layout->addWidget(splitter, 1);
 
     auto *overview = new QWidget(m_tabs);
@@ -179,8 +179,11 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     m_words->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_words->verticalHeader()->hide();
     m_words->verticalHeader()->setDefaultSectionSize(m_words->fontMetrics().height() + 8);
+    // The counts as wide as they need, the word with the rest: at the
+    // window's own size no column is left past its right edge.
     m_words->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_words->horizontalHeader()->setStretchLastSection(true);
+    m_words->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_words->horizontalHeader()->setMinimumSectionSize(40);
     m_tabs->addTab(m_words, QStringLiteral("Słowa"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -193,7 +196,7 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(1100, 760);
+    resize(1180, 760);
 
     QString error;
     if (!recordPlaceOf(givenAddress, &m_place, &error)) {

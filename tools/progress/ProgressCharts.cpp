@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brelonka {
 
@@ -26,15 +27,43 @@ qreal msOf(QDate day)
     return static_cast<qreal>(day.startOfDay().toMSecsSinceEpoch());
 }
 
-QLineSeries *series(const QString &name, const QColor &colour)
+// A line whose dots stay big enough to see when there is one day alone.
+// Drawn under the next, a wide line stays seen round a narrower one drawn
+// over it where the two are equal ("spotkane" under "ułożone").
+QLineSeries *series(const QString &name, const QColor &colour, qreal width = 2.5, qreal dot = 9)
 {
     auto *line = new QLineSeries;
     line->setName(name);
     line->setPointsVisible(true);
+    line->setMarkerSize(dot);
     QPen pen(colour);
-    pen.setWidthF(2.0);
+    pen.setWidthF(width);
     line->setPen(pen);
     return line;
+}
+
+// A value axis from 0 to at least `most`, its labels at round steps from 0,
+// with room below 0 and above the top so that a dot on either is whole.
+QValueAxis *valueAxis(qreal most, qreal step, const QString &format)
+{
+    auto *axis = new QValueAxis;
+    const qreal top = std::ceil(most / step) * step;
+    const qreal room = top * 0.06;
+    axis->setRange(-room, top + room);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(format);
+    return axis;
+}
+
+// A round step for an axis up to `most`: four or five labels.
+qreal stepFor(int most)
+{
+    for (const int step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000})
+        if (most <= 5 * step)
+            return step;
+    return std::ceil(most / 5000.0) * 1000;
 }
 
 QChart *chart(const QString &title)
@@ -51,7 +80,8 @@ QChart *chart(const QString &title)
 }
 
 // A time axis over the days given, a day wider on each side so that a single
-// day still has a width; with no days, an axis over nothing in particular.
+// day still has a width; with no days, no dates at all (the toolkit would
+// label an axis of nothing "1.01" over and over).
 QDateTimeAxis *dayAxis(QDate first, QDate last)
 {
     auto *axis = new QDateTimeAxis;
@@ -59,6 +89,8 @@ QDateTimeAxis *dayAxis(QDate first, QDate last)
     if (first.isValid() && last.isValid()) {
         axis->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
         axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 6));
+    } else {
+        axis->setLabelsVisible(false);
     }
     return axis;
 }
@@ -78,7 +110,7 @@ void attach(QChart *chart, QAbstractAxis *x, QValueAxis *y)
 QChart *wordsPerDayChart(const ProgressFigures &figures)
 {
     QChart *words = chart(QStringLiteral("Słowa dziennie"));
-    QLineSeries *met = series(QStringLiteral("spotkane"), kMetColour);
+    QLineSeries *met = series(QStringLiteral("spotkane"), kMetColour, 7, 15);
     QLineSeries *solved = series(QStringLiteral("ułożone"), kSolvedColour);
     int most = 0;
     for (const DayFigures &day : figures.days()) {
@@ -88,11 +120,8 @@ QChart *wordsPerDayChart(const ProgressFigures &figures)
     }
     words->addSeries(met);
     words->addSeries(solved);
-    auto *count = new QValueAxis;
-    count->setRange(0, std::max(most, 4));
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->applyNiceNumbers();
-    attach(words, dayAxis(figures.firstDay(), figures.lastDay()), count);
+    const int top = std::max(most, 4);
+    attach(words, dayAxis(figures.firstDay(), figures.lastDay()), valueAxis(top, stepFor(top), QStringLiteral("%d")));
     return words;
 }
 
@@ -103,10 +132,7 @@ QChart *firstTryChart(const ProgressFigures &figures)
     for (const WeekFigures &week : figures.weeks())
         share->append(msOf(week.monday), week.firstTryPercent());
     weeks->addSeries(share);
-    auto *percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setLabelFormat(QStringLiteral("%d%%"));
-    percent->setTickCount(6);
+    QValueAxis *percent = valueAxis(100, 20, QStringLiteral("%d%%"));
     const bool played = !figures.weeks().isEmpty();
     attach(weeks,
            dayAxis(played ? figures.weeks().constFirst().monday : QDate(),

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimeZone>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace brelonka;
@@ -174,6 +176,25 @@ class ProgressWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // At the window's own size the table of words shows every column
+    // without scrolling sideways, long words and long counts too.
+    void theWordsTableFitsTheWindowAtItsOwnSize()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        const QString ala = run.addChild("Ala");
+        for (const char *word : {"dżdżownica", "ka-ła-mar-ni-ca", "hipopotam", "kot"})
+            run.word(ala, word, "2027-01-05T10:00:00", WordOutcome::Solved, 1234, 2, "ca", 3);
+        ProgressWindow window(run.dialogs, run.address, kWednesday);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.showChild(QStringLiteral("Ala")));
+        window.findChild<QTabWidget *>()->setCurrentWidget(window.words());
+        QTRY_VERIFY(window.words()->isVisible());
+        QCOMPARE(window.words()->model()->rowCount(), 4);
+        QTRY_COMPARE(window.words()->horizontalScrollBar()->maximum(), 0);
+    }
+
     void theViewShowsEachChildsFiguresAsTheRecordHasThem_data() { places(); }
     void theViewShowsEachChildsFiguresAsTheRecordHasThem()
     {

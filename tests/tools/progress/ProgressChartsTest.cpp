@@ -84,7 +84,47 @@ private slots:
         QCOMPARE(share[0].second, 200.0 / 3);
         auto *percent = qobject_cast<QValueAxis *>(weeks->axes(Qt::Vertical).value(0));
         QVERIFY(percent);
-        QCOMPARE(percent->max(), 100.0);
+        // Room above 100% and below 0 for a whole dot; labels at 0, 20, ... 100.
+        QVERIFY(percent->max() > 100.0 && percent->max() < 120.0);
+        QVERIFY(percent->min() < 0.0 && percent->min() > -20.0);
+        QCOMPARE(percent->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(percent->tickAnchor(), 0.0);
+        QCOMPARE(percent->tickInterval(), 20.0);
+    }
+
+    // One day alone: dots a parent sees; "spotkane", as many as "ułożone",
+    // wider and under it, so that both show; the top day's dot whole.
+    void oneDaysDotsAreSeenAndEqualLinesBothShow()
+    {
+        const QDate monday(2027, 1, 4);
+        const ProgressFigures figures({met(monday, WordOutcome::Solved), met(monday, WordOutcome::Solved),
+                                       met(monday, WordOutcome::Solved), met(monday, WordOutcome::Solved),
+                                       met(monday, WordOutcome::Solved)},
+                                      {}, monday);
+        const std::unique_ptr<QChart> words(wordsPerDayChart(figures));
+        auto *spotkane = qobject_cast<QLineSeries *>(words->series().value(0));
+        auto *ulozone = qobject_cast<QLineSeries *>(words->series().value(1));
+        QVERIFY(spotkane && ulozone);
+        QCOMPARE(spotkane->name(), QStringLiteral("spotkane"));
+        QVERIFY(ulozone->markerSize() >= 8);
+        QVERIFY(spotkane->markerSize() >= ulozone->markerSize() + 4);
+        QVERIFY(spotkane->pen().widthF() >= ulozone->pen().widthF() + 3);
+        auto *count = qobject_cast<QValueAxis *>(words->axes(Qt::Vertical).value(0));
+        QVERIFY(count);
+        QVERIFY2(count->max() > 5.0, qPrintable(QString::number(count->max())));
+        QVERIFY(count->min() < 0.0);
+    }
+
+    // No word yet: an empty chart says no dates at all.
+    void anEmptyChartHasNoDates()
+    {
+        const ProgressFigures none({}, {}, QDate(2027, 1, 4));
+        for (QChart *made : {wordsPerDayChart(none), firstTryChart(none)}) {
+            const std::unique_ptr<QChart> chart(made);
+            auto *time = qobject_cast<QDateTimeAxis *>(chart->axes(Qt::Horizontal).value(0));
+            QVERIFY(time);
+            QVERIFY(!time->labelsVisible());
+        }
     }
 };
 
