@@ -129,6 +129,7 @@ void Board::ResetBoard()
     }
     m_word.Placements.clear();
     m_word.Highlighted = 0;
+    m_word.others.clear();
     setLabelsDraggable();
 }
 
@@ -167,6 +168,45 @@ void Board::LayOutWord(const QString &fileName)
     }
     KeepRightLabelsInWindow();
     m_word.syllables = std::move(laidOut);
+    m_word.others.clear();
+}
+
+void Board::addChoices(const QStringList &syllables)
+{
+    quint16 used = 0;
+    for (const auto &placed : {m_word.syllables, m_word.others}) {
+        for (const WordSyllable &syllable : placed)
+            used |= labelBit(syllable.LabelNo);
+    }
+    for (const QString &syllable : syllables) {
+        if (static_cast<int>(m_word.syllables.size() + m_word.others.size()) >= kSyllableLabels)
+            break;
+        const int r = DrawFreeLabel(used);
+        used |= labelBit(r);
+        m_word.others.push_back({r, syllable});
+        TextLabel &label = m_view.label(r);
+        setCaption(label, syllable);
+        label.visible = true;
+    }
+    KeepRightLabelsInWindow();
+}
+
+void Board::hideChoices()
+{
+    for (const WordSyllable &other : m_word.others) {
+        m_view.label(other.LabelNo).visible = false;
+        m_view.label(other.LabelNo).colour = kDefaultColour;
+    }
+    m_word.others.clear();
+}
+
+void Board::markWrongChoice(int n, bool wrong)
+{
+    // Grey: no longer the colour a syllable under the finger takes, so that
+    // a wrong choice never looks like one taken.
+    constexpr Colour kWrongChoice = Colour::rgb(0x9e, 0x9e, 0x9e);
+    if (n >= 1 && n <= kSyllableLabels)
+        m_view.label(n).colour = wrong ? kWrongChoice : kDefaultColour;
 }
 
 void Board::KeepInWindow(TextLabel &label, int margin)
@@ -247,9 +287,11 @@ void Board::rememberSpokenSyllable(int n)
 
 QString Board::syllableOn(int n) const
 {
-    for (const WordSyllable &syllable : m_word.syllables) {
-        if (syllable.LabelNo == n)
-            return syllable.Text;
+    for (const auto *laid : {&m_word.syllables, &m_word.others}) {
+        for (const WordSyllable &syllable : *laid) {
+            if (syllable.LabelNo == n)
+                return syllable.Text;
+        }
     }
     return {};
 }
@@ -344,10 +386,12 @@ std::vector<int> Board::syllablesToPlace() const
     std::vector<int> labels;
     if (m_word.Solved)
         return labels;
-    for (const WordSyllable &syllable : m_word.syllables) {
-        const TextLabel &label = m_view.label(syllable.LabelNo);
-        if (label.mode == LabelMode::Full && !IsLabelInFrame(label))
-            labels.push_back(syllable.LabelNo);
+    for (const auto *laid : {&m_word.syllables, &m_word.others}) {
+        for (const WordSyllable &syllable : *laid) {
+            const TextLabel &label = m_view.label(syllable.LabelNo);
+            if (label.mode == LabelMode::Full && label.visible && !IsLabelInFrame(label))
+                labels.push_back(syllable.LabelNo);
+        }
     }
     std::sort(labels.begin(), labels.end(), [this](int a, int b) {
         const QPoint pa = m_view.label(a).rect.topLeft();

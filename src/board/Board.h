@@ -106,8 +106,16 @@ public:
     // syllables (ma-ma) stand for each other. Empty when it fits, or is out
     // of the frame.
     std::optional<int> misplacedAt(int n) const;
-    // The syllable label n holds, without a hint's dash.
+    // The syllable label n holds, without a hint's dash: the word's, or one
+    // of the others beside it.
     QString syllableOn(int n) const;
+    // "Znajdź sylabę": lays the syllables given on free labels beside the
+    // word's, to choose among; taken off again when the word is found, or
+    // laid out anew.
+    void addChoices(const QStringList &syllables);
+    void hideChoices();
+    // A wrong choice greyed for a moment, or back to the default colour.
+    void markWrongChoice(int n, bool wrong);
 
     // The solved word, 700 ms after the right order.
     void TimerOrderOkTimer();

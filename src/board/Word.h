@@ -25,6 +25,9 @@ struct Placement {
 // The round's own state: the word on the board and what the child is doing with it.
 struct Word {
     std::vector<WordSyllable> syllables; // in reading order
+    // "Znajdź sylabę": syllables of other words, laid out beside the word's
+    // so that there is always a choice; never part of the word.
+    std::vector<WordSyllable> others;
     bool Dragging = false;
     bool Solved = false;
     bool SplitShown = false;

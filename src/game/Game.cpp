@@ -40,6 +40,10 @@ const QString kAllPicturesShown = QStringLiteral(
     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
 
 constexpr int kOrderOkMs = 700;
+// How long a wrong choice stays grey in "Znajdź sylabę": a moment, once.
+constexpr int kWrongChoiceMs = 800;
+// "Znajdź sylabę" offers at least this many syllables to choose among.
+constexpr int kLeastChoices = 3;
 
 std::uint32_t tickCount()
 {
@@ -56,6 +60,7 @@ Game::Game(Services services)
     , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
     , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
     , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
+    , m_wrongChoice(m_services.clock.createTimer(kWrongChoiceMs))
     , m_player(m_services.sound, *m_delay)
     , m_board({m_services.measure, m_services.random, m_services.sound, *m_orderOk, m_options, m_pictures,
                m_window})
@@ -74,6 +79,11 @@ Game::Game(Services services)
     });
     m_blink->setHandler([this] {
         m_hints.TBlinkSylabaTimer();
+        emit changed();
+    });
+    m_wrongChoice->setHandler([this] {
+        m_wrongChoice->switchOff();
+        m_board.markWrongChoice(std::exchange(m_greyed, 0), false);
         emit changed();
     });
 }
@@ -154,7 +164,7 @@ bool Game::DrawNextPicture()
     }
     m_pictures.select(*drawn);
     m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
-    m_board.LayOutWord(m_pictures.selectedName());
+    layOutWord();
     if (m_record) {
         const QString picture = m_pictures.selectedName();
         m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
@@ -233,13 +243,42 @@ void Game::BMieszajClick()
     m_board.ResetBoard();
     m_window.titleShows = TitleShows::Nothing;
     m_window.title.clear();
-    m_board.LayOutWord(m_pictures.selectedName());
+    layOutWord();
     setRoundButtons(RoundStart::Shuffle);
     if (finding()) {
         // Laid out again, the word is found again from its first syllable.
         m_found = 0;
         sayToFind(false);
     }
+}
+
+// The word's syllables on the board; a word to find of fewer than three
+// syllables gets syllables of the folder's other words beside them, so
+// that the child chooses, and never finds the one syllable there is.
+void Game::layOutWord()
+{
+    m_wrongChoice->switchOff();
+    m_greyed = 0;
+    m_board.LayOutWord(m_pictures.selectedName());
+    if (!finding() || m_board.word().count() >= kLeastChoices)
+        return;
+    QStringList taken;
+    for (const WordSyllable &syllable : m_board.word().syllables)
+        taken.append(syllable.Text.toLower());
+    QStringList others;
+    const int wanted = kLeastChoices - m_board.word().count();
+    const int count = m_pictures.count();
+    // A few tries at random: a folder of thousands is never read whole, and
+    // one of a word or two gives what it has.
+    for (int attempt = 0; attempt < 8 * kLeastChoices && others.size() < wanted && count > 1; ++attempt) {
+        const QStringList syllables = syllablesOf(PictureNameOf(m_pictures.at(m_services.random.random(count))));
+        if (syllables.isEmpty())
+            continue;
+        const QString syllable = syllables.at(m_services.random.random(static_cast<int>(syllables.size())));
+        if (!taken.contains(syllable.toLower()) && !others.contains(syllable, Qt::CaseInsensitive))
+            others.append(syllable);
+    }
+    m_board.addChoices(others);
 }
 
 bool Game::finding() const
@@ -281,10 +320,16 @@ void Game::answerFind(int n)
     // Equal syllables (ma-ma) stand for each other: either is the one heard.
     if (m_board.syllableOn(n) != wanted) {
         m_speech.sayToFind(m_board.view().label(n).caption, false);
+        // Greyed for a moment: a wrong choice looks like none taken.
+        m_board.markWrongChoice(std::exchange(m_greyed, n), false);
+        m_board.markWrongChoice(n, true);
+        m_wrongChoice->switchOff();
+        m_wrongChoice->switchOn();
         return;
     }
     ++m_found;
     if (m_board.placeLabel(n) == DropOutcome::Solved) {
+        m_board.hideChoices();
         endWord(WordOutcome::Solved);
         return;
     }

@@ -157,6 +157,7 @@ private:
     void sayAtWordStart();
     void sayToFind(bool delayed);
     void answerFind(int n);
+    void layOutWord();
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
@@ -176,6 +177,8 @@ private:
     std::unique_ptr<Timer> m_delay;
     std::unique_ptr<Timer> m_orderOk;
     std::unique_ptr<Timer> m_blink;
+    std::unique_ptr<Timer> m_wrongChoice; // greys a wrong choice for a moment
+    int m_greyed = 0;                     // ... that label
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;

@@ -236,3 +236,51 @@ TEST(FindTheSyllable, TheKeyboardAndATouchAnswerAsTheMouseDoes)
     find.f.game->labelReleased(5);
     EXPECT_TRUE(find.inFrame(5));
 }
+
+// A word of one syllable is no choice: syllables of the folder's other words
+// lie beside it, at least three in all. A wrong one greys for a moment, in
+// neither the default colour nor the one a syllable under the finger takes,
+// and is no part of the word; the right one ends it, and the others go.
+TEST(FindTheSyllable, AShortWordIsFoundAmongAtLeastThreeSyllablesAndAWrongOneGreysForAMoment)
+{
+    GameFixture f;
+    f.prepare({QStringLiteral("kot.jpg"), QStringLiteral("ba-na-ny.jpg"), QStringLiteral("ko-za.jpg")});
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.show();
+    for (int round = 0; round < 3 && f.game->pictures().selectedName() != QStringLiteral("kot.jpg"); ++round)
+        f.game->BPominClick();
+    ASSERT_EQ(f.game->pictures().selectedName(), QStringLiteral("kot.jpg"));
+    f.clock.advance(1000);
+
+    const std::vector<int> choices = f.game->board().syllablesToPlace();
+    ASSERT_GE(choices.size(), 3u);
+    int right = 0;
+    QStringList others;
+    for (const int n : choices) {
+        EXPECT_TRUE(f.label(n).visible);
+        const QString syllable = f.game->board().syllableOn(n);
+        if (syllable == QStringLiteral("kot"))
+            right = n;
+        else
+            others.append(syllable);
+    }
+    ASSERT_NE(right, 0);
+    EXPECT_EQ(others.size(), static_cast<qsizetype>(choices.size()) - 1);
+    EXPECT_EQ(QSet<QString>(others.begin(), others.end()).size(), others.size());
+    for (const QString &other : others)
+        EXPECT_TRUE(QStringList({"ba", "na", "ny", "ko", "za"}).contains(other)) << other.toStdString();
+
+    const int wrong = choices.front() == right ? choices.back() : choices.front();
+    f.game->labelEntered(wrong);
+    const Colour underFinger = f.label(wrong).colour;
+    f.click(wrong);
+    EXPECT_FALSE(f.word().Solved);
+    EXPECT_NE(f.label(wrong).colour, underFinger);
+    EXPECT_NE(f.label(wrong).colour, kDefaultColour);
+    f.clock.advance(1000);
+    EXPECT_EQ(f.label(wrong).colour, kDefaultColour);
+
+    f.click(right);
+    EXPECT_TRUE(f.word().Solved);
+    EXPECT_FALSE(f.label(wrong).visible);
+}
