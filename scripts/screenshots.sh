@@ -68,9 +68,9 @@ xdotool windowfocus --sync "$editor"
 xdotool key Down Down Down Down Down Down Down Down Down Right
 shoot "$editor" edytor.png
 
-# ... and the editor's "Postępy…", the top row's last button.
+# ... and the editor's "Postępy…", the top row's button before "Drukuj…".
 eval "$(xdotool getwindowgeometry --shell "$editor")"
-xdotool mousemove --window "$editor" $((WIDTH - 50)) 19 click 1
+xdotool mousemove --window "$editor" $((WIDTH - 135)) 19 click 1
 progress=$(window_named "^Postępy$")
 xdotool windowmove --sync "$progress" 0 0
 shoot "$progress" postepy.png

@@ -27,17 +27,19 @@ qreal msOf(QDate day)
     return static_cast<qreal>(day.startOfDay().toMSecsSinceEpoch());
 }
 
-// A line whose dots stay big enough to see when there is one day alone.
-// Drawn under the next, a wide line stays seen round a narrower one drawn
-// over it where the two are equal ("spotkane" under "ułożone").
-QLineSeries *series(const QString &name, const QColor &colour, qreal width = 2.5, qreal dot = 9)
+// A line whose dots stay big enough to see when there is one day alone,
+// and give way to the line itself when there are many. Drawn under the
+// next, a wide line stays seen round a narrower one drawn over it where the
+// two are equal ("spotkane" under "ułożone"): `wider` is how much.
+QLineSeries *series(const QString &name, const QColor &colour, qsizetype points, qreal wider = 0)
 {
+    constexpr qsizetype kMostDotted = 31; // a month of days
     auto *line = new QLineSeries;
     line->setName(name);
-    line->setPointsVisible(true);
-    line->setMarkerSize(dot);
+    line->setPointsVisible(points <= kMostDotted);
+    line->setMarkerSize(std::clamp(90.0 / static_cast<qreal>(std::max<qsizetype>(points, 1)), 5.0, 9.0) + 2 * wider);
     QPen pen(colour);
-    pen.setWidthF(width);
+    pen.setWidthF(2.5 + wider);
     line->setPen(pen);
     return line;
 }
@@ -79,15 +81,17 @@ QChart *chart(const QString &title)
     return chart;
 }
 
-// A time axis over the days given, a day wider on each side so that a single
-// day still has a width; with no days, no dates at all (the toolkit would
-// label an axis of nothing "1.01" over and over).
+// A time axis over the days given, wider on each side by a day or a
+// twentieth of the span, so that a single day still has a width and no dot
+// at either end is cut in half; with no days, no dates at all (the toolkit
+// would label an axis of nothing "1.01" over and over).
 QDateTimeAxis *dayAxis(QDate first, QDate last)
 {
     auto *axis = new QDateTimeAxis;
     axis->setFormat(first.year() == last.year() ? QStringLiteral("d.MM") : QStringLiteral("d.MM.yy"));
     if (first.isValid() && last.isValid()) {
-        axis->setRange(first.addDays(-1).startOfDay(), last.addDays(1).startOfDay());
+        const qint64 room = std::max<qint64>(1, first.daysTo(last) / 20);
+        axis->setRange(first.addDays(-room).startOfDay(), last.addDays(room).startOfDay());
         axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 3, 3, 6));
     } else {
         axis->setLabelsVisible(false);
@@ -110,8 +114,9 @@ void attach(QChart *chart, QAbstractAxis *x, QValueAxis *y)
 QChart *wordsPerDayChart(const ProgressFigures &figures)
 {
     QChart *words = chart(QStringLiteral("Słowa dziennie"));
-    QLineSeries *met = series(QStringLiteral("spotkane"), kMetColour, 7, 15);
-    QLineSeries *solved = series(QStringLiteral("ułożone"), kSolvedColour);
+    const qsizetype days = figures.days().size();
+    QLineSeries *met = series(QStringLiteral("spotkane"), kMetColour, days, 3);
+    QLineSeries *solved = series(QStringLiteral("ułożone"), kSolvedColour, days);
     int most = 0;
     for (const DayFigures &day : figures.days()) {
         met->append(msOf(day.day), day.met);
@@ -128,7 +133,8 @@ QChart *wordsPerDayChart(const ProgressFigures &figures)
 QChart *firstTryChart(const ProgressFigures &figures)
 {
     QChart *weeks = chart(QStringLiteral("Ułożone za pierwszym razem, tydzień po tygodniu"));
-    QLineSeries *share = series(QStringLiteral("% słów spotkanych w tygodniu"), kSolvedColour);
+    QLineSeries *share =
+        series(QStringLiteral("% słów spotkanych w tygodniu"), kSolvedColour, figures.weeks().size());
     for (const WeekFigures &week : figures.weeks())
         share->append(msOf(week.monday), week.firstTryPercent());
     weeks->addSeries(share);
