@@ -349,6 +349,11 @@ int main(int argc, char *argv[])
             // the word, and nothing waits to be clicked away.
             QMetaObject::invokeMethod(
                 &FOperacje, [&FOperacje, message] { FOperacje.showNotice(message); }, Qt::QueuedConnection);
+        }, [&] {
+            // The band goes once what it told of is written after all.
+            tell(QStringLiteral("Postępy znów są zapisywane: wszystko, co czekało, jest już w dzienniku."));
+            if (!loopEnded)
+                QMetaObject::invokeMethod(&FOperacje, [&FOperacje] { FOperacje.clearNotice(); }, Qt::QueuedConnection);
         });
         game.keepRecord(*player.writer, wallClock, player.child->id);
         game.readPastFrom([&player](QString *error) { return player.access->pastWords(*player.child, error); });
@@ -388,10 +393,10 @@ int main(int argc, char *argv[])
         // Shown too, unless the session is ending and nobody would answer.
         // The end's own queued exit, still waiting, would close the message
         // at once.
+        // One message, however many things were told as the game ended.
         if (!toldAtTheEnd.isEmpty() && !terminationAsked()) {
             QCoreApplication::removePostedEvents(&app, QEvent::MetaCall);
-            for (const QString &message : std::as_const(toldAtTheEnd))
-                dialogs.message(MessageIcon::Warning, message);
+            dialogs.message(MessageIcon::Warning, toldAtTheEnd.join(QStringLiteral("\n\n")));
         }
     }
     return code;

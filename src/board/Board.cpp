@@ -389,7 +389,9 @@ std::vector<int> Board::syllablesToPlace() const
     for (const auto *laid : {&m_word.syllables, &m_word.others}) {
         for (const WordSyllable &syllable : *laid) {
             const TextLabel &label = m_view.label(syllable.LabelNo);
-            if (label.mode == LabelMode::Full && label.visible && !IsLabelInFrame(label))
+            // Not by its visibility: the hint's blinking hides a syllable
+            // that is there all the same.
+            if (label.mode == LabelMode::Full && !IsLabelInFrame(label))
                 labels.push_back(syllable.LabelNo);
         }
     }

@@ -61,9 +61,11 @@ public:
 
     bool holdChild(const Child &child) override { return m_database.holdChild(child.id); }
 
-    std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) override
+    std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure,
+                                      std::function<void()> onWritingAgain) override
     {
-        return std::make_unique<RecordWriter>(m_place, std::move(onFailure));
+        return std::make_unique<RecordWriter>(m_place, std::move(onFailure), std::chrono::seconds(3),
+                                              std::move(onWritingAgain));
     }
 
 private:

@@ -33,8 +33,10 @@ public:
     // of the same server).
     virtual bool holdChild(const Child &child) = 0;
     // Writes facts on a thread of its own; its first failure is told to
-    // onFailure on that thread.
-    virtual std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure) = 0;
+    // onFailure on that thread, and onWritingAgain once what waited is
+    // written after all.
+    virtual std::unique_ptr<FactStore> writer(std::function<void(const QString &)> onFailure,
+                                              std::function<void()> onWritingAgain) = 0;
 };
 
 // Loads the module and opens the record there; null, with the message in

@@ -12,10 +12,12 @@
 
 namespace brelonka {
 
-RecordWriter::RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery)
+RecordWriter::RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery,
+                           std::function<void()> onWritingAgain)
     : m_place(std::move(place))
     , m_onFailure(std::move(onFailure))
     , m_retryEvery(retryEvery)
+    , m_onWritingAgain(std::move(onWritingAgain))
     , m_thread([this] { run(); })
 {
 }
@@ -76,9 +78,18 @@ void RecordWriter::tellOnce(const QString &message, RecordDatabase::Failure fail
 {
     if (m_told)
         return;
+    // The game is ending: what may pass is tried once more, and what then
+    // cannot be kept is told with its count; "the game plays on" would be
+    // wrong.
+    if (failure == RecordDatabase::Failure::Transient) {
+        const std::lock_guard lock(m_mutex);
+        if (m_stop)
+            return;
+    }
     m_told = true;
     switch (failure) {
     case RecordDatabase::Failure::Transient:
+        m_waiting = true;
         m_onFailure(message + QStringLiteral("\nGra toczy się dalej; postępy zostaną zapisane, gdy tylko będzie to "
                                              "możliwe."));
         return;
@@ -185,6 +196,7 @@ void RecordWriter::run()
                 givenUp = true;
             tried = true;
         }
+        bool caughtUp = false;
         {
             const std::lock_guard lock(m_mutex);
             m_queue.pop_front();
@@ -193,8 +205,17 @@ void RecordWriter::run()
                 ++m_written;
             else if (givenUp)
                 ++m_lost;
+            caughtUp = written && m_waiting && m_queue.empty();
             if (m_queue.empty())
                 m_done.notify_all();
+        }
+        // Everything that waited is written: said once, and a later failure
+        // is told as a new one.
+        if (caughtUp) {
+            m_waiting = false;
+            m_told = false;
+            if (m_onWritingAgain)
+                m_onWritingAgain();
         }
     }
     if (m_lost > 0)

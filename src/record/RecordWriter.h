@@ -30,7 +30,11 @@ public:
     // message: what failed, and what the game does about it.
     using FailureHandler = std::function<void(const QString &message)>;
 
-    RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery = std::chrono::seconds(3));
+    // onWritingAgain: what was told to wait (a lock, a full disk, the server
+    // gone) is written after all, and every fact since; a later failure is
+    // told again.
+    RecordWriter(RecordPlace place, FailureHandler onFailure, std::chrono::milliseconds retryEvery = std::chrono::seconds(3),
+                 std::function<void()> onWritingAgain = {});
     ~RecordWriter() override;
 
     void append(const Fact &fact) override;
@@ -54,7 +58,9 @@ private:
     RecordPlace m_place;
     FailureHandler m_onFailure;
     std::chrono::milliseconds m_retryEvery;
+    std::function<void()> m_onWritingAgain;
     bool m_told = false;
+    bool m_waiting = false; // a failure that may pass was told, and waits
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;

@@ -467,6 +467,12 @@ void GameWindow::showNotice(const QString &text)
     menuBar()->adjustSize();
 }
 
+void GameWindow::clearNotice()
+{
+    if (m_notice)
+        m_notice->hide();
+}
+
 QLabel *GameWindow::picture() const
 {
     return qobject_cast<QLabel *>(control(Image1));

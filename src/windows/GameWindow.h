@@ -78,6 +78,8 @@ public:
     // one: its first line, the whole of it in the tooltip and to a screen
     // reader. Nothing waits to be clicked away.
     void showNotice(const QString &text);
+    // The notice has passed: the band goes.
+    void clearNotice();
     QLabel *notice() const { return m_notice; }
 
 signals:

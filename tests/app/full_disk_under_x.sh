@@ -10,6 +10,7 @@
 # The script runs itself again in a user and mount namespace of its own
 # (util-linux's unshare), where the record's folder is a 2 MB tmpfs.
 set -euo pipefail
+[ -z "${BRELONKA_TRACE:-}" ] || set -x
 if [ "${BRELONKA_OWN_MOUNTS:-}" != 1 ]; then
     exec env BRELONKA_OWN_MOUNTS=1 unshare --user --map-root-user --mount "$0" "$@"
 fi
@@ -82,6 +83,9 @@ free
 answers "SELECT COUNT(*) FROM word_end" 2 || fail "the second word's end did not arrive once the disk freed"
 answers "SELECT COUNT(*) FROM hint_used" 2 || fail "the hint made while the disk was full did not arrive"
 answers "SELECT COUNT(*) FROM word_met" 3 || fail "the third word met did not arrive"
+for _ in $(seq 50); do grep -q 'Postępy znów są zapisywane' "$work/game.log" && break; sleep 0.1; done
+[ "$(grep -c 'Postępy znów są zapisywane' "$work/game.log")" -eq 1 ] ||
+    fail "the facts written again were not told once: $(cat "$work/game.log")"
 log=$(stat -c %s "$db-wal" 2>/dev/null || echo 0)
 [ "$log" -le 300000 ] || fail "the log grew to $log bytes"
 echo "ok: a disk that fills is told once; once it frees, every fact made meanwhile is written"

@@ -138,7 +138,11 @@ struct TellingWriter {
                   const std::lock_guard lock(mutex);
                   told.append(message);
               },
-              retryEvery)
+              retryEvery,
+              [this] {
+                  const std::lock_guard lock(mutex);
+                  told.append(QStringLiteral("znów zapisuje"));
+              })
     {
     }
     QStringList toldSoFar()
@@ -670,10 +674,19 @@ TEST_P(RecordDatabaseTest, AWriterWhoseConnectionIsDroppedConnectsAgainAndLosesN
     writer.waitUntilWritten();
     EXPECT_EQ(writer.written(), 4);
     EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 4);
-    const QStringList told = telling.toldSoFar();
-    ASSERT_EQ(told.size(), 1);
+    QStringList told = telling.toldSoFar();
+    // Told to wait, then that it writes again, each once.
+    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")))
         << told.front().toStdString();
+    EXPECT_EQ(told.back(), QStringLiteral("znów zapisuje"));
+    // A second outage is a new one: told again.
+    run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'brelonka'");
+    writer.append(wordMet(QStringLiteral("w4"), childId, QStringLiteral("kot"), 4));
+    writer.waitUntilWritten();
+    told = telling.toldSoFar();
+    EXPECT_EQ(told.size(), 4) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM word_met")), 5);
 }
 
 // A refusal the game has no words of its own for (here a server that takes
@@ -814,9 +827,10 @@ TEST_F(RecordFile, AWriterWaitsOutAnotherProgramsLongLockAndLosesNothing)
     writer.waitUntilWritten();
     EXPECT_EQ(writer.written(), 4);
     const QStringList told = telling.toldSoFar();
-    ASSERT_EQ(told.size(), 1);
+    ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told.front().contains(QStringLiteral("dziennik jest zajęty przez inny program"))) << told.front().toStdString();
     EXPECT_TRUE(told.front().endsWith(QStringLiteral("postępy zostaną zapisane, gdy tylko będzie to możliwe.")));
+    EXPECT_EQ(told.back(), QStringLiteral("znów zapisuje"));
 }
 
 TEST_F(RecordFile, ReadingWritesNothingAndADamagedFileIsCaughtBeforeAnyWrite)
@@ -1082,7 +1096,9 @@ TEST_F(RecordOnItsOwnMounts, AFullDiskKeepsTheFactsInOrderAndWritesThemAllOnceIt
     writer.finish();
     EXPECT_EQ(writer.written(), kHints + 2);
     EXPECT_EQ(writer.lost(), 0);
-    EXPECT_EQ(telling->toldSoFar().size(), 1);
+    // The full disk, then that all is written again.
+    ASSERT_EQ(telling->toldSoFar().size(), 2);
+    EXPECT_EQ(telling->toldSoFar().back(), QStringLiteral("znów zapisuje"));
     RecordDatabase record;
     ASSERT_TRUE(record.open(place, RecordDatabase::Access::Read));
     const std::optional<QList<WordProgress>> rows = record.progress();

@@ -111,6 +111,9 @@ private slots:
         QCOMPARE(window.menuBar()->height(), 25);
         QVERIFY(run.fakes.dialogs.messages.empty());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // Written after all: the band goes.
+        window.clearNotice();
+        QTRY_VERIFY(!notice->isVisible());
     }
 
     // F11: the whole screen, the board in its middle and the rest in its
