@@ -202,8 +202,9 @@ Player choosePlayer(const CommandLine &parser, const RecordPlace &place, Dialogs
         return playOnWithout(error);
     // Another game that plays the child now would mix its words with this
     // one's: asked, and no is the answer Enter gives.
-    const auto mayPlay = [&player, parent] {
-        return player.access->holdChild(*player.child) || playAlongsideAnotherGame(player.child->name, parent);
+    const auto mayPlay = [&player, &place, parent] {
+        return player.access->holdChild(*player.child)
+               || playAlongsideAnotherGame(player.child->name, place.isServer(), parent);
     };
     if (named) {
         player.child = player.access->childNamed(name, true, &error);

@@ -298,7 +298,9 @@ QString Board::syllableOn(int n) const
 
 std::optional<int> Board::misplacedAt(int n) const
 {
-    if (syllableOn(n).isEmpty() || !IsLabelInFrame(m_view.label(n)))
+    // Only the word's own syllables have a place in it.
+    const bool ofTheWord = std::ranges::any_of(m_word.syllables, [n](const WordSyllable &s) { return s.LabelNo == n; });
+    if (!ofTheWord || !IsLabelInFrame(m_view.label(n)))
         return std::nullopt;
     std::vector<int> inFrame;
     for (const WordSyllable &syllable : m_word.syllables) {

@@ -8,12 +8,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <memory>
-
-#include <dirent.h>
 
 namespace brelonka {
 
@@ -27,21 +24,6 @@ bool isBadlyFormed(const QString &name)
         || name.contains(QLatin1String("--")) || name.contains(QLatin1Char(' '))
         // No word at all, and "*", which ends the word early when it is laid out.
         || PictureNameOf(name).isEmpty() || name.contains(QLatin1Char('*'));
-}
-
-// Why opendir refused, as a parent reads it.
-QString openingFault(int error)
-{
-    switch (error) {
-    case EACCES:
-        return QStringLiteral("brak uprawnień do jego odczytu");
-    case ENOENT:
-        return QStringLiteral("nie ma go");
-    case ENOTDIR:
-        return QStringLiteral("to nie jest katalog");
-    default:
-        return qt_error_string(error);
-    }
 }
 
 QString badNameMessage(const QString &name)
@@ -97,16 +79,40 @@ FolderVerdict SprawdzPoprawnoscZasobow(PictureList &list)
     return verdict;
 }
 
+namespace {
+
+// A folder's x right lets its files be opened; Windows has no such right
+// (and calls only programs executable).
+bool mayEnter(const QFileInfo &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return true;
+#else
+    return folder.isExecutable();
+#endif
+}
+
+} // namespace
+
 QString picturelessFolderMessage(const QString &folder)
 {
-    const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
-    errno = 0;
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
-    if (!dir) {
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    // Why it cannot be opened, as a parent reads it; the file system is
+    // asked through Qt, whose paths are whole on Windows too.
+    QString fault;
+    if (!info.exists())
+        fault = QStringLiteral("taki katalog nie istnieje");
+    else if (!info.isDir())
+        fault = QStringLiteral("to nie jest katalog");
+    else if (!info.isReadable() || !mayEnter(info))
+        fault = QStringLiteral("brak uprawnień do jego odczytu");
+    if (!fault.isEmpty()) {
         return QStringLiteral("Nie można otworzyć katalogu z obrazkami:\n%1\n(%2).\n"
                               "Sprawdź, czy jest na miejscu i czy wolno go czytać, albo uruchom grę w innym "
                               "katalogu gry. Program kończy pracę.")
-            .arg(shown, openingFault(errno));
+            .arg(shown, fault);
     }
     QString other;
     QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot);
@@ -114,11 +120,11 @@ QString picturelessFolderMessage(const QString &folder)
         other = files.nextFileInfo().fileName();
     const QString besides =
         other.isEmpty() ? QString()
-                        : QStringLiteral(" Są w nim inne pliki (np. %1), ale gra pokazuje tylko obrazki .jpg.").arg(other);
-    return QStringLiteral("W katalogu z obrazkami nie ma jeszcze żadnego obrazka JPG:\n%1\n%2\n"
+                        : QStringLiteral("Są w nim inne pliki (np. %1), ale gra pokazuje tylko obrazki .jpg.\n").arg(other);
+    return QStringLiteral("W katalogu z obrazkami nie ma jeszcze żadnego obrazka JPG:\n%1\n%2"
                           "Dodaj obrazki w programie „Brelonka: obrazki i nagrania” (brelonka-edytor) albo uruchom "
                           "grę w innym katalogu gry. Program kończy pracę.")
-        .arg(shown, besides.trimmed());
+        .arg(shown, besides);
 }
 
 } // namespace brelonka

@@ -142,29 +142,45 @@ bool childrenMayExist(const RecordPlace &place)
 QString childNameProblem(const QString &name)
 {
     constexpr int kMostCharacters = 40;
-    constexpr char32_t kZeroWidthJoiner = 0x200D; // joins emoji: 👩‍🚀
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return QStringLiteral("Podaj imię dziecka.");
-    // Characters as a reader counts them: an emoji is one, not two halves.
+    // Half of a pair of surrogates alone is no character at all.
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c.isHighSurrogate() && i + 1 < trimmed.size() && trimmed.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu U+%1).")
+                .arg(QString::number(c.unicode(), 16).toUpper());
+    }
+    // Characters as Unicode counts them: an emoji is one or a few (joined
+    // ones), never two halves.
     const QList<uint> characters = trimmed.toUcs4();
     if (characters.size() > kMostCharacters)
         return QStringLiteral("Imię może mieć najwyżej %1 znaków.").arg(kMostCharacters);
     for (const uint c : characters) {
         const auto code = QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+        // What joins emoji and what writes a flag's tags: 👩‍🚀, 🏴󠁧󠁢󠁳󠁣󠁴󠁿.
+        const bool ofEmoji = c == 0x200D || (c >= 0xE0020 && c <= 0xE007F);
+        // Emoji newer than the toolkit's tables (🩷, 🪿) are not yet assigned there.
+        const bool newerEmoji = c >= 0x1F000 && c <= 0x1FAFF;
         switch (QChar::category(c)) {
         case QChar::Other_Control:
             return QStringLiteral("Imię nie może mieć znaków sterujących (np. tabulatora).");
         case QChar::Other_Format:
-            if (c == kZeroWidthJoiner)
+            if (ofEmoji)
                 break;
             // Among them the marks that turn a text around (U+202E).
             return QStringLiteral("Imię nie może mieć niewidocznych znaków, które zmieniają wygląd albo kierunek "
                                   "tekstu (tu %1).")
                 .arg(code);
+        case QChar::Other_NotAssigned:
+            if (newerEmoji)
+                break;
+            [[fallthrough]];
         case QChar::Other_Surrogate:
         case QChar::Other_PrivateUse:
-        case QChar::Other_NotAssigned:
             return QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu %1).").arg(code);
         default:
             break;

@@ -255,28 +255,49 @@ void Game::BMieszajClick()
 // The word's syllables on the board; a word to find of fewer than three
 // syllables gets syllables of the folder's other words beside them, so
 // that the child chooses, and never finds the one syllable there is.
+namespace {
+
+// A syllable as it sounds, so that none offered beside a word sounds like
+// one of its own: ó is u, rz is ż, ch is h.
+QString soundOf(const QString &syllable)
+{
+    QString sound = syllable.toLower();
+    sound.replace(QStringLiteral("ó"), QStringLiteral("u"));
+    sound.replace(QStringLiteral("rz"), QStringLiteral("ż"));
+    sound.replace(QStringLiteral("ch"), QStringLiteral("h"));
+    return sound;
+}
+
+} // namespace
+
 void Game::layOutWord()
 {
     m_wrongChoice->switchOff();
-    m_greyed = 0;
+    m_board.markWrongChoice(std::exchange(m_greyed, 0), false);
     m_board.LayOutWord(m_pictures.selectedName());
     if (!finding() || m_board.word().count() >= kLeastChoices)
         return;
     QStringList taken;
     for (const WordSyllable &syllable : m_board.word().syllables)
-        taken.append(syllable.Text.toLower());
+        taken.append(soundOf(syllable.Text));
     QStringList others;
     const int wanted = kLeastChoices - m_board.word().count();
-    const int count = m_pictures.count();
+    // Of the words the child may be dealt: a stage's own, or the folder's.
+    const bool staged = m_exercises.stage() != 0 && !stagePictures().isEmpty();
+    const int count = staged ? static_cast<int>(stagePictures().size()) : m_pictures.count();
     // A few tries at random: a folder of thousands is never read whole, and
     // one of a word or two gives what it has.
     for (int attempt = 0; attempt < 8 * kLeastChoices && others.size() < wanted && count > 1; ++attempt) {
-        const QStringList syllables = syllablesOf(PictureNameOf(m_pictures.at(m_services.random.random(count))));
+        const int drawn = m_services.random.random(count);
+        const QStringList syllables =
+            syllablesOf(PictureNameOf(m_pictures.at(staged ? stagePictures().at(drawn) : drawn)));
         if (syllables.isEmpty())
             continue;
         const QString syllable = syllables.at(m_services.random.random(static_cast<int>(syllables.size())));
-        if (!taken.contains(syllable.toLower()) && !others.contains(syllable, Qt::CaseInsensitive))
+        if (!taken.contains(soundOf(syllable))) {
+            taken.append(soundOf(syllable));
             others.append(syllable);
+        }
     }
     m_board.addChoices(others);
 }

@@ -22,10 +22,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 #endif
 

@@ -94,6 +94,11 @@ void RecordWriter::tellOnce(const QString &message, RecordDatabase::Failure fail
                                              "możliwe."));
         return;
     case RecordDatabase::Failure::Refused:
+        // Told once a game: refusals come alike. An outage after it is
+        // another story, and is told.
+        m_told = false;
+        if (std::exchange(m_toldRefused, true))
+            return;
         m_onFailure(message + QStringLiteral("\nGra toczy się dalej; tego jednego zapisu nie będzie w dzienniku."));
         return;
     case RecordDatabase::Failure::None:

@@ -61,6 +61,7 @@ private:
     std::function<void()> m_onWritingAgain;
     bool m_told = false;
     bool m_waiting = false; // a failure that may pass was told, and waits
+    bool m_toldRefused = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;

@@ -189,17 +189,19 @@ bool ChildChoiceWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QString alongsideQuestion(const QString &childName)
+QString alongsideQuestion(const QString &childName, bool onServer)
 {
-    return QStringLiteral("%1 już gra: w innym oknie Brelonki albo na innym komputerze, który zapisuje postępy na "
-                          "tym samym serwerze szkoły.\nGdy zagra też tutaj, słowa obu gier pomieszają się w "
-                          "postępach dziecka.\n\nGrać mimo to?")
-        .arg(shownName(childName));
+    const QString where = onServer ? QStringLiteral("w innym oknie Brelonki albo na innym komputerze, który "
+                                                    "zapisuje postępy na tym samym serwerze szkoły")
+                                   : QStringLiteral("w innym oknie Brelonki na tym komputerze");
+    return QStringLiteral("%1 już gra %2.\nGdy zagra też tutaj, słowa obu gier pomieszają się w postępach "
+                          "dziecka.\n\nGrać mimo to?")
+        .arg(shownName(childName), where);
 }
 
-bool playAlongsideAnotherGame(const QString &childName, QWidget *parent)
+bool playAlongsideAnotherGame(const QString &childName, bool onServer, QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Brelonka"), alongsideQuestion(childName),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brelonka"), alongsideQuestion(childName, onServer),
                     QMessageBox::NoButton, parent);
     QPushButton *play = box.addButton(QStringLiteral("Graj mimo to"), QMessageBox::AcceptRole);
     QPushButton *stop = box.addButton(QStringLiteral("Nie graj"), QMessageBox::RejectRole);

@@ -41,7 +41,8 @@ private:
 // Asked when another game plays the child now: whether this one plays too
 // (the words of both would mix in the child's progress). Neither Enter nor
 // Escape plays: the safe answer is the default.
-bool playAlongsideAnotherGame(const QString &childName, QWidget *parent = nullptr);
-QString alongsideQuestion(const QString &childName);
+// onServer: the record is a school's server, whose other machines may play.
+bool playAlongsideAnotherGame(const QString &childName, bool onServer, QWidget *parent = nullptr);
+QString alongsideQuestion(const QString &childName, bool onServer);
 
 } // namespace brelonka

@@ -133,4 +133,9 @@ TEST(RecordPlace, AChildsNameIsOneToFortyCharactersAReaderSeesEmojiToo)
                              "(tu U+202E)."));
     EXPECT_EQ(childNameProblem(QStringLiteral("Ola\uE000")),
               QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu U+E000)."));
+    // Half of a pair alone; and emoji newer than the toolkit, and a flag's tags.
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola") + QChar(0xD83E)),
+              QStringLiteral("Imię nie może mieć znaku, którego nie da się pokazać (tu U+D83E)."));
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola 🩷🪿")), QString());
+    EXPECT_EQ(childNameProblem(QStringLiteral("Ola 🏴󠁧󠁢󠁳󠁣󠁴󠁿")), QString());
 }

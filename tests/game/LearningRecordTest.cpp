@@ -217,14 +217,15 @@ TEST_F(LearningRecordTest, AWrongPlaceIsOneTheNeighboursRuleOut)
 TEST_F(LearningRecordTest, ASyllableDroppedWithRoomForThoseBetweenIsInPlace)
 {
     struct Case {
-        int room; // in the widths of the syllables between
+        double room; // in the width of the syllable that belongs between
         std::size_t wrong;
     };
-    for (const Case c : {Case{1, 0}, Case{0, 1}}) {
+    // Half of it is room enough: a child leaves room by eye.
+    for (const Case c : {Case{1.0, 0}, Case{0.6, 0}, Case{0.4, 1}, Case{0.0, 1}}) {
         LearningRecordTest run;
         run.start({QStringLiteral("no-so-ro-żec.jpg")}, {1, 2, 3, 4});
         run.place(1);
-        const QPoint gap(run.f.label(1).width() + c.room * run.f.label(2).width(), 0);
+        const QPoint gap(run.f.label(1).width() + static_cast<int>(c.room * run.f.label(2).width()), 0);
         run.f.drop(3, run.f.label(1).rect.topLeft() + gap);
         EXPECT_EQ(run.factsOf(Kind::WrongPlace).size(), c.wrong) << "room " << c.room;
     }

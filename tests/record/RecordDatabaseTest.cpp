@@ -393,7 +393,8 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
     EXPECT_EQ(figures.all().firstTry, firstTries);
 }
 
-// The parents' guide gives the meaning the view's tooltip and the report give.
+// The parents' guide gives the meaning the view's tooltips and the report
+// give (progress_window_test and progress_pdf_test read those).
 TEST(FirstTry, TheGuideSaysWhatTheViewAndTheReportCount)
 {
     QFile readme(QStringLiteral(BRELONKA_SOURCE_DIR "/README.md"));
@@ -401,10 +402,6 @@ TEST(FirstTry, TheGuideSaysWhatTheViewAndTheReportCount)
     QString guide = QString::fromUtf8(readme.readAll());
     guide.replace(QRegularExpression(QStringLiteral("\\s*\n>?\\s*")), QStringLiteral(" "));
     EXPECT_TRUE(guide.contains(QString::fromUtf16(kFirstTryMeaning)));
-    const auto row = std::ranges::find(kWordColumns, QStringLiteral("Za\npierwszym\nrazem"),
-                                       [](const WordColumn &c) { return QString::fromUtf16(c.header); });
-    ASSERT_NE(row, kWordColumns.end());
-    EXPECT_EQ(QString::fromUtf16(row->tooltip), QString::fromUtf16(kFirstTryMeaning));
 }
 
 TEST_P(RecordDatabaseTest, TheSyllablesOutOfPlaceAreCountedForTheirChildAloneTheMostOftenFirst)
@@ -516,6 +513,7 @@ TEST_P(RecordDatabaseTest, AChildAnotherGamePlaysIsHeldUntilThatGameEnds)
 
     // Killed: a process that is gone, a server session cut off.
     if (GetParam() == RecordPlace::Kind::File) {
+#ifdef Q_OS_LINUX
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
@@ -526,6 +524,7 @@ TEST_P(RecordDatabaseTest, AChildAnotherGamePlaysIsHeldUntilThatGameEnds)
         int status = 0;
         ASSERT_EQ(waitpid(game, &status, 0), game);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
     } else {
         auto killed = opened();
         ASSERT_TRUE(killed->holdChild(ola->id));
@@ -697,12 +696,21 @@ TEST_P(RecordDatabaseTest, AServersRefusalInItsOwnWordsIsToldInPolishWithThemInB
         GTEST_SKIP() << "the server's own words";
     const QString childId = olaIn(place);
     run("ALTER ROLE CURRENT_USER SET default_transaction_read_only = on");
-    // Undone whatever the outcome: the role outlives the test's tables.
+    // Undone whatever the outcome: the role outlives the test's tables, and
+    // every later test on the server would find it taking no writes. The
+    // undoing session is read-only itself until it says otherwise.
     struct Reset {
         const RecordPlace &at;
         ~Reset()
         {
-            execute(at, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE; ALTER ROLE CURRENT_USER RESET ALL");
+            QSqlDatabase db = rawConnection(at);
+            {
+                QSqlQuery query(db);
+                EXPECT_TRUE(query.exec(QStringLiteral("SET default_transaction_read_only = off")));
+                EXPECT_TRUE(query.exec(QStringLiteral("ALTER ROLE CURRENT_USER RESET ALL")))
+                    << query.lastError().text().toStdString();
+            }
+            closeRaw(db);
         }
     } reset{place};
     TellingWriter telling(place, std::chrono::milliseconds(50));

@@ -34,6 +34,11 @@
 #include <memory>
 #include <unistd.h>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace brelonka;
 
 namespace {
@@ -410,11 +415,17 @@ int progress(const CommandLine &parser)
         // The file as it is for a file or a pipe; read on a terminal, what
         // the terminal would obey is shown instead.
         if (isatty(fileno(stdout))) {
-            std::fputs(qPrintable(terminalText(QString::fromUtf8(csv).replace(QStringLiteral("\r\n"),
-                                                                               QStringLiteral("\n")))),
-                       stdout);
+            // The byte-order mark is for a spreadsheet, not a reader.
+            QString shown = QString::fromUtf8(csv).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (shown.startsWith(QChar(0xFEFF)))
+                shown.remove(0, 1);
+            std::fputs(qPrintable(terminalText(shown)), stdout);
             return 0;
         }
+#ifdef Q_OS_WIN
+        // Byte for byte as the editor writes it: no \r added before each \n.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout);
         return 0;
     }

@@ -162,8 +162,12 @@ void paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const QRectF &
     const QSizeF pictureSize(mm(device, 55), mm(device, 55));
     const qreal left = area.left() + pictureSize.width() + gap;
     const qreal width = area.right() - left;
-    // Room around a syllable in its piece, so that ŁÓDŹ does not touch the cut.
-    const QSizeF around(mm(device, 8), mm(device, 8));
+    // Room around a syllable in its piece, so that ŁÓDŹ does not touch the
+    // cut: a share of the piece, so that a long word's narrow pieces do not
+    // shrink the sheet's letters more than they must.
+    const auto around = [&device](const QSizeF &piece) {
+        return QSizeF(std::max(mm(device, 2), piece.width() * 0.2), std::max(mm(device, 2), piece.height() * 0.2));
+    };
     const auto shownOf = [&request](const QString &syllable) { return request.capitals ? syllable.toUpper() : syllable; };
     QFont sheetLetters;
     for (qsizetype i = 0; i < request.words.size(); ++i) {
@@ -176,7 +180,8 @@ void paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const QRectF &
             // syllable fits its piece, so that no syllable looks more important.
             qreal pixels = -1;
             for (qsizetype n = i; n < std::min<qsizetype>(i + kWordsPerWorksheet, request.words.size()); ++n) {
-                const QSizeF piece = worksheetBox(device, width, request.words.at(n)) - around;
+                const QSizeF box = worksheetBox(device, width, request.words.at(n));
+                const QSizeF piece = box - around(box);
                 for (const QString &syllable : request.words.at(n).syllables) {
                     const qreal fits = fitted(painter, shownOf(syllable), piece).pixelSize();
                     pixels = pixels < 0 ? fits : std::min(pixels, fits);

@@ -15,7 +15,8 @@ namespace {
 
 // The rows a syllable table may have, in the order of the Polish alphabet,
 // each with the vowels Polish spelling writes after it: no i after cz, sz,
-// rz, ż, dż, ł or j, whose i would be y; no y after k, g, l or j; no i after
+// rz, ż, ł or j, whose i would be y (dż has both: dżinsy, dżdżysty); no y
+// after k, g, l or j; no i after
 // c, s, z, n, dz, whose "ci", "si", ... are the soft rows' own; a soft row's
 // i is the row itself, and it takes no y.
 struct TableRow {
@@ -25,7 +26,7 @@ struct TableRow {
 constexpr std::array kTableRows{
     TableRow{u"b", u"aeiouóy"},  TableRow{u"c", u"aeouóy"},  TableRow{u"ch", u"aeiouóy"}, TableRow{u"ci", u"aeiouó"},
     TableRow{u"cz", u"aeouóy"},  TableRow{u"d", u"aeiouóy"}, TableRow{u"dz", u"aeouóy"}, TableRow{u"dzi", u"aeiouó"},
-    TableRow{u"dż", u"aeouóy"},  TableRow{u"f", u"aeiouóy"}, TableRow{u"g", u"aeiouó"},  TableRow{u"h", u"aeiouóy"},
+    TableRow{u"dż", u"aeiouóy"},  TableRow{u"f", u"aeiouóy"}, TableRow{u"g", u"aeiouó"},  TableRow{u"h", u"aeiouóy"},
     TableRow{u"j", u"aeouó"},    TableRow{u"k", u"aeiouó"},  TableRow{u"l", u"aeiouó"},  TableRow{u"ł", u"aeouóy"},
     TableRow{u"m", u"aeiouóy"},  TableRow{u"n", u"aeouóy"},  TableRow{u"ni", u"aeiouó"}, TableRow{u"p", u"aeiouóy"},
     TableRow{u"r", u"aeiouóy"},  TableRow{u"rz", u"aeouóy"}, TableRow{u"s", u"aeouóy"},  TableRow{u"si", u"aeiouó"},

@@ -209,6 +209,13 @@ private slots:
         QVERIFY(window.showChild(QStringLiteral("łucja")));
         QVERIFY(window.heading()->text().contains(QStringLiteral("Łucja")));
         QVERIFY(window.heading()->text().contains(QStringLiteral("Dni gry: 2, słowa spotkane: 3, ułożone: 2.")));
+        // What the first try means, where a parent looks for it: the
+        // summary's row and the table's column, as the guide says it.
+        const QString meaning = QStringLiteral("Za pierwszym razem: ułożone bez złego ułożenia, bez sylaby "
+                                               "położonej nie na miejscu, bez złego wskazania w „Znajdź sylabę” i "
+                                               "bez podpowiedzi przed ułożeniem.");
+        QCOMPARE(window.summary()->verticalHeaderItem(3)->toolTip(), meaning);
+        QCOMPARE(window.words()->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), meaning);
         // The week before is Łucja's first: one week, on average.
         const QStringList expected[]{
             {"Dni gry", "1", "1,0", "2"},

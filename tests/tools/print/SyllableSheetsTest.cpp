@@ -79,7 +79,7 @@ TEST(SyllableSheets, ASoftRowWritesItsIOnceAndHasNoY)
                          Case{"si", u'i', "si"}, Case{"dzi", u'o', "dzio"}, Case{"ni", u'y', ""}, Case{"cz", u'i', ""},
                          Case{"sz", u'i', ""}, Case{"ż", u'i', ""}, Case{"rz", u'y', "rzy"}, Case{"k", u'y', ""},
                          Case{"g", u'y', ""}, Case{"c", u'i', ""}, Case{"j", u'i', ""}, Case{"r", u'ó', "ró"},
-                         Case{"si", u'ó', "sió"}})
+                         Case{"si", u'ó', "sió"}, Case{"dż", u'i', "dżi"}, Case{"dż", u'y', "dży"}})
         EXPECT_EQ(tableSyllable(QString::fromUtf8(c.row), c.vowel), QString::fromUtf8(c.syllable)) << c.row;
 }
 

@@ -62,6 +62,11 @@ private slots:
                                          met(QStringLiteral("lis"))},
                                         folder);
         QVERIFY2(text.contains(QStringLiteral("Postępy: Ola Kowalska")), qPrintable(text));
+        // The first try's meaning under the summary, as the guide gives it.
+        QVERIFY2(text.simplified().contains(QStringLiteral("Za pierwszym razem: ułożone bez złego ułożenia, bez "
+                                                           "sylaby położonej nie na miejscu, bez złego wskazania w "
+                                                           "„Znajdź sylabę” i bez podpowiedzi przed ułożeniem.")),
+                 qPrintable(text));
         // "%1%2%3 1 · lis 1" and the override's word, however a reader
         // writes it, before the counts it never reverses.
         QVERIFY2(text.contains(QStringLiteral("%1%2%3 1 · ")), qPrintable(text));
