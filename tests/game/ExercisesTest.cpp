@@ -284,3 +284,22 @@ TEST(FindTheSyllable, AShortWordIsFoundAmongAtLeastThreeSyllablesAndAWrongOneGre
     EXPECT_TRUE(f.word().Solved);
     EXPECT_FALSE(f.label(wrong).visible);
 }
+
+// A syllable that sounds like one of the word's own is no other choice: the
+// child would hear the right one and be told it is wrong.
+TEST(FindTheSyllable, NoChoiceSoundsLikeOneOfTheWordsOwn)
+{
+    GameFixture f;
+    f.prepare({QStringLiteral("mu-cha.jpg"), QStringLiteral("ha.jpg"), QStringLiteral("ró-ża.jpg")});
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.show();
+    for (int round = 0; round < 3 && f.game->pictures().selectedName() != QStringLiteral("mu-cha.jpg"); ++round)
+        f.game->BPominClick();
+    ASSERT_EQ(f.game->pictures().selectedName(), QStringLiteral("mu-cha.jpg"));
+    for (const int n : f.game->board().syllablesToPlace()) {
+        const QString syllable = f.game->board().syllableOn(n);
+        EXPECT_TRUE(syllable == QStringLiteral("mu") || syllable == QStringLiteral("cha")
+                    || syllable == QStringLiteral("ża"))
+            << syllable.toStdString();
+    }
+}
