@@ -237,6 +237,21 @@ TEST(FindTheSyllable, TheKeyboardAndATouchAnswerAsTheMouseDoes)
     EXPECT_TRUE(find.inFrame(5));
 }
 
+namespace {
+
+// "Znajdź sylabę" in a folder of these pictures, on the first of them: the
+// others are skipped until it is dealt.
+void findIn(GameFixture &f, const QStringList &pictures)
+{
+    f.prepare(pictures);
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.show();
+    for (qsizetype round = 0; round < pictures.size() && f.game->pictures().selectedName() != pictures.front(); ++round)
+        f.game->BPominClick();
+}
+
+} // namespace
+
 // A word of one syllable is no choice: syllables of the folder's other words
 // lie beside it, at least three in all. A wrong one greys for a moment, in
 // neither the default colour nor the one a syllable under the finger takes,
@@ -244,11 +259,7 @@ TEST(FindTheSyllable, TheKeyboardAndATouchAnswerAsTheMouseDoes)
 TEST(FindTheSyllable, AShortWordIsFoundAmongAtLeastThreeSyllablesAndAWrongOneGreysForAMoment)
 {
     GameFixture f;
-    f.prepare({QStringLiteral("kot.jpg"), QStringLiteral("ba-na-ny.jpg"), QStringLiteral("ko-za.jpg")});
-    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
-    f.show();
-    for (int round = 0; round < 3 && f.game->pictures().selectedName() != QStringLiteral("kot.jpg"); ++round)
-        f.game->BPominClick();
+    findIn(f, {QStringLiteral("kot.jpg"), QStringLiteral("ba-na-ny.jpg"), QStringLiteral("ko-za.jpg")});
     ASSERT_EQ(f.game->pictures().selectedName(), QStringLiteral("kot.jpg"));
     f.clock.advance(1000);
 
@@ -290,11 +301,7 @@ TEST(FindTheSyllable, AShortWordIsFoundAmongAtLeastThreeSyllablesAndAWrongOneGre
 TEST(FindTheSyllable, NoChoiceSoundsLikeOneOfTheWordsOwn)
 {
     GameFixture f;
-    f.prepare({QStringLiteral("mu-cha.jpg"), QStringLiteral("ha.jpg"), QStringLiteral("ró-ża.jpg")});
-    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
-    f.show();
-    for (int round = 0; round < 3 && f.game->pictures().selectedName() != QStringLiteral("mu-cha.jpg"); ++round)
-        f.game->BPominClick();
+    findIn(f, {QStringLiteral("mu-cha.jpg"), QStringLiteral("ha.jpg"), QStringLiteral("ró-ża.jpg")});
     ASSERT_EQ(f.game->pictures().selectedName(), QStringLiteral("mu-cha.jpg"));
     for (const int n : f.game->board().syllablesToPlace()) {
         const QString syllable = f.game->board().syllableOn(n);
