@@ -6,7 +6,7 @@
 # benchmarks, with --syllables those of the syllable splitter's measure, with
 # --mutate those of the mutation pass, with --screenshots those of the
 # screenshots, with --package those of the Debian package, with --chroot those
-# of the package's install test).
+# of the package's install test, with --windows those of the Windows build).
 # Packages already present are left alone; sudo is used when not root.
 set -euo pipefail
 
@@ -51,6 +51,17 @@ if [ "${1:-}" = "--chroot" ]; then
     # A clean Debian system to install the package into, and the X server
     # its game shows on.
     packages+=(debootstrap xvfb xdotool)
+fi
+if [ "${1:-}" = "--windows" ]; then
+    # The Windows build: MinGW-w64 (posix threads), Debian's source packages
+    # and the tools that unpack and configure them, NSIS, and Debian's Qt
+    # shader tools that Qt Multimedia's build runs on this machine.
+    packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+        dpkg-dev tcl autoconf automake libtool nsis qt6-shadertools-dev qt6-shader-baker qt6-base-dev-tools
+        librsvg2-bin icoutils)
+    # The tests under Wine: its X server and sound server.
+    # (Wine plays and converts sound through GStreamer.)
+    packages+=(wine wine64 gstreamer1.0-plugins-base libasound2-plugins xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick)
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.

@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstdio>
 #include <future>
+#include <utility>
 
 using namespace brelonka;
 
@@ -243,9 +244,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Brelonka"));
     QApplication::setApplicationVersion(programVersion());
     CommandLine parser = commandLine();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = commandLineArguments(argc, argv);
     // The toolkit's own options (-platform, -style ...) are known only to the
     // application object, which takes them out of the arguments: a command
     // line this parser does not understand is read again once it exists.
@@ -386,11 +385,22 @@ int main(int argc, char *argv[])
     FOperacje.start(parser.isSet(QStringLiteral("fullscreen")), [&] { FParametry.form().restoreKept(!folderNamed); });
     if (const std::optional<int> code = game.exitCode())
         return *code;
+    bool finished = false;
+    const auto finish = [&] {
+        if (std::exchange(finished, true))
+            return;
+        loopEnded = true;
+        game.leaveGame();
+        if (player.writer)
+            player.writer->finish();
+    };
+#ifdef Q_OS_WIN
+    // The end of a Windows session leaves no time after the loop.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, finish);
+#endif
     const int code = app.exec();
-    loopEnded = true;
-    game.leaveGame();
+    finish();
     if (player.writer) {
-        player.writer->finish();
         // Shown too, unless the session is ending and nobody would answer.
         // The end's own queued exit, still waiting, would close the message
         // at once.

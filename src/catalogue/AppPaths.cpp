@@ -41,6 +41,12 @@ QString gameSamplesFolder()
 
 QString configFolder()
 {
+#ifdef Q_OS_WIN
+    // Settings go with the user's roaming profile, as a school's network
+    // accounts expect; the record stays on the machine (%LOCALAPPDATA%).
+    if (const QString roaming = qEnvironmentVariable("APPDATA"); !roaming.isEmpty())
+        return QDir::fromNativeSeparators(roaming) + QStringLiteral("/brelonka");
+#endif
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/brelonka");
 }
 

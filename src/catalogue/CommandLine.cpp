@@ -6,7 +6,60 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 namespace brelonka {
+
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    // argv is in the 8-bit code page, which may not have a name's letters.
+    Q_UNUSED(argv);
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+namespace {
+
+// A console is written in UTF-16, whatever its code page; anything else (a
+// pipe, a file) gets UTF-8, as on Linux.
+void writeText(const QString &text, FILE *stream)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(handle, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    std::fputs(text.toUtf8().constData(), stream);
+#else
+    std::fputs(qPrintable(text), stream);
+#endif
+}
+
+} // namespace
 
 QString terminalText(const QString &text, LineBreaks lineBreaks)
 {
@@ -34,12 +87,12 @@ QString terminalText(const QString &text, LineBreaks lineBreaks)
 
 void printOut(const QString &text)
 {
-    std::fputs(qPrintable(terminalText(text) + QLatin1Char('\n')), stdout);
+    writeText(terminalText(text) + QLatin1Char('\n'), stdout);
 }
 
 void printError(const QString &text)
 {
-    std::fputs(qPrintable(terminalText(text) + QLatin1Char('\n')), stderr);
+    writeText(terminalText(text) + QLatin1Char('\n'), stderr);
 }
 
 namespace {

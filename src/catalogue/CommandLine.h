@@ -47,6 +47,10 @@ QString terminalText(const QString &text, LineBreaks lineBreaks = LineBreaks::Ke
 void printOut(const QString &text);
 void printError(const QString &text);
 
+// The program's arguments, argv[0] first, as the user typed them: on
+// Windows from the wide command line.
+QStringList commandLineArguments(int argc, char *argv[]);
+
 // The digits and dots of this version of the game and its tools.
 QString programVersion();
 

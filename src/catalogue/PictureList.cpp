@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <QDirIterator>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#endif
 
 #include <memory>
 #include <string_view>
@@ -39,6 +43,23 @@ constexpr std::string_view kPictureSuffix = ".jpg";
 // content tool's check reports those). Read straight from the directory: the
 // entry's type comes with its name, so a folder of 10,000 pictures costs a
 // third of a QDir listing, which builds a QFileInfo per entry.
+#ifdef Q_OS_WIN
+// Windows keeps names in UTF-16 and ignores letter case itself ("Ko-Za.JPG"
+// is a picture); a hidden file is one so marked, or one whose name starts
+// with a dot, as one copied from a Mac would.
+QStringList listPictureFiles(const QString &folder)
+{
+    QStringList names;
+    QDirIterator entries(folder, {QStringLiteral("*.jpg")}, QDir::Files);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (!name.startsWith(QLatin1Char('.')) && name.size() > static_cast<qsizetype>(kPictureSuffix.size()))
+            names.append(name);
+    }
+    return names;
+}
+#else
 QStringList listPictureFiles(const QString &folder)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
@@ -65,6 +86,7 @@ QStringList listPictureFiles(const QString &folder)
     }
     return names;
 }
+#endif
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace brelonka {
 
 // The game's icon, built into the program: the task bar, the window lists and
 // the about window show the same drawing wherever the program is installed.
-inline const QString kAppIconResource = QStringLiteral(":/brelonka/pl.brelonka.brelonka.svg");
+inline const QString kAppIconResource = QStringLiteral(BRELONKA_APP_ICON);
 
 inline QIcon appIcon()
 {

@@ -3,7 +3,11 @@
 
 #include "qt/Fonts.h"
 
+#include "catalogue/AppPaths.h"
+
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 
 #include <array>
 #include <utility>
@@ -32,6 +36,14 @@ constexpr std::array<std::pair<const char *, const char *>, 6> kSubstitutes{{
 
 void installFontSubstitutions()
 {
+#ifdef Q_OS_WIN
+    // Windows has the fonts the board names but Century Gothic, which comes
+    // with Office; Wine has none of them. The free faces come with the
+    // program, and stand in only for a font that is missing.
+    const QDir fonts(dataFolder() + QStringLiteral("/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+#endif
     for (const auto &[wanted, free] : kSubstitutes)
         QFont::insertSubstitution(QString::fromLatin1(wanted), QString::fromLatin1(free));
 }

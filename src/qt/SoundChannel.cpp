@@ -6,7 +6,7 @@
 #include <QAudioSink>
 #include <QFile>
 
-#include <sndfile.h>
+#include "sound/SoundFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ std::shared_ptr<const Pcm> padded(std::shared_ptr<Pcm> sound)
 std::shared_ptr<const Pcm> decodeSound(const QString &path)
 {
     SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE *file = openSoundFile(path, SFM_READ, &info);
     if (!file)
         return nullptr;
     auto sound = std::make_shared<Pcm>();

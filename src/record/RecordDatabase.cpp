@@ -205,8 +205,10 @@ Cause causeOf(const QSqlError &error, bool file)
 // machine: the folder and the file are the owner's alone from the moment
 // they exist, and SQLite's log and its index take the file's rights. On
 // Windows the user's data folder is already the user's own.
+#ifdef Q_OS_UNIX
 constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
+#endif
 
 bool makePrivateFile(const QString &path)
 {
@@ -215,11 +217,19 @@ bool makePrivateFile(const QString &path)
     // Another program may make either at the same moment.
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(QFileInfo(folder).absolutePath()))
         return false;
+#ifdef Q_OS_UNIX
     if (!QDir().mkdir(folder, kOwnerFolder) && !QFileInfo(folder).isDir())
         return false;
     // Never through a link: a new file or nothing.
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile) || QFileInfo::exists(path);
+#else
+    // Rights given here would replace the ones the folder passes on.
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || QFileInfo::exists(path);
+#endif
 }
 
 // Whether the file cannot even be looked for: a folder on its way may not
@@ -236,11 +246,15 @@ bool folderShut(const QString &path)
 
 void restrictToOwner(const QString &path)
 {
+#ifdef Q_OS_UNIX
     QFile::setPermissions(QFileInfo(path).absolutePath(), kOwnerFolder);
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if (QFileInfo(path + suffix).isFile() && !QFileInfo(path + suffix).isSymbolicLink())
             QFile::setPermissions(path + suffix, kOwnerFile);
     }
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 // A libpq value in quotes, so that a space or a quote in it stays in it.
@@ -324,7 +338,12 @@ bool RecordDatabase::open(const RecordPlace &place, Access access)
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
         if (!m_db.isValid())
             return failWith(QStringLiteral("Nie można połączyć się z serwerem szkoły"),
+#ifdef Q_OS_WIN
+                            QStringLiteral("wersja dla Windows nie łączy się z serwerem szkoły; "
+                                           "postępy są zapisywane tylko na tym komputerze"));
+#else
                             QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+#endif
         if (!place.host.isEmpty())
             m_db.setHostName(place.host);
         if (place.port > 0)

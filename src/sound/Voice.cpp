@@ -3,7 +3,20 @@
 
 #include "sound/Voice.h"
 
+#include "catalogue/AppPaths.h"
+
 #include <espeak-ng/speak_lib.h>
+
+#ifdef Q_OS_WIN
+#include <QFile>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +38,34 @@ int collect(short *samples, int count, espeak_EVENT *)
 // Slower than espeak's everyday pace: the listener is learning to read.
 constexpr int kWordsPerMinute = 130;
 
+#ifdef Q_OS_WIN
+// espeak-ng's Polish data comes with the program, beside its other data.
+// espeak-ng opens files by 8-bit names, in the system's code page: a folder
+// whose name that page cannot spell is given by its short (8.3) name.
+QByteArray voiceDataFolder()
+{
+    const QString folder = dataFolder();
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (QFile::decodeName(encoded) == folder)
+        return encoded;
+    wchar_t shortName[MAX_PATH];
+    const DWORD length = GetShortPathNameW(reinterpret_cast<LPCWSTR>(folder.utf16()), shortName, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return encoded;
+    return QFile::encodeName(QString::fromWCharArray(shortName, static_cast<qsizetype>(length)));
+}
+#endif
+
 } // namespace
 
 EspeakVoice::EspeakVoice()
 {
+#ifdef Q_OS_WIN
+    const QByteArray folder = voiceDataFolder();
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder.constData(), 0);
+#else
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+#endif
     if (rate != kVoiceRate)
         return;
     espeak_SetSynthCallback(collect);

@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#if BRELONKA_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 
 #include <utility>
 
@@ -40,6 +42,9 @@ QString counted(int n, const char *one, const char *few, const char *many)
 
 QPixmap iconPixmap(QSize box)
 {
+#if !BRELONKA_HAVE_SVG
+    return QPixmap(kAppIconResource).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+#else
     QSvgRenderer renderer(kAppIconResource);
     QSize size = renderer.defaultSize();
     size.scale(box, Qt::KeepAspectRatio);
@@ -48,6 +53,7 @@ QPixmap iconPixmap(QSize box)
     QPainter painter(&pixmap);
     renderer.render(&painter);
     return pixmap;
+#endif
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#ifndef Q_OS_WIN
 #include <dirent.h>
+#endif
 
 namespace brelonka {
 
@@ -70,6 +72,11 @@ bool pictureDecodes(const QString &path)
 QStringList namesNotInUtf8(const QString &folder)
 {
     QStringList names;
+#ifdef Q_OS_WIN
+    // Windows keeps every name in UTF-16.
+    Q_UNUSED(folder);
+    return names;
+#else
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
@@ -85,6 +92,7 @@ QStringList namesNotInUtf8(const QString &folder)
     ::closedir(dir);
     names.sort();
     return names;
+#endif
 }
 
 // Why the game leaves out a file of its picture folder that is not named

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace brelonka {
 
@@ -16,6 +18,7 @@ namespace {
 // What the user's umask leaves of read and write for everyone: a scratch file
 // is private, but the file it becomes is read by a child's account or a
 // whole classroom as any other new file would be.
+#ifndef Q_OS_WIN
 QFileDevice::Permissions newFilePermissions()
 {
     // Reading the mask means setting it; it is set straight back.
@@ -37,6 +40,7 @@ QFileDevice::Permissions newFilePermissions()
     }
     return permissions;
 }
+#endif
 
 } // namespace
 
@@ -49,8 +53,11 @@ QString writeNewFile(const QString &target, const std::function<QString(const QS
     scratch.close();
     if (const QString fault = write(scratch.fileName()); !fault.isEmpty())
         return QStringLiteral("nie mogę zapisać %1: %2").arg(target, fault);
+#ifndef Q_OS_WIN
+    // On Windows a new file takes the rights its folder passes on.
     if (!QFile::setPermissions(scratch.fileName(), newFilePermissions()))
         return QStringLiteral("nie mogę zapisać %1: nie mogę ustawić uprawnień").arg(target);
+#endif
     // rename() never replaces an existing file.
     if (!QFile::rename(scratch.fileName(), target))
         return QStringLiteral("nie mogę zapisać %1: plik już istnieje").arg(target);

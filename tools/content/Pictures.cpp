@@ -7,7 +7,9 @@
 
 #include <QFont>
 #include <QPainter>
+#if BRELONKA_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 
 namespace brelonka {
 
@@ -61,6 +63,14 @@ QImage drawPicture(const QString &drawing, const QString &word, QString *fault)
             painter.drawImage((kSide - art.width()) / 2, (kSide - art.height()) / 2, art);
         return picture;
     }
+#if !BRELONKA_HAVE_SVG
+    // The Windows build has no SVG reader: its sample set was drawn where
+    // the program was built.
+    if (fault)
+        *fault = QStringLiteral("ta wersja programu nie czyta rysunków SVG (%1); użyj wersji dla Linuksa")
+                     .arg(drawing);
+    return {};
+#else
     QSvgRenderer renderer(drawing);
     if (!renderer.isValid()) {
         if (fault)
@@ -73,6 +83,7 @@ QImage drawPicture(const QString &drawing, const QString &word, QString *fault)
     size.scale(kDrawn, kDrawn, Qt::KeepAspectRatio);
     renderer.render(&painter, QRectF(QPointF((kSide - size.width()) / 2, (kSide - size.height()) / 2), size));
     return picture;
+#endif
 }
 
 } // namespace brelonka

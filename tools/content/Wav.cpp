@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include <sndfile.h>
+#include "sound/SoundFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ namespace brelonka {
 QString wavFault(const QString &path)
 {
     SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE *file = openSoundFile(path, SFM_READ, &info);
     if (!file)
         return QStringLiteral("to nie jest poprawny plik WAV");
     // libsndfile reads past a header whose sizes disagree with the file, and
@@ -56,7 +56,7 @@ QString writeWav(const QString &path, const std::vector<short> &samples)
     info.samplerate = kVoiceRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    SNDFILE *file = openSoundFile(path, SFM_WRITE, &info);
     if (!file)
         return QStringLiteral("nie mogę otworzyć pliku do zapisu");
     const sf_count_t written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));

@@ -444,9 +444,7 @@ int progress(const CommandLine &parser)
 int main(int argc, char *argv[])
 {
     CommandLine parser = commandLine();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = commandLineArguments(argc, argv);
     if (!parser.parse(arguments)) {
         err(parser.errorText());
         return 2;

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QVBoxLayout>
 
 #include <array>
@@ -109,8 +110,17 @@ ChildrenWindow::ChildrenWindow(EditorDialogs &dialogs, QString givenAddress, QWi
     auto *row = new QHBoxLayout;
     row->addWidget(m_server, 1);
     row->addWidget(keep);
-    server->addRow(QStringLiteral("Serwer szkoły:"), row);
-    layout->addLayout(server);
+    // Without the toolkit's PostgreSQL driver (the Windows build has none)
+    // a school's server cannot be named.
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        server->addRow(QStringLiteral("Serwer szkoły:"), row);
+        layout->addLayout(server);
+    } else {
+        m_server->hide();
+        keep->hide();
+        delete row;
+        delete server;
+    }
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(close);

@@ -31,6 +31,17 @@ namespace brelonka {
 
 namespace {
 
+// A name as the file system keeps it: UTF-16 on Windows, whose 8-bit code
+// page may not have its letters.
+std::filesystem::path fileSystemPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
 // The game shows a picture in a box of about 620 pixels on a full HD screen;
 // a larger photo only makes the folder heavier.
 constexpr int kLongestSide = 1280;
@@ -372,8 +383,7 @@ QString EditorFolder::saveRecording(const Recording &recording, const std::vecto
         error = write(scratch);
         std::error_code failed;
         if (error.isEmpty())
-            std::filesystem::rename(QFile::encodeName(scratch).toStdString(),
-                                    QFile::encodeName(recording.path).toStdString(), failed);
+            std::filesystem::rename(fileSystemPath(scratch), fileSystemPath(recording.path), failed);
         if (failed)
             error = QStringLiteral("Nie mogę zapisać %1.").arg(QDir::toNativeSeparators(recording.path));
         QFile::remove(scratch);

@@ -41,9 +41,7 @@ int main(int argc, char *argv[])
     // Help, the version and a wrong command line are answered on a terminal
     // that may have no display; the toolkit's own options (-platform ...)
     // are known only once it runs.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = commandLineArguments(argc, argv);
     const bool parsed = parser.parse(arguments);
     if (parsed && (parser.helpAsked() || parser.versionAsked())) {
         std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')),
@@ -90,8 +88,12 @@ int main(int argc, char *argv[])
             game << QStringLiteral("--words") << words.join(QLatin1Char(','));
         if (!database.isEmpty())
             game << QStringLiteral("--database") << database;
-        return QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/brelonka"),
-                                       game << root);
+#ifdef Q_OS_WIN
+        const QString program = QStringLiteral("/brelonka.exe");
+#else
+        const QString program = QStringLiteral("/brelonka");
+#endif
+        return QProcess::startDetached(QCoreApplication::applicationDirPath() + program, game << root);
     });
     window.show();
     const QString folder = parser.positionalArguments().isEmpty() ? EditorWindow::lastFolder()

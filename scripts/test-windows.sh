@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Brelonka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tries the Windows installer as a family meets it, under Debian's Wine: on a
+# private X server, in a private Wine prefix whose user is "Łukasz", with a
+# PulseAudio server whose only output is a null sink (through Wine's ALSA
+# driver):
+#   the silent install (/S) and its Start menu entries;
+#   the game on the sample set: its first word shown and heard;
+#   the game without "Zasoby": its warning, and exit code 0;
+#   --child Ola in a game folder "Gra ó": a word recorded, which the
+#     installed content tool's "progress --csv" lists; the folder untouched;
+#   the editor showing that folder;
+#   the silent removal: the program's files gone, the family's record kept.
+# Exits non-zero on the first failure.
+#   scripts/test-windows.sh [INSTALLER] [--screenshots]   (screenshots into docs/screenshots)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+installer=
+screenshots=
+for argument in "$@"; do
+    case $argument in
+    --screenshots) screenshots=1 ;;
+    *) installer=$argument ;;
+    esac
+done
+if [ -z "$installer" ]; then
+    installer=$(ls "$root"/build/windows/brelonka-*-setup.exe 2>/dev/null | tail -n1 || true)
+fi
+[ -f "$installer" ] || { echo "FAIL: no installer; scripts/build-windows.sh makes it" >&2; exit 1; }
+installer=$(realpath "$installer")
+
+if [ -z "${BRELONKA_NULL_SINK:-}" ]; then
+    "$root/scripts/install-deps.sh" --windows
+    BRELONKA_NULL_SINK=1 exec "$root/tests/qt/with_null_sink.sh" "$0" "$@"
+fi
+
+. "$root/scripts/lib/xvfb.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+xvfb_pid=
+recorder=
+export WINEPREFIX=$work/wine WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+# No .NET or HTML engine to download, and no debugger window on a crash:
+# a crash ends the program, and the test says so.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# A Polish user: Wine names the profile after $USER. The system's language
+# is English, whose 8-bit code page (1252) has no "Ł": every path under the
+# profile is one that page cannot spell, the harder case for a program.
+export USER=Łukasz LANG=C.UTF-8 LC_ALL=
+wine=/usr/lib/wine/wine64
+finish() {
+    stop_quietly "$recorder"
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    stop_quietly "$xvfb_pid"
+    rm -rf "$work"
+}
+trap finish EXIT
+start_xvfb 1920x1080 -br || exit 1
+
+"$wine" wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+# Wine 8's own PulseAudio driver leaves its streams corked on a null sink:
+# nothing is heard. Its ALSA driver, through ALSA's PulseAudio plugin, plays
+# into the sink as a sound card would.
+mkdir -p "$work/home"
+printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$work/home/.asoundrc"
+export HOME=$work/home
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+profile=$WINEPREFIX/drive_c/users/$USER
+[ -d "$profile" ] || fail "Wine made no profile for $USER: $(ls "$WINEPREFIX/drive_c/users")"
+programs=$profile/AppData/Local/Programs/Brelonka
+start_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+
+# What a Windows program prints on its standard output; Wine passes it through.
+run() { "$wine" "$@"; }
+# The first visible window whose name matches PATTERN, within 30 s.
+wait_named() { # PATTERN
+    for _ in $(seq 300); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# Closes a program's windows as the close button does, and waits for it.
+close_program() { # EXE PID
+    "$wine" taskkill /im "$1" >/dev/null 2>&1 || true
+    local status=0
+    wait "$2" || status=$?
+    [ "$status" -eq 0 ] || fail "$1 ended with exit code $status when closed"
+}
+# Records what the null sink plays, as 16 kHz mono, until stop_recording.
+start_recording() { # FILE
+    parec -d nullspk.monitor --format=s16le --rate=16000 --channels=1 --raw >"$1" &
+    recorder=$!
+}
+stop_recording() {
+    kill "$recorder" 2>/dev/null || true
+    wait "$recorder" 2>/dev/null || true
+    recorder=
+}
+# Seconds of sound in a recording: from the first to the last 20 ms that
+# are not silence.
+heard_seconds() { # FILE
+    python3 - "$1" <<'EOF'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+window = 320
+loud = [i for i in range(0, len(samples) - window, window)
+        if max(abs(s) for s in samples[i:i + window]) > 1000]
+print(f"{(loud[-1] - loud[0] + window) / 16000:.2f}" if loud else "0")
+EOF
+}
+wav_seconds() { # FILE
+    python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); print(f"{w.getnframes() / w.getframerate():.2f}")' "$1"
+}
+# Waits until sound has been heard and then ended (the word said).
+wait_heard() { # FILE
+    local before=-1 now
+    for _ in $(seq 100); do
+        sleep 0.3
+        now=$(heard_seconds "$1")
+        [ "$now" != 0 ] && [ "$now" = "$before" ] && { echo "$now"; return 0; }
+        before=$now
+    done
+    echo "$now"
+}
+
+# The silent install, for this user alone.
+run "$installer" /S || fail "the installer ended with exit code $?"
+/usr/lib/wine/wineserver -w
+for file in bin/brelonka.exe bin/brelonka-edytor.exe bin/brelonka-content.exe odinstaluj.exe \
+    share/brelonka/samples/Zasoby share/brelonka/espeak-ng-data/pl_dict; do
+    [ -e "$programs/$file" ] || fail "the installer left out $file"
+done
+for entry in "Brelonka.lnk" "Brelonka – obrazki i nagrania.lnk"; do
+    [ -f "$start_menu/$entry" ] || fail "no Start menu entry $entry"
+done
+run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelonka' >/dev/null 2>&1 \
+    || fail "the program is not listed among the installed programs"
+echo "ok: the installer installed the game silently into $(basename "$(dirname "$programs")")/Brelonka, with two Start menu entries"
+
+# The game as the Start menu starts it: on the sample set.
+samples=$programs/share/brelonka/samples
+start_recording "$work/first.raw"
+(cd "$samples" && exec "$wine" "$programs/bin/brelonka.exe") >"$work/game.log" 2>&1 &
+game=$!
+# The game's window names the count of its pictures.
+id=$(wait_named '^Liczba obrazkow : ') || fail "the game showed no window: $(cat "$work/game.log")"
+heard=$(wait_heard "$work/first.raw")
+stop_recording
+import -window "$id" "$work/game.png"
+colours=$(identify -format %k "$work/game.png")
+[ "$colours" -gt 1000 ] || fail "the game's window shows no picture ($colours colours)"
+[ "$heard" != 0 ] || fail "nothing was heard from the game ($(stat -c %s "$work/first.raw") bytes recorded; streams: $(pactl list short sink-inputs)): $(cat "$work/game.log")"
+close_program brelonka.exe "$game"
+echo "ok: the game showed its first word ($colours colours on the screen) and said it (${heard} s heard)"
+
+# Without "Zasoby": the warning, and exit code 0 once it is closed.
+mkdir -p "$profile/pusty"
+(cd "$profile/pusty" && exec "$wine" "$programs/bin/brelonka.exe") >"$work/empty.log" 2>&1 &
+game=$!
+id=$(wait_named '^Brelonka$') || fail "no warning without Zasoby: $(cat "$work/empty.log")"
+sleep 1
+xdotool windowfocus --sync "$id" key Return
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "without Zasoby the game ended with exit code $status, not 0"
+[ -z "$(ls -A "$profile/pusty")" ] || fail "the game wrote into a folder without Zasoby: $(ls -A "$profile/pusty")"
+echo "ok: without Zasoby the game warned and ended with exit code 0"
+
+# A child's word, in a game folder with Polish letters in its name.
+folder="$profile/Gra ó"
+mkdir -p "$folder"
+cp -r "$samples/." "$folder/"
+before=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
+start_recording "$work/child.raw"
+(cd "$folder" && exec "$wine" "$programs/bin/brelonka.exe" --child Ola) >"$work/child.log" 2>&1 &
+game=$!
+wait_named '^Liczba obrazkow : ' >/dev/null || fail "the game for Ola showed no window: $(cat "$work/child.log")"
+heard=$(wait_heard "$work/child.raw")
+stop_recording
+close_program brelonka.exe "$game"
+csv=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" progress --child Ola --csv | tr -d '\r')
+row=$(echo "$csv" | grep -m1 '^"\?Ola' || true)
+[ -n "$row" ] || fail "the content tool lists no word of Ola's: $csv"
+# The row's word, whose recording bears its name.
+word=$(echo "$row" | python3 -c 'import csv, sys; print(next(csv.reader(sys.stdin))[3])')
+recording=$(find "$folder/Zasoby" -iname "$word.wav" | head -n1)
+[ -n "$recording" ] || fail "Ola's word \"$word\" has no recording in the folder"
+expected=$(wav_seconds "$recording")
+python3 -c 'import sys; h, e = map(float, sys.argv[1:]); sys.exit(0 if abs(h - e) <= 0.25 * e + 0.1 else 1)' \
+    "$heard" "$expected" || fail "heard $heard s for \"$word\", whose recording lasts $expected s"
+after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
+[ "$before" = "$after" ] || fail "the game changed the game folder"
+[ -n "$(find "$profile/AppData/Local/brelonka" -type f 2>/dev/null)" ] || fail "no record under %LOCALAPPDATA%\\brelonka"
+echo "ok: Ola's word \"$word\" was said (${heard} s of its ${expected} s), recorded, and listed by brelonka-content progress --csv"
+
+# The editor on that folder.
+(exec "$wine" "$programs/bin/brelonka-edytor.exe" "C:\\users\\$USER\\Gra ó") >"$work/editor.log" 2>&1 &
+editor=$!
+id=$(wait_named '^Brelonka: obrazki i nagrania') || fail "the editor showed no window: $(cat "$work/editor.log")"
+sleep 3
+# The folder's first word, clicked in the list, shows its picture.
+xdotool mousemove --window "$id" 120 72 click 1
+sleep 2
+import -window "$id" "$work/editor.png"
+colours=$(identify -format %k "$work/editor.png")
+[ "$colours" -gt 1000 ] || fail "the editor shows no pictures of the folder ($colours colours)"
+close_program brelonka-edytor.exe "$editor"
+echo "ok: the editor opened the folder and shows its pictures ($colours colours)"
+
+if [ -n "$screenshots" ]; then
+    cp "$work/game.png" "$root/docs/screenshots/windows-gra.png"
+    cp "$work/editor.png" "$root/docs/screenshots/windows-edytor.png"
+fi
+
+# The silent removal: the program's files go, the family's record stays.
+run "$programs/odinstaluj.exe" /S || fail "the uninstaller ended with exit code $?"
+/usr/lib/wine/wineserver -w
+for _ in $(seq 100); do [ -e "$programs" ] || break; sleep 0.1; done
+[ ! -e "$programs" ] || fail "the uninstaller left $(cd "$programs" && find . | head -n5 | tr '\n' ' ')"
+for entry in "Brelonka.lnk" "Brelonka – obrazki i nagrania.lnk"; do
+    [ ! -e "$start_menu/$entry" ] || fail "the Start menu entry $entry was left"
+done
+! run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelonka' >/dev/null 2>&1 \
+    || fail "the program is still listed among the installed programs"
+[ -n "$(find "$profile/AppData/Local/brelonka" -type f 2>/dev/null)" ] || fail "the silent removal took Ola's record"
+[ -d "$folder/Zasoby" ] || fail "the removal took the family's game folder"
+echo "ok: the uninstaller removed the program and its entries, and kept Ola's record and the game folder"
