@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    const QStringList size = QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'));
+    const QStringList size = QApplication::arguments().at(1).split(QLatin1Char('x'));
     if (size.size() != 2)
         return 2;
 
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
 
     auto *picture = new QLabel(board);
     picture->setGeometry(20, 20, 400, 400);
-    picture->setPixmap(QPixmap::fromImage(QImageReader(QString::fromLocal8Bit(argv[2])).read()));
+    picture->setPixmap(QPixmap::fromImage(QImageReader(QApplication::arguments().at(2)).read()));
     for (int i = 0; i < 29; ++i) {
         QWidget *widget = i % 2 ? static_cast<QWidget *>(new QPushButton(QStringLiteral(">>>"), board))
                                 : new QLabel(QStringLiteral("sy"), board);

@@ -9,7 +9,8 @@
 #   the game on the sample set: its first word shown and heard;
 #   the game without "Zasoby": its warning, and exit code 0;
 #   --child Ola in a game folder "Gra ó": a word recorded, which the
-#     installed content tool's "progress --csv" lists; the folder untouched;
+#     installed content tool's "progress --csv" lists; the word on the board
+#     kept as the session ends; the folder untouched;
 #   the editor showing that folder;
 #   the silent removal: the program's files gone, the family's record kept.
 # Exits non-zero on the first failure.
@@ -36,19 +37,11 @@ if [ -z "${BRELONKA_NULL_SINK:-}" ]; then
 fi
 
 . "$root/scripts/lib/xvfb.sh"
+. "$root/scripts/lib/wine.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 xvfb_pid=
 recorder=
-export WINEPREFIX=$work/wine WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
-# No .NET or HTML engine to download, and no debugger window on a crash:
-# a crash ends the program, and the test says so.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-# A Polish user: Wine names the profile after $USER. The system's language
-# is English, whose 8-bit code page (1252) has no "Ł": every path under the
-# profile is one that page cannot spell, the harder case for a program.
-export USER=Łukasz LANG=C.UTF-8 LC_ALL=
-wine=/usr/lib/wine/wine64
 finish() {
     stop_quietly "$recorder"
     /usr/lib/wine/wineserver -k 2>/dev/null || true
@@ -58,17 +51,7 @@ finish() {
 trap finish EXIT
 start_xvfb 1920x1080 -br || exit 1
 
-"$wine" wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
-# Wine 8's own PulseAudio driver leaves its streams corked on a null sink:
-# nothing is heard. Its ALSA driver, through ALSA's PulseAudio plugin, plays
-# into the sink as a sound card would.
-mkdir -p "$work/home"
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$work/home/.asoundrc"
-export HOME=$work/home
-"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
-profile=$WINEPREFIX/drive_c/users/$USER
-[ -d "$profile" ] || fail "Wine made no profile for $USER: $(ls "$WINEPREFIX/drive_c/users")"
+wine_prefix "$work" || exit 1
 programs=$profile/AppData/Local/Programs/Brelonka
 start_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 
@@ -193,6 +176,18 @@ recording=$(find "$folder/Zasoby" -iname "$word.wav" | head -n1)
 expected=$(wav_seconds "$recording")
 python3 -c 'import sys; h, e = map(float, sys.argv[1:]); sys.exit(0 if abs(h - e) <= 0.25 * e + 0.1 else 1)' \
     "$heard" "$expected" || fail "heard $heard s for \"$word\", whose recording lasts $expected s"
+# The end of the session (Windows tells every window, then ends what is
+# left) while a word is on the board: the word is kept, unfinished.
+(cd "$folder" && exec "$wine" "$programs/bin/brelonka.exe" --child Ola) >"$work/session.log" 2>&1 &
+game=$!
+wait_named '^Liczba obrazkow : ' >/dev/null || fail "the game for Ola showed no window: $(cat "$work/session.log")"
+sleep 3
+"$wine" wineboot --end-session >/dev/null 2>&1
+wait "$game" || true
+rows=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" progress --child Ola --csv | tr -d '\r' | grep -c '^"\?Ola' || true)
+last=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" progress --child Ola --csv | tr -d '\r' | tail -n1)
+[ "$rows" -eq 2 ] && [[ $last == *,unfinished,* ]] || fail "after the end of the session Ola's record holds $rows words, the last: $last"
+echo "ok: the end of the Windows session kept the word on the board, unfinished"
 after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 [ "$before" = "$after" ] || fail "the game changed the game folder"
 [ -n "$(find "$profile/AppData/Local/brelonka" -type f 2>/dev/null)" ] || fail "no record under %LOCALAPPDATA%\\brelonka"

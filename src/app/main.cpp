@@ -127,7 +127,7 @@ int answerOnTerminal(const CommandLine &parser, bool parsed)
         tell(parser.usageError(QStringLiteral("Podaj najwyżej jeden katalog gry.")));
         return 2;
     }
-    std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')), stdout);
+    writeText(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n'), stdout);
     return 0;
 }
 

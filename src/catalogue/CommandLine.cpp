@@ -38,10 +38,6 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
-namespace {
-
-// A console is written in UTF-16, whatever its code page; anything else (a
-// pipe, a file) gets UTF-8, as on Linux.
 void writeText(const QString &text, FILE *stream)
 {
 #ifdef Q_OS_WIN
@@ -58,8 +54,6 @@ void writeText(const QString &text, FILE *stream)
     std::fputs(qPrintable(text), stream);
 #endif
 }
-
-} // namespace
 
 QString terminalText(const QString &text, LineBreaks lineBreaks)
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdio>
+
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
@@ -42,6 +44,10 @@ struct CommandHelp {
 // \uHHHH instead. Line breaks of the program's own text stay when kept.
 enum class LineBreaks { Kept, Escaped };
 QString terminalText(const QString &text, LineBreaks lineBreaks = LineBreaks::Kept);
+// Text as it is on standard output or standard error (stdout, stderr): on
+// Windows a console is written in UTF-16, whatever its code page, and a pipe
+// or a file gets UTF-8, as on Linux.
+void writeText(const QString &text, FILE *stream);
 // The text and a line break, through terminalText, on standard output or
 // standard error.
 void printOut(const QString &text);

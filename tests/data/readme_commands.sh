@@ -21,6 +21,7 @@ declare -A not_run=(
     ["brelonka-content check"]="the subcommand named in prose; the guide runs it on moja-gra"
     ["brelonka-content progress"]="the subcommand named in prose; the guide runs it with --child Ola"
     ['brelonka --database "postgresql://nauczyciel@serwer.szkoly/brelonka?sslmode=require"']="a school's own server; record_under_x plays on a real one"
+    ["brelonka-WERSJA-setup.exe /AllUsers"]="the Windows installer; scripts/test-windows.sh tries it under Wine"
 )
 
 # The commands: the indented lines of code and the spans of code that start

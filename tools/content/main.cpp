@@ -297,7 +297,7 @@ bool mayReplace(const QString &path)
                 .arg(path));
         return false;
     }
-    std::fputs(qPrintable(terminalText(QStringLiteral("Plik %1 już jest. Zastąpić go? [t/N] ").arg(path))), stderr);
+    writeText(terminalText(QStringLiteral("Plik %1 już jest. Zastąpić go? [t/N] ").arg(path)), stderr);
     char answer[16] = {};
     if (!std::fgets(answer, sizeof answer, stdin))
         return false;
@@ -419,7 +419,7 @@ int progress(const CommandLine &parser)
             QString shown = QString::fromUtf8(csv).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             if (shown.startsWith(QChar(0xFEFF)))
                 shown.remove(0, 1);
-            std::fputs(qPrintable(terminalText(shown)), stdout);
+            writeText(terminalText(shown), stdout);
             return 0;
         }
 #ifdef Q_OS_WIN
@@ -435,7 +435,7 @@ int progress(const CommandLine &parser)
                                   .arg(child.trimmed()));
         return 0;
     }
-    std::fputs(qPrintable(terminalText(progressText(*rows))), stdout);
+    writeText(terminalText(progressText(*rows)), stdout);
     return 0;
 }
 
@@ -450,8 +450,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (parser.helpAsked() || parser.versionAsked()) {
-        std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')),
-                   stdout);
+        writeText(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n'), stdout);
         return 0;
     }
     QStringList args = parser.positionalArguments();

@@ -44,8 +44,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = commandLineArguments(argc, argv);
     const bool parsed = parser.parse(arguments);
     if (parsed && (parser.helpAsked() || parser.versionAsked())) {
-        std::fputs(qPrintable(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n')),
-                   stdout);
+        writeText(parser.helpAsked() ? parser.helpText() : parser.versionText() + QLatin1Char('\n'), stdout);
         return 0;
     }
     if (!parsed && !CommandLine::hasToolkitOption(arguments)) {
