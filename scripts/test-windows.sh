@@ -8,7 +8,8 @@
 #   the silent install (/S) and its Start menu entries;
 #   the game on the sample set: its first word shown and heard;
 #   the game without "Zasoby": its warning, and exit code 0;
-#   --child Ola in a game folder "Gra ó": a word recorded, which the
+#   --child Ola in a game folder "Gra ó" with a picture "Kak-Tus.JPG": every
+#     picture counted, a word recorded, which the
 #     installed content tool's "progress --csv" lists; the word on the board
 #     kept as the session ends; the folder untouched;
 #   the editor showing that folder;
@@ -158,11 +159,17 @@ echo "ok: without Zasoby the game warned and ended with exit code 0"
 folder="$profile/Gra ó"
 mkdir -p "$folder"
 cp -r "$samples/." "$folder/"
+# A picture named as a camera or another system names it: NTFS ignores
+# letter case, and so does the game on Windows.
+pictures=$(find "$folder/Zasoby" -name '*.jpg' | wc -l)
+mv "$folder/Zasoby/kak-tus.jpg" "$folder/Zasoby/Kak-Tus.JPG"
 before=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 start_recording "$work/child.raw"
 (cd "$folder" && exec "$wine" "$programs/bin/brelonka.exe" --child Ola) >"$work/child.log" 2>&1 &
 game=$!
-wait_named '^Liczba obrazkow : ' >/dev/null || fail "the game for Ola showed no window: $(cat "$work/child.log")"
+id=$(wait_named '^Liczba obrazkow : ') || fail "the game for Ola showed no window: $(cat "$work/child.log")"
+title=$(xdotool getwindowname "$id")
+[ "$title" = "Liczba obrazkow : $pictures" ] || fail "the game in \"Gra ó\" counts \"$title\", not $pictures pictures"
 heard=$(wait_heard "$work/child.raw")
 stop_recording
 close_program brelonka.exe "$game"
@@ -176,6 +183,9 @@ recording=$(find "$folder/Zasoby" -iname "$word.wav" | head -n1)
 expected=$(wav_seconds "$recording")
 python3 -c 'import sys; h, e = map(float, sys.argv[1:]); sys.exit(0 if abs(h - e) <= 0.25 * e + 0.1 else 1)' \
     "$heard" "$expected" || fail "heard $heard s for \"$word\", whose recording lasts $expected s"
+[ -n "$(find "$profile/AppData/Local/brelonka" -type f 2>/dev/null)" ] || fail "no record under %LOCALAPPDATA%\\brelonka"
+echo "ok: Ola's word \"$word\" was said (${heard} s of its ${expected} s), recorded, and listed by brelonka-content progress --csv"
+
 # The end of the session (Windows tells every window, then ends what is
 # left) while a word is on the board: the word is kept, unfinished.
 (cd "$folder" && exec "$wine" "$programs/bin/brelonka.exe" --child Ola) >"$work/session.log" 2>&1 &
@@ -183,15 +193,16 @@ game=$!
 wait_named '^Liczba obrazkow : ' >/dev/null || fail "the game for Ola showed no window: $(cat "$work/session.log")"
 sleep 3
 "$wine" wineboot --end-session >/dev/null 2>&1
-wait "$game" || true
+{ wait "$game"; } 2>/dev/null || true
 rows=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" progress --child Ola --csv | tr -d '\r' | grep -c '^"\?Ola' || true)
 last=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" progress --child Ola --csv | tr -d '\r' | tail -n1)
 [ "$rows" -eq 2 ] && [[ $last == *,unfinished,* ]] || fail "after the end of the session Ola's record holds $rows words, the last: $last"
 echo "ok: the end of the Windows session kept the word on the board, unfinished"
 after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 [ "$before" = "$after" ] || fail "the game changed the game folder"
-[ -n "$(find "$profile/AppData/Local/brelonka" -type f 2>/dev/null)" ] || fail "no record under %LOCALAPPDATA%\\brelonka"
-echo "ok: Ola's word \"$word\" was said (${heard} s of its ${expected} s), recorded, and listed by brelonka-content progress --csv"
+check=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" check . 2>&1) || fail "the content tool's check of \"Gra ó\" failed: $check"
+[[ $check != *kaktus.wav* ]] || fail "the check takes kaktus.wav for no picture's, beside Kak-Tus.JPG: $check"
+echo "ok: the game wrote nothing into \"Gra ó\", where all $pictures pictures counted, and the check found nothing wrong (\"Kak-Tus.JPG\" plays kaktus.wav)"
 
 # The editor on that folder.
 (exec "$wine" "$programs/bin/brelonka-edytor.exe" "C:\\users\\$USER\\Gra ó") >"$work/editor.log" 2>&1 &

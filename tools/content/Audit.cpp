@@ -97,6 +97,19 @@ QStringList namesNotInUtf8(const QString &folder)
 
 // Why the game leaves out a file of its picture folder that is not named
 // like a picture, or an empty text for the files it uses.
+// A file name as the file system tells it from others: composed, as the game
+// finds a recording in either form, and on Windows, whose file systems ignore
+// letter case, in one case ("Kak-Tus.JPG" plays "kaktus.wav").
+QString usedKey(const QString &name)
+{
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+#ifdef Q_OS_WIN
+    return composed.toCaseFolded();
+#else
+    return composed;
+#endif
+}
+
 QString whyUnused(const QFileInfo &entry, const QSet<QString> &used)
 {
     static const QStringList kPictureSuffixes{
@@ -104,7 +117,7 @@ QString whyUnused(const QFileInfo &entry, const QSet<QString> &used)
         QStringLiteral("gif"),  QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("tif"),
         QStringLiteral("tiff"), QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("svg"),
     };
-    if (used.contains(entry.fileName().normalized(QString::NormalizationForm_C)))
+    if (used.contains(usedKey(entry.fileName())))
         return {};
     if (entry.isDir())
         return QStringLiteral("to katalog; gra nie szuka obrazków w katalogach wewnątrz Zasoby");
@@ -161,19 +174,16 @@ QList<Problem> auditFolder(const ContentFolders &folders)
 
     // The files of the picture folder the game uses: its pictures, their
     // words' recordings and the game's sounds.
-    // Compared composed, as the game finds a recording in either form.
     QSet<QString> used;
     for (const QString &name : listed)
-        used.insert(name.normalized(QString::NormalizationForm_C));
+        used.insert(usedKey(name));
     for (const QString &path : gameSounds)
-        used.insert(QFileInfo(path).fileName());
+        used.insert(usedKey(QFileInfo(path).fileName()));
     const QList<StaleRecording> stale = StaleRecordings::read(folders);
     QStringList checked;
     for (const QString &name : pictures.names()) {
         const QString path = pictures.pictureFolder() + name;
-        used.insert(QFileInfo(wordSoundPath(pictures.pictureFolder(), name))
-                        .fileName()
-                        .normalized(QString::NormalizationForm_C));
+        used.insert(usedKey(QFileInfo(wordSoundPath(pictures.pictureFolder(), name)).fileName()));
         const QString fault = pictureNameFaultForTools(name);
         if (!fault.isEmpty()) {
             // The game's message on one line; the name keeps any control
