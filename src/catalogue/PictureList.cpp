@@ -35,14 +35,6 @@ QString absoluteFolder(const QString &folder)
 
 constexpr std::string_view kPictureSuffix = ".jpg";
 
-// The "*.jpg" files of a folder, letter case ignored, as QDir lists them
-// with QDir::Files: regular files and links to them; no folders, devices,
-// FIFOs or broken links; no hidden files, as in every file manager ("._bu-ty.jpg"
-// left by another system on a memory stick is no picture); and no name that
-// is not UTF-8, which could not be opened by the name it would read (the
-// content tool's check reports those). Read straight from the directory: the
-// entry's type comes with its name, so a folder of 10,000 pictures costs a
-// third of a QDir listing, which builds a QFileInfo per entry.
 #ifdef Q_OS_WIN
 // Windows keeps names in UTF-16 and ignores letter case itself ("Ko-Za.JPG"
 // is a picture); a hidden file is one so marked, or one whose name starts
@@ -60,6 +52,14 @@ QStringList listPictureFiles(const QString &folder)
     return names;
 }
 #else
+// The "*.jpg" files of a folder, letter case ignored, as QDir lists them
+// with QDir::Files: regular files and links to them; no folders, devices,
+// FIFOs or broken links; no hidden files, as in every file manager ("._bu-ty.jpg"
+// left by another system on a memory stick is no picture); and no name that
+// is not UTF-8, which could not be opened by the name it would read (the
+// content tool's check reports those). Read straight from the directory: the
+// entry's type comes with its name, so a folder of 10,000 pictures costs a
+// third of a QDir listing, which builds a QFileInfo per entry.
 QStringList listPictureFiles(const QString &folder)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(QFile::encodeName(folder).constData()), closedir);

@@ -6,12 +6,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace brelonka {

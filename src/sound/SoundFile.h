@@ -7,12 +7,6 @@
 
 #ifdef Q_OS_WIN
 // libsndfile's name in UTF-16 comes with the system's types.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #define ENABLE_SNDFILE_WINDOWS_PROTOTYPES 1
 #else
