@@ -3,9 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes what a release publishes and tries each as its users meet it: the
 # Debian package, installed into a clean Debian 12 and removed again, and
-# the Windows installer, installed and removed under Wine. The Windows build
-# is here and not in CI: from nothing cached it alone takes longer on CI's
-# two cores than CI's whole run may (docs/PERFORMANCE.md).
+# the Windows installer, installed and removed under Wine (CI does the same
+# on every change).
 # Prints the two files' paths.
 #   scripts/release.sh
 set -euo pipefail

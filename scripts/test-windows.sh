@@ -136,11 +136,13 @@ id=$(wait_named '^Liczba obrazkow : ') || fail "the game showed no window: $(cat
 heard=$(wait_heard "$work/first.raw")
 stop_recording
 import -window "$id" "$work/game.png"
-colours=$(identify -format %k "$work/game.png")
-[ "$colours" -gt 1000 ] || fail "the game's window shows no picture ($colours colours)"
+# The picture's box, at the window's top left: a drawing has many colours,
+# an empty board a few.
+colours=$(convert "$work/game.png" -crop 360x360+20+50 +repage -format %k info:)
+[ "$colours" -gt 200 ] || fail "the game's window shows no picture ($colours colours where it goes)"
 [ "$heard" != 0 ] || fail "nothing was heard from the game ($(stat -c %s "$work/first.raw") bytes recorded; streams: $(pactl list short sink-inputs)): $(cat "$work/game.log")"
 close_program brelonka.exe "$game"
-echo "ok: the game showed its first word ($colours colours on the screen) and said it (${heard} s heard)"
+echo "ok: the game showed its first word ($colours colours in the picture's box) and said it (${heard} s heard)"
 
 # Without "Zasoby": the warning, and exit code 0 once it is closed.
 mkdir -p "$profile/pusty"
