@@ -12,6 +12,7 @@
 #     picture counted, a word recorded, which the
 #     installed content tool's "progress --csv" lists; the word on the board
 #     kept as the session ends; the folder untouched;
+#   the Polish voice recording a word that has none;
 #   the editor showing that folder;
 #   the silent removal: the program's files gone, the family's record kept.
 # Exits non-zero on the first failure.
@@ -205,6 +206,17 @@ after=$(cd "$folder" && find . -printf '%p %s %T@\n' | sort)
 check=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" check . 2>&1) || fail "the content tool's check of \"Gra ó\" failed: $check"
 [[ $check != *kaktus.wav* ]] || fail "the check takes kaktus.wav for no picture's, beside Kak-Tus.JPG: $check"
 echo "ok: the game wrote nothing into \"Gra ó\", where all $pictures pictures counted, and the check found nothing wrong (\"Kak-Tus.JPG\" plays kaktus.wav)"
+
+# The voice (espeak-ng's Polish data, beside the program under a profile
+# whose name the code page cannot spell) records a missing word.
+rm "$folder/Zasoby/kaktus.wav"
+filled=$(cd "$folder" && run "$programs/bin/brelonka-content.exe" fill . 2>&1) || fail "the content tool could not fill the folder: $filled"
+# Named after the picture's word, "KakTus": one name with kaktus.wav on NTFS.
+voice=$(find "$folder/Zasoby" -iname kaktus.wav | head -n1)
+[ -n "$voice" ] || fail "the voice recorded no kaktus.wav: $filled"
+voiced=$(wav_seconds "$voice")
+python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > 0.3 else 1)' "$voiced" || fail "the voice's kaktus.wav lasts $voiced s"
+echo "ok: the Polish voice recorded the missing $(basename "$voice") (${voiced} s)"
 
 # The editor on that folder.
 (exec "$wine" "$programs/bin/brelonka-edytor.exe" "C:\\users\\$USER\\Gra ó") >"$work/editor.log" 2>&1 &

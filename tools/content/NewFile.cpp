@@ -58,8 +58,10 @@ QString writeNewFile(const QString &target, const std::function<QString(const QS
     if (!QFile::setPermissions(scratch.fileName(), newFilePermissions()))
         return QStringLiteral("nie mogę zapisać %1: nie mogę ustawić uprawnień").arg(target);
 #endif
-    // rename() never replaces an existing file.
-    if (!QFile::rename(scratch.fileName(), target))
+    // rename() never replaces an existing file. The scratch file's own
+    // rename, since it keeps its file open until it is destroyed, and
+    // Windows renames no file that is open.
+    if (!scratch.rename(target))
         return QStringLiteral("nie mogę zapisać %1: plik już istnieje").arg(target);
     scratch.setAutoRemove(false);
     return {};
