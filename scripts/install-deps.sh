@@ -58,10 +58,11 @@ if [ "${1:-}" = "--windows" ]; then
     # shader tools that Qt Multimedia's build runs on this machine.
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
         dpkg-dev tcl autoconf automake libtool nsis qt6-shadertools-dev qt6-shader-baker qt6-base-dev-tools
-        librsvg2-bin icoutils)
+        icoutils)
     # The tests under Wine: its X server and sound server.
     # (Wine plays and converts sound through GStreamer.)
-    packages+=(wine wine64 gstreamer1.0-plugins-base libasound2-plugins xvfb xdotool x11-utils pulseaudio pulseaudio-utils imagemagick)
+    packages+=(wine wine64 gstreamer1.0-plugins-base libasound2-plugins xvfb xdotool x11-utils pulseaudio pulseaudio-utils
+        imagemagick python3)
 fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The real programs under a real X server, photographed.
