@@ -3,11 +3,14 @@
 
 #include "qt/Fonts.h"
 
+#include <QFont>
+
+#ifdef Q_OS_WIN
 #include "catalogue/AppPaths.h"
 
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
+#endif
 
 #include <array>
 #include <utility>
