@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Brelonka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Simulated children on the game's own deck and on the deck that follows the
-# child (docs/LEARNING.md): builds in Release, runs 100 children of each set
-# of parameters on the sample set and prints the rounds and the first-try
-# success against the goal. With --plots it draws both into docs/ as well.
-# Usage: scripts/simulate-learning.sh [--plots] [CHILDREN]
+# The study of docs/LEARNING.md: simulated children against the baselines
+# and the deck that follows the child, which brelonka-content practice
+# deals. Builds in Release, makes the three word sets and runs the test
+# children (seeds 101-200, every model, set and deck), printing the figures
+# as Markdown; --plots draws them into docs/ too. --tune runs the tuning
+# children instead (seeds 1-20, the per-kind model, 177 words, that deck).
+# Usage: scripts/simulate-learning.sh [--tune] [--plots] [-- OPTIONS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-plots=()
-if [ "${1:-}" = --plots ]; then
-    plots=(--plots "$root/docs")
+options=(--seeds 101-200)
+sets=(20 177 500)
+while [ $# -gt 0 ]; do
+    case $1 in
+    --tune) options=(--seeds 1-20 --models per-kind --decks following); sets=(177) ;;
+    --plots) options+=(--plots "$root/docs") ;;
+    --) shift; options+=("$@"); break ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
     shift
-fi
-children=${1:-100}
+done
 
 "$root/scripts/install-deps.sh" >/dev/null
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/bin/brelonka-simulate-learning" "$build/share/brelonka/samples/Zasoby" \
-    --children "$children" "${plots[@]}" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+cmake --build "$build" --target brelonka-content brelonka-simulate-learning >/dev/null
+
+# The word sets, as docs/LEARNING.md names them.
+lists="$build/simulation"
+mkdir -p "$lists"
+words() { grep -v '^#' "$root/content/words.tsv" | cut -f1; }
+words | awk 'NR % 9 == 1' >"$lists/20.txt"
+words >"$lists/177.txt"
+{
+    words
+    for file in reference prefixed prefixed-2; do
+        grep -v '^#' "$root/content/syllables/$file.tsv" | grep . | cut -f2
+    done
+} | awk '!seen[$0]++' | head -n 500 >"$lists/500.txt"
+
+files=()
+for set in "${sets[@]}"; do files+=("$lists/$set.txt"); done
+QT_QPA_PLATFORM=offscreen "$build/bin/brelonka-simulate-learning" --practice "$build/bin/brelonka-content" \
+    "${options[@]}" "${files[@]}" 2> >(grep -v XDG_RUNTIME_DIR >&2)

@@ -145,16 +145,19 @@ void Game::FormShow()
 bool Game::DrawNextPicture()
 {
     std::optional<int> drawn;
+    if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
+        // A folder without a word of the stage plays every word rather than none.
+        m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
+        m_exercises.set(ExerciseOption::Stage, 0);
+        m_practice.reset();
+    }
     if (followsChild()) {
         // It brings words back on purpose: "no repeats" is not its rule.
         drawn = practice().next(m_wallClock->nowMs());
+        if (drawn && m_exercises.stage() != 0)
+            drawn = stagePictures().at(*drawn);
     } else {
         const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
-        if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
-            // A folder without a word of the stage plays every word rather than none.
-            m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
-            m_exercises.set(ExerciseOption::Stage, 0);
-        }
         drawn = m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat)
                                          : m_deck.draw(stagePictures(), noRepeat);
     }
@@ -626,6 +629,8 @@ void Game::setExerciseOption(ExerciseOption id, int value)
     switch (id) {
     case ExerciseOption::Stage:
         m_stagePictures.reset();
+        // The deck that follows the child deals from the stage's words only.
+        m_practice.reset();
         break;
     case ExerciseOption::Capitals:
         m_board.setCapitals(m_exercises.capitals());
@@ -660,7 +665,7 @@ void Game::endWord(WordOutcome outcome)
     if (const std::optional<PastWord> word = m_record->lastWord(); word && m_past) {
         m_past->append(*word);
         if (m_practice)
-            m_practice->answered(word->word, word->answer, word->atMs);
+            m_practice->answered(*word);
     }
 }
 
@@ -688,11 +693,19 @@ PracticeScheduler &Game::practice()
         }
     }
     if (!m_practice) {
+        // "Etap" chosen by hand still limits the words, as in the game's own deck.
+        QList<int> indices;
+        if (m_exercises.stage() != 0) {
+            indices = stagePictures();
+        } else {
+            for (int i = 0; i < m_pictures.count(); ++i)
+                indices.append(i);
+        }
         QList<DeckWord> words;
-        words.reserve(m_pictures.count());
-        for (int i = 0; i < m_pictures.count(); ++i) {
+        words.reserve(indices.size());
+        for (const int i : std::as_const(indices)) {
             const QString picture = PictureNameOf(m_pictures.at(i));
-            words.append({spokenNameOf(picture), wordStage(picture), static_cast<int>(syllablesOf(picture).size())});
+            words.append({spokenNameOf(picture), syllablesOf(picture)});
         }
         m_practice.emplace(std::move(words), m_services.random);
         m_practice->replay(*m_past);

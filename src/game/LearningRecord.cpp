@@ -3,6 +3,8 @@
 
 #include "game/LearningRecord.h"
 
+#include "catalogue/PictureName.h"
+
 #include <QUuid>
 
 #include <utility>
@@ -34,12 +36,14 @@ void LearningRecord::wordMet(const QString &folder, const QString &word, const Q
     m_step = 0;
     m_ended = false;
     m_word = word;
+    m_syllables = syllablesOf(PictureNameOf(picture));
+    m_misplaced.clear();
     m_tries = {};
     Fact fact;
     fact.kind = Fact::Kind::WordMet;
     fact.wordId = m_wordId;
     fact.atMs = m_clock.nowMs();
-    m_metMs = fact.atMs;
+    m_endMs = fact.atMs;
     fact.utcOffsetS = m_clock.utcOffsetS();
     fact.childId = m_childId;
     fact.folder = folder;
@@ -56,8 +60,10 @@ void LearningRecord::syllableTouched(const QString &syllable, const QString &wan
     Fact fact = next(Fact::Kind::SyllableTouched);
     fact.syllable = syllable;
     fact.wanted = wanted;
-    if (syllable != wanted)
+    if (syllable != wanted) {
         ++m_tries.wrongTouches;
+        m_misplaced.append(wanted);
+    }
     m_store.append(fact);
 }
 
@@ -69,6 +75,7 @@ void LearningRecord::wrongPlace(const QString &syllable, int place)
     fact.syllable = syllable;
     fact.place = place;
     ++m_tries.wrongPlaces;
+    m_misplaced.append(syllable);
     m_store.append(fact);
 }
 
@@ -100,6 +107,7 @@ void LearningRecord::wordEnded(WordOutcome outcome)
     Fact fact = next(Fact::Kind::WordEnded);
     fact.outcome = outcome;
     m_ended = true;
+    m_endMs = fact.atMs;
     m_tries.outcome = outcome;
     m_store.append(fact);
 }
@@ -108,7 +116,8 @@ std::optional<PastWord> LearningRecord::lastWord() const
 {
     if (m_wordId.isEmpty())
         return std::nullopt;
-    return PastWord{m_word, m_metMs, answerOf(m_tries)};
+    return PastWord{m_word, m_endMs, answerOf(m_tries), m_syllables, m_misplaced,
+                    m_tries.outcome == WordOutcome::Skipped};
 }
 
 void LearningRecord::close()

@@ -6,6 +6,7 @@
 #include "seams/Record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,7 +47,9 @@ private:
     int m_step = 0;
     bool m_ended = false;
     QString m_word;
-    qint64 m_metMs = 0;
+    qint64 m_endMs = 0; // when the word was met, then when it ended
+    QStringList m_syllables;
+    QStringList m_misplaced;
     WordTries m_tries;
 };
 

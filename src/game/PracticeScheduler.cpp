@@ -3,47 +3,46 @@
 
 #include "game/PracticeScheduler.h"
 
+#include "catalogue/SyllableStage.h"
 #include "seams/RandomSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brelonka {
 
 namespace {
 
-constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
-constexpr qint64 kMostRounds = 1'000'000;
+constexpr double kDayMs = 24.0 * 60 * 60 * 1000;
 
-// first, multiplied by growth that many times, no more than most.
-qint64 grown(qint64 first, int growth, int times, qint64 most)
-{
-    qint64 value = first;
-    for (int n = 0; n < times && value < most; ++n)
-        value *= growth;
-    return std::min(value, most);
-}
+enum Tier {
+    OverCap,
+    Due,
+    MetNotDue,
+    NewNotDue,
+};
 
 } // namespace
 
-PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules)
+PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules,
+                                     LearnerParameters parameters)
     : m_words(std::move(words))
     , m_random(random)
     , m_rules(rules)
+    , m_model(parameters)
 {
-    // The first stage has words enough to learn from: the sample set's
-    // stage 2 holds two, which would only take turns. A folder of a
-    // parent's own words may start later in the method.
-    QList<int> stages;
-    for (const DeckWord &word : m_words)
-        stages.append(word.stage);
-    std::sort(stages.begin(), stages.end());
-    if (!stages.isEmpty())
-        m_firstStage = stages.at(std::clamp<qsizetype>(m_rules.leastWords, 1, stages.size()) - 1);
-    m_stage = m_firstStage;
-    m_progress.resize(m_words.size());
+    QHash<QString, int> seen;
     for (int i = 0; i < m_words.size(); ++i) {
-        if (!m_indexOf.contains(m_words.at(i).word)) {
-            m_indexOf.insert(m_words.at(i).word, i);
+        QStringList keys;
+        QList<int> stages;
+        for (const QString &syllable : std::as_const(m_words.at(i).syllables)) {
+            keys.append(syllable.toLower());
+            stages.append(syllableStage(syllable));
+        }
+        m_keys.append(keys);
+        m_stages.append(stages);
+        if (!seen.contains(m_words.at(i).word)) {
+            seen.insert(m_words.at(i).word, i);
             m_distinct.append(i);
         }
     }
@@ -52,149 +51,106 @@ PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random
 void PracticeScheduler::replay(const QList<PastWord> &past)
 {
     for (const PastWord &word : past)
-        answered(word.word, word.answer, word.atMs);
+        answered(word);
 }
 
-void PracticeScheduler::answered(const QString &word, Answer answer, qint64 atMs)
+void PracticeScheduler::answered(const PastWord &word)
 {
     // A word left on the board when the game closed tells nothing of the child.
-    if (answer == Answer::Unfinished)
+    if (word.answer == Answer::Unfinished)
         return;
-    ++m_round;
-    // A word of another folder counts for the stage alone.
-    if (const auto index = m_indexOf.constFind(word); index != m_indexOf.constEnd()) {
-        std::optional<Progress> &progress = m_progress[*index];
-        const int right = answer == Answer::FirstTry ? (progress ? progress->rightInARow : 0) + 1 : 0;
-        progress = Progress{right, m_round, atMs, right >= 2 || (progress && progress->learnt)};
-    }
-
-    m_window.append(answer == Answer::FirstTry);
+    m_model.learn(word);
+    m_window.append(word.answer == Answer::FirstTry);
     if (m_window.size() > m_rules.window)
         m_window.removeFirst();
-    const int percent = static_cast<int>(100 * m_window.count(true) / m_window.size());
-    int step = 0;
-    if (m_window.size() == m_rules.window)
-        step = percent > m_rules.risePercent ? 1 : percent < m_rules.fallPercent ? -1 : 0;
-    // A child who has had every word of the stage right twice in a row has
-    // learnt what it has to teach, however slowly: the next one, while the
-    // words since the last change go well enough. One who fails them steps
-    // back all the same, and stays back until they go well again.
-    if (percent >= m_rules.fallPercent && stageLearnt())
-        step = 1;
-    const int stage = stageAfter(m_stage, step);
-    // Each stage is judged on words of its own: the window starts again.
-    if (stage != m_stage) {
-        m_stage = stage;
-        m_window.clear();
+}
+
+double PracticeScheduler::chance(int index, qint64 nowMs) const
+{
+    return m_model.wordChance(m_words.at(index).word, m_keys.at(index), m_stages.at(index), nowMs);
+}
+
+bool PracticeScheduler::newWordsDue() const
+{
+    int learning = 0;
+    for (const int i : m_distinct) {
+        const WordMemory *memory = m_model.memory(m_words.at(i).word);
+        learning += memory && !memory->known ? 1 : 0;
     }
-}
-
-bool PracticeScheduler::stageLearnt() const
-{
-    return std::all_of(m_distinct.begin(), m_distinct.end(), [this](int i) {
-        const std::optional<Progress> &progress = m_progress.at(i);
-        return m_words.at(i).stage > m_stage || (progress && progress->learnt);
-    });
-}
-
-int PracticeScheduler::stageAfter(int stage, int step) const
-{
-    int found = stage;
-    for (const DeckWord &word : m_words) {
-        if (step > 0 && word.stage > stage && (found == stage || word.stage < found))
-            found = word.stage;
-        if (step < 0 && word.stage < stage && word.stage >= m_firstStage && (found == stage || word.stage > found))
-            found = word.stage;
-    }
-    return found;
-}
-
-int PracticeScheduler::dueRound(const Progress &progress) const
-{
-    if (progress.rightInARow == 0)
-        return progress.lastRound + m_rules.troubleBack;
-    const qint64 wait = grown(m_rules.firstInterval, m_rules.growth, progress.rightInARow - 1, kMostRounds);
-    return progress.lastRound + static_cast<int>(wait);
-}
-
-bool PracticeScheduler::due(const Progress &progress, qint64 nowMs) const
-{
-    if (m_round < dueRound(progress))
+    if (learning >= m_rules.learningAtOnce)
         return false;
-    if (progress.rightInARow < m_rules.daysFromRight)
+    if (m_window.size() < m_rules.window)
         return true;
-    const qint64 days = grown(1, m_rules.growth, progress.rightInARow - m_rules.daysFromRight, m_rules.mostDays);
-    return nowMs - progress.lastMs >= days * kDayMs;
+    return m_window.count(true) >= m_rules.holds * static_cast<double>(m_window.size());
 }
 
-std::optional<int> PracticeScheduler::randomOf(const QList<int> &indices)
+PracticeScheduler::Rank PracticeScheduler::rankOf(int index, qint64 nowMs, bool newWordsDue) const
 {
-    if (indices.isEmpty())
-        return std::nullopt;
-    return indices.at(m_random.random(static_cast<int>(indices.size())));
+    const double distance = std::abs(chance(index, nowMs) - m_rules.target);
+    const WordMemory *memory = m_model.memory(m_words.at(index).word);
+    if (!memory)
+        return {newWordsDue ? Due : NewNotDue, distance};
+    const int roundsSince = m_model.rounds() - memory->lastSeenRound;
+    const double daysSince = (nowMs - memory->lastSeenMs) / kDayMs;
+    const double overCap = std::max(static_cast<double>(roundsSince) / m_rules.capRounds, daysSince / m_rules.capDays);
+    if (overCap >= 1)
+        return {OverCap, -overCap};
+    const bool due = memory->known ? m_model.recall(m_words.at(index).word, nowMs) < m_rules.review
+                                   : roundsSince >= m_rules.troubleBack;
+    return {due ? Due : MetNotDue, distance};
+}
+
+QList<int> PracticeScheduler::ranked(qint64 nowMs, int count) const
+{
+    const bool newDue = newWordsDue();
+    QList<std::pair<Rank, int>> ranks;
+    for (const int i : m_distinct) {
+        if (i != m_last || m_distinct.size() == 1)
+            ranks.append({rankOf(i, nowMs, newDue), i});
+    }
+    std::stable_sort(ranks.begin(), ranks.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<int> indices;
+    for (qsizetype n = 0; n < ranks.size() && n < count; ++n)
+        indices.append(ranks.at(n).second);
+    return indices;
 }
 
 std::optional<int> PracticeScheduler::next(qint64 nowMs)
 {
     if (m_words.isEmpty())
         return std::nullopt;
-    // The words of the stage and before; words met and not yet right twice
-    // in a row are being learnt, whatever their stage.
-    QList<int> met;
-    QList<int> unmet;
-    int learningNow = 0;
+    const bool newDue = newWordsDue();
+    QList<int> best;
+    Rank bestRank;
     for (const int i : std::as_const(m_distinct)) {
-        const std::optional<Progress> &progress = m_progress.at(i);
-        learningNow += progress && progress->rightInARow < 2 ? 1 : 0;
-        if (m_words.at(i).stage > m_stage || i == m_last)
+        if (i == m_last && m_distinct.size() > 1)
             continue;
-        (progress ? met : unmet).append(i);
-    }
-    // Of several, those that come first by the key, one of them at random.
-    const auto firstBy = [this](const QList<int> &from, auto key) {
-        QList<int> best;
-        auto bestKey = key(0);
-        for (const int i : from) {
-            const auto k = key(i);
-            if (best.isEmpty() || k < bestKey) {
-                best = {i};
-                bestKey = k;
-            } else if (k == bestKey) {
-                best.append(i);
-            }
+        const Rank rank = rankOf(i, nowMs, newDue);
+        if (best.isEmpty() || rank < bestRank) {
+            best = {i};
+            bestRank = rank;
+        } else if (rank == bestRank) {
+            best.append(i);
         }
-        return randomOf(best);
-    };
-    const auto progressOf = [this](int i) -> const Progress & { return *m_progress.at(i); };
-    const auto byDue = [&](int i) { return std::pair(dueRound(progressOf(i)), progressOf(i).rightInARow); };
-    const auto byStage = [this](int i) { return std::pair(m_stage - m_words.at(i).stage, m_words.at(i).syllables); };
-
-    QList<int> dueNow;
-    QList<int> troubled;
-    for (const int i : met) {
-        if (due(progressOf(i), nowMs))
-            dueNow.append(i);
-        if (progressOf(i).rightInARow == 0)
-            troubled.append(i);
     }
-    std::optional<int> chosen = firstBy(dueNow, byDue);
-    // New words come a few at a time: the stage being taught first, then
-    // those before it, the shortest words first.
-    if (!chosen && learningNow < m_rules.learningAtOnce)
-        chosen = firstBy(unmet, byStage);
-    // A word with trouble comes early rather than a new one more to learn,
-    if (!chosen)
-        chosen = firstBy(troubled, byDue);
-    // ... and a new word rather than one right just now.
-    if (!chosen)
-        chosen = firstBy(unmet, byStage);
-    if (!chosen)
-        chosen = firstBy(met, byDue);
-    // A folder of one word: it again.
-    if (!chosen)
-        chosen = m_last >= 0 ? m_last : 0;
-    m_last = *chosen;
-    return chosen;
+    m_last = best.at(m_random.random(static_cast<int>(best.size())));
+    return m_last;
+}
+
+int PracticeScheduler::stage() const
+{
+    QList<int> stages;
+    for (const QList<int> &ofWord : m_stages) {
+        if (!ofWord.isEmpty())
+            stages.append(*std::max_element(ofWord.begin(), ofWord.end()));
+    }
+    std::sort(stages.begin(), stages.end());
+    stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+    for (const int stage : std::as_const(stages)) {
+        if (m_model.kindChance(stage) < m_rules.mastery)
+            return stage;
+    }
+    return stages.isEmpty() ? 1 : stages.constLast();
 }
 
 } // namespace brelonka

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "game/LearnerModel.h"
 #include "seams/Record.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -16,74 +18,77 @@ namespace brelonka {
 
 class RandomSource;
 
-// A word the folder offers, with its stage of the syllable method.
+// A word the folder offers, with its syllables.
 struct DeckWord {
     QString word;
-    int stage = 1;
-    int syllables = 1;
+    QStringList syllables;
 };
 
 // The numbers of the deck that follows the child (docs/LEARNING.md gives
-// their reasons): how soon a word comes back, how many words are learnt at
-// once, and when the stage rises or steps back.
+// their reasons).
 struct PracticeRules {
-    int troubleBack = 3;    // a word with trouble comes back after this many others
-    int firstInterval = 6;  // a word right once, after this many others
-    int daysFromRight = 1;  // from this many right answers in a row, days must pass too: one at first,
-    int mostDays = 30;      // ... up to this
-    int growth = 3;         // each further right answer in a row multiplies both waits
-    int learningAtOnce = 4; // words met and not yet right twice in a row; new ones wait
-    int leastWords = 8;     // the first stage deals at least this many, when the folder has them
-    int window = 20;        // the last words the stage is judged on
-    int risePercent = 85;   // first-try success above this: the next stage
-    int fallPercent = 70;   // below this: the stage before
+    double target = 0.8;    // the predicted first-try success the deck deals at
+    double review = 0.9;    // a known word is due when its recall falls below this
+    int capRounds = 500;    // no word met waits longer than this many words,
+    int capDays = 30;       // ... or days
+    int troubleBack = 2;    // a word being learnt is due after this many others
+    int learningAtOnce = 4; // words met and not known; while as many are, no new one
+    int window = 10;        // new words come while the first tries of the last words ended
+    double holds = 0.7;     // ... are at least this share
+    double mastery = 0.95;  // a kind's estimate from which its stage is learnt
 };
 inline constexpr PracticeRules kPracticeRules{};
 
-// The deck that follows one child: words with trouble come back within a
-// few words, words right at the first try at growing intervals in words and
-// days, new words come a few at a time, and the stage follows the child's
-// first-try success. Its whole state comes from the child's past words, so
+// The deck that follows one child: of the words due, the one the child is
+// predicted to get right at the first try four times in five; no word met
+// left unseen past a cap; new words while success holds. What the child
+// knows is the LearnerModel's, learnt from the child's past words, so that
 // the record is its only store.
 class PracticeScheduler {
 public:
-    PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules = kPracticeRules);
+    PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules = kPracticeRules,
+                      LearnerParameters parameters = kLearnerParameters);
 
     // The child's past, oldest first, as the record tells it.
     void replay(const QList<PastWord> &past);
-    // A word as it ended on the board.
-    void answered(const QString &word, Answer answer, qint64 atMs);
+    // A word as it ended on the board, this folder's or not.
+    void answered(const PastWord &word);
     // The index of the next word; nothing when the folder has none.
     std::optional<int> next(qint64 nowMs);
+    // The words as the deck would deal them now, best first (words equally
+    // good in the order of the folder), at most count of them.
+    QList<int> ranked(qint64 nowMs, int count) const;
 
-    int stage() const { return m_stage; }
-    // Words answered so far, this folder's or not.
-    int rounds() const { return m_round; }
+    // The stage the child is learning: the first of the folder's stages
+    // whose kind is not yet learnt, or its last.
+    int stage() const;
+    const LearnerModel &model() const { return m_model; }
+    // The predicted first-try success of the word at that index.
+    double chance(int index, qint64 nowMs) const;
 
 private:
-    struct Progress {
-        int rightInARow = 0; // 0 after trouble
-        int lastRound = 0;
-        qint64 lastMs = 0;
-        bool learnt = false; // right twice in a row once
+    // Lower is dealt first: the tier, then how far from the target.
+    struct Rank {
+        int tier = 0;
+        double distance = 0;
+        friend bool operator<(const Rank &a, const Rank &b)
+        {
+            return a.tier != b.tier ? a.tier < b.tier : a.distance < b.distance;
+        }
+        friend bool operator==(const Rank &, const Rank &) = default;
     };
-    bool due(const Progress &progress, qint64 nowMs) const;
-    int dueRound(const Progress &progress) const;
-    int stageAfter(int stage, int step) const;
-    bool stageLearnt() const;
-    std::optional<int> randomOf(const QList<int> &indices);
+    Rank rankOf(int index, qint64 nowMs, bool newWordsDue) const;
+    bool newWordsDue() const;
 
     QList<DeckWord> m_words;
     RandomSource &m_random;
     PracticeRules m_rules;
-    QList<int> m_distinct;                    // each word's first index: a folder may hold a word twice
-    QHash<QString, int> m_indexOf;            // ... by the word
-    QList<std::optional<Progress>> m_progress; // by that index, the words answered
-    QList<bool> m_window;                // first tries since the stage last changed
-    int m_round = 0;
-    int m_firstStage = 1; // never below it
-    int m_stage = 1;
-    int m_last = -1; // the index dealt last, never dealt twice in a row
+    LearnerModel m_model;
+    QList<int> m_distinct;         // each word's first index: a folder may hold a word twice
+    QList<QStringList> m_keys;     // by index: the syllables in lower case
+    QList<QList<int>> m_stages;    // ... and their stages
+    QList<bool> m_window;          // the last first tries
+    int m_last = -1;               // the index dealt last, never dealt twice in a row
 };
 
 } // namespace brelonka

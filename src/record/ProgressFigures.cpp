@@ -3,6 +3,8 @@
 
 #include "record/ProgressFigures.h"
 
+#include "catalogue/PictureName.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
@@ -34,7 +36,8 @@ WordTries triesOf(const WordProgress &word)
 
 PastWord pastWordOf(const WordProgress &word)
 {
-    return {word.word, word.metMs, answerOf(triesOf(word))};
+    return {word.word, word.endMs.value_or(word.metMs), answerOf(triesOf(word)), syllablesOf(PictureNameOf(word.picture)),
+            word.misplaced, word.outcome == WordOutcome::Skipped};
 }
 
 QDate dayMet(const WordProgress &word)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -834,7 +835,8 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
                        " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
                        " w.exercise,"
                        // A hint after the end (the solved word's split view) helped no try.
-                       " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id AND h.step < e.step)"
+                       " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id AND h.step < e.step),"
+                       " w.id"
                        " FROM word_met w JOIN child c ON c.id = w.child_id"
                        " LEFT JOIN word_end e ON e.word_id = w.id"
                        " %1 ORDER BY c.name_key, w.met_ms, w.id")
@@ -856,8 +858,31 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
             row.wrongTouches = query.value(11).toInt();
             row.exercise = query.value(12).toString();
             row.hintsBeforeEnd = query.isNull(7) ? row.hints : query.value(13).toInt();
+            row.id = query.value(14).toString();
             return row;
         });
+    // The syllables each word went wrong on, in the order they did: those
+    // placed at a wrong place and those heard and not found.
+    const std::optional<QList<std::pair<QString, QString>>> missed = rowsOf<std::pair<QString, QString>>(
+        QStringLiteral("SELECT m.word_id, m.syllable FROM ("
+                       " SELECT p.word_id, p.step, p.syllable FROM wrong_place p"
+                       " UNION ALL SELECT t.word_id, t.step, t.wanted FROM syllable_touched t"
+                       " WHERE t.syllable <> t.wanted) m"
+                       " JOIN word_met w ON w.id = m.word_id JOIN child c ON c.id = w.child_id"
+                       " %1 ORDER BY m.word_id, m.step")
+            .arg(childName.isEmpty() ? QString() : QStringLiteral("WHERE c.name_key = :key")),
+        childName, [](const QSqlQuery &query) { return std::pair(query.value(0).toString(), query.value(1).toString()); });
+    if (!missed)
+        return std::nullopt;
+    if (rows && !missed->isEmpty()) {
+        QHash<QString, qsizetype> rowOf;
+        for (qsizetype i = 0; i < rows->size(); ++i)
+            rowOf.insert(rows->at(i).id, i);
+        for (const auto &[wordId, syllable] : *missed) {
+            if (const auto row = rowOf.constFind(wordId); row != rowOf.constEnd())
+                (*rows)[*row].misplaced.append(syllable);
+        }
+    }
     if (rows) {
         const QCollator polish = polishCollator();
         std::stable_sort(rows->begin(), rows->end(), [&polish](const WordProgress &a, const WordProgress &b) {

@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,10 @@ struct WordProgress {
     // "Znajdź sylabę": the syllables touched that were not the one heard.
     int wrongTouches = 0;
     QString exercise = QStringLiteral("build");
+    QString id; // the record's own key of the word met
+    // The syllables the word went wrong on, in order: each placed at a wrong
+    // place, and in "Znajdź sylabę" each heard and not found.
+    QStringList misplaced;
 };
 
 // A text and how many times the record holds it.

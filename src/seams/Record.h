@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace brelonka {
@@ -51,8 +52,14 @@ inline constexpr char16_t kFirstTryMeaning[] =
 // A word a child met, oldest first: the same word in any folder is one word.
 struct PastWord {
     QString word;
-    qint64 atMs = 0;
+    qint64 atMs = 0; // when it ended; when it was met, for a word that never did
     Answer answer = Answer::Unfinished;
+    QStringList syllables; // as its picture splits it
+    // The syllables placed at a wrong place, in order, and in "Znajdź
+    // sylabę" those heard and not found.
+    QStringList misplaced;
+    bool skipped = false;
+    friend bool operator==(const PastWord &, const PastWord &) = default;
 };
 
 // One row of the record: something that happened to one word a child met.

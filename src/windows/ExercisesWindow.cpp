@@ -63,9 +63,10 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_adaptive->setToolTip(
         m_childId.isEmpty()
             ? QStringLiteral("Działa, gdy gra wybrane dziecko: wybierz je w oknie „Kto gra?” albo opcją --child.")
-            : QStringLiteral("Słowo, z którym dziecko miało kłopot, wraca po kilku innych; dobrze przeczytane "
-                             "wraca coraz rzadziej; nowe słowa przychodzą po kilka, a etap rośnie, gdy dziecku "
-                             "dobrze idzie, i cofa się, gdy idzie trudno."));
+            : QStringLiteral("Gra daje słowa, które dziecko ułoży za pierwszym razem mniej więcej cztery razy na "
+                             "pięć; słowo, z którym miało kłopot, wraca po kilku innych, a dobrze ułożone wraca, "
+                             "zanim dziecko je zapomni. Nowe słowa przychodzą, gdy dziecku dobrze idzie. Wybrany "
+                             "etap ogranicza słowa i tutaj."));
     form->addRow(QString(), m_adaptive);
     m_followed = new QLabel(this);
     m_followed->setObjectName(QStringLiteral("followed"));
@@ -105,13 +106,12 @@ void ExercisesWindow::showChoices()
     m_exercise->setCurrentIndex(m_exercise->findData(static_cast<int>(m_game.exercises().exercise())));
     const QSignalBlocker quietAdaptive(m_adaptive);
     m_adaptive->setChecked(m_game.exercises().adaptive());
-    // While the game chooses the words, it chooses their stage too.
+    // While the game chooses the words, it tells the stage the child is learning.
     const bool follows = m_game.followsChild();
-    m_stage->setEnabled(!follows);
     m_followed->setVisible(follows);
     const std::optional<int> stage = m_game.followedStage();
-    m_followed->setText(stage ? QStringLiteral("Etap dobiera gra (teraz: etap %1).").arg(*stage)
-                              : QStringLiteral("Etap dobiera gra od następnego słowa."));
+    m_followed->setText(stage ? QStringLiteral("Słowa dobiera gra (dziecko uczy się teraz etapu %1).").arg(*stage)
+                              : QStringLiteral("Słowa dobiera gra od następnego słowa."));
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)

@@ -15,11 +15,11 @@ rules=(seams catalogue board sound game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
     [progress]="seams catalogue record"
-    [content]="seams catalogue sound record progress print"
+    [content]="seams catalogue sound game record progress print"
     [syllables]="seams catalogue"
     [simulate]="seams catalogue game"
     [print]="seams catalogue qt"
-    [editor]="seams catalogue sound record qt content progress print"
+    [editor]="seams catalogue sound game record qt content progress print"
     [bench]="seams catalogue board sound game record qt"
 )
 

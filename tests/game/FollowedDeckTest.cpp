@@ -73,26 +73,34 @@ struct FollowedGame {
 
 } // namespace
 
-TEST(FollowedDeck, AWordSkippedOrSolvedAfterAWrongOrderComesBackWithinFiveWords)
+TEST(FollowedDeck, FourWordsSkippedOrSolvedAfterAWrongOrderComeBackBeforeAnyNewWord)
 {
+    // Four words being learnt keep new ones waiting: what the board did
+    // reaches the deck as trouble.
     FollowedGame skipped;
-    const QString first = skipped.word();
-    skipped.f.game->BPominClick();
-    EXPECT_TRUE(skipped.nextFive().contains(first)) << first.toStdString();
+    QStringList troubled;
+    for (int n = 0; n < 4; ++n) {
+        troubled.append(skipped.word());
+        skipped.f.game->BPominClick();
+    }
+    EXPECT_TRUE(troubled.contains(skipped.word())) << skipped.word().toStdString();
 
     FollowedGame wrong;
-    const QString second = wrong.word();
-    // The second syllable first: a wrong order, then the right one.
-    const std::vector<WordSyllable> &syllables = wrong.f.word().syllables;
-    for (const int n : {syllables[1].LabelNo, syllables[0].LabelNo}) {
-        for (int step = 0; step < 10 && wrong.f.game->board().highlighted() != n; ++step)
-            wrong.f.game->highlightNext();
-        wrong.f.game->confirmKey();
+    troubled.clear();
+    for (int n = 0; n < 4; ++n) {
+        troubled.append(wrong.word());
+        // The second syllable first: a wrong order, then the right one.
+        const std::vector<WordSyllable> &syllables = wrong.f.word().syllables;
+        for (const int label : {syllables[1].LabelNo, syllables[0].LabelNo}) {
+            for (int step = 0; step < 10 && wrong.f.game->board().highlighted() != label; ++step)
+                wrong.f.game->highlightNext();
+            wrong.f.game->confirmKey();
+        }
+        wrong.f.game->takeBackKey();
+        wrong.f.game->takeBackKey();
+        wrong.solve();
     }
-    wrong.f.game->takeBackKey();
-    wrong.f.game->takeBackKey();
-    wrong.solve();
-    EXPECT_TRUE(wrong.nextFive().contains(second)) << second.toStdString();
+    EXPECT_TRUE(troubled.contains(wrong.word())) << wrong.word().toStdString();
 }
 
 TEST(FollowedDeck, AWordSolvedAtTheFirstTryDoesNotComeBackWithinFive)
@@ -105,16 +113,45 @@ TEST(FollowedDeck, AWordSolvedAtTheFirstTryDoesNotComeBackWithinFive)
 
 TEST(FollowedDeck, ItStartsFromThePastTheRecordHolds)
 {
-    // Lody skipped three words ago: it is due now, before any new word.
+    // Four words with trouble a minute ago: one of them comes first, no new word.
     const qint64 ago = FakeWallClock().ms - 60'000;
-    FollowedGame game({{QStringLiteral("lody"), ago, Answer::Trouble},
-                       {QStringLiteral("buty"), ago, Answer::FirstTry},
-                       {QStringLiteral("mapa"), ago, Answer::FirstTry},
-                       {QStringLiteral("tama"), ago, Answer::FirstTry}});
-    EXPECT_EQ(game.word(), QStringLiteral("lody"));
+    QList<PastWord> past;
+    for (const char *word : {"lo-dy", "bu-ty", "ma-pa", "ta-ma"}) {
+        const QStringList syllables = QString::fromUtf8(word).split(QLatin1Char('-'));
+        past.append({syllables.join(QString()), ago, Answer::Trouble, syllables, {}, false});
+    }
+    FollowedGame game(past);
+    EXPECT_TRUE(QStringList({QStringLiteral("lody"), QStringLiteral("buty"), QStringLiteral("mapa"),
+                             QStringLiteral("tama")})
+                    .contains(game.word()))
+        << game.word().toStdString();
     EXPECT_EQ(game.reads, 1);
     game.nextFive();
     EXPECT_EQ(game.reads, 1) << "the past is read once";
+}
+
+TEST(FollowedDeck, TheStageChosenByHandStillLimitsTheWords)
+{
+    GameFixture f;
+    FakeFactStore store;
+    FakeWallClock clock;
+    // Stage 2 words, and kot (4) and koza (3), which the deck would deal
+    // early: one syllable, or nearer the target.
+    QStringList pictures = kPictures;
+    pictures << QStringLiteral("kot.jpg") << QStringLiteral("ko-za.jpg");
+    f.prepare(pictures);
+    f.game->keepRecord(store, clock, QStringLiteral("child-1"));
+    f.game->readPastFrom([](QString *) { return std::optional(QList<PastWord>()); });
+    f.game->setExerciseOption(ExerciseOption::Adaptive, 1);
+    f.game->setExerciseOption(ExerciseOption::Stage, 2);
+    f.show();
+    for (int n = 0; n < 20; ++n) {
+        const QString picture = f.game->pictures().selectedName();
+        EXPECT_TRUE(picture != QStringLiteral("kot.jpg") && picture != QStringLiteral("ko-za.jpg")) << n;
+        f.clock.advance(1000);
+        clock.ms += 30'000;
+        f.game->BPominClick();
+    }
 }
 
 TEST(FollowedDeck, OffOrWithoutAChildTheDeckIsTheGamesOwn)

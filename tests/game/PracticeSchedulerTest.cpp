@@ -1,238 +1,246 @@
 // SPDX-FileCopyrightText: 2027 Brelonka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The deck that follows the child: which word it deals, from the child's
+// past as the record tells it.
 #include "game/PracticeScheduler.h"
 
 #include "fakes/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace brelonka;
 using namespace brelonka::testing;
 
 namespace {
 
-constexpr qint64 kHourMs = 60LL * 60 * 1000;
+constexpr qint64 kStartMs = 1'800'000'000'000;
+constexpr qint64 kMinuteMs = 60'000;
+constexpr qint64 kDayMs = 24 * 60 * kMinuteMs;
 
-// count words of each stage, named by stage and number: "s2w0", "s2w1", ...
-QList<DeckWord> folder(std::initializer_list<std::pair<int, int>> stagesAndCounts)
+QString spoken(QString picture)
+{
+    return picture.remove(QLatin1Char('-'));
+}
+
+// A folder of pictures' names: syllables joined by "-".
+QList<DeckWord> folder(const QStringList &pictures)
 {
     QList<DeckWord> words;
-    for (const auto &[stage, count] : stagesAndCounts) {
-        for (int n = 0; n < count; ++n)
-            words.append({QStringLiteral("s%1w%2").arg(stage).arg(n), stage});
-    }
+    for (const QString &picture : pictures)
+        words.append({spoken(picture), picture.split(QLatin1Char('-'))});
     return words;
 }
 
-// A child at the scheduler: each word dealt is answered as the child answers.
-struct Learner {
-    explicit Learner(QList<DeckWord> deck, std::uint32_t seed = 1, PracticeRules rules = kPracticeRules)
-        : words(std::move(deck))
-        , random(seed)
-        , scheduler(words, random, rules)
+// A child's past: each word with its answer, a minute apart from start on.
+struct Past {
+    Past &then(const QString &picture, Answer answer, qint64 atMs = 0)
     {
+        lastMs = atMs ? atMs : lastMs + kMinuteMs;
+        words.append({spoken(picture), lastMs, answer, picture.split(QLatin1Char('-')), {}, false});
+        return *this;
     }
-    QString deal()
-    {
-        const std::optional<int> dealt = scheduler.next(nowMs);
-        return dealt ? words.at(*dealt).word : QString();
-    }
-    QString play(Answer answer)
-    {
-        const QString word = deal();
-        scheduler.answered(word, answer, nowMs);
-        nowMs += 20'000;
-        return word;
-    }
-    QList<DeckWord> words;
-    SeededRandom random;
-    PracticeScheduler scheduler;
-    qint64 nowMs = 1'800'000'000'000;
+    QList<PastWord> words;
+    qint64 lastMs = kStartMs;
 };
+
+// The word the deck deals first to a child with that past.
+QString dealt(const QStringList &pictures, const QList<PastWord> &past, qint64 nowMs,
+              PracticeRules rules = kPracticeRules)
+{
+    const QList<DeckWord> words = folder(pictures);
+    SeededRandom random(1);
+    PracticeScheduler deck(words, random, rules);
+    deck.replay(past);
+    const std::optional<int> index = deck.next(nowMs);
+    return index ? words.at(*index).word : QString();
+}
+
+const QString kHard = QStringLiteral("kra-sno-lud"); // three syllables of the last stage
 
 } // namespace
 
-TEST(PracticeScheduler, AWordWithTroubleComesBackWithinFiveAndOneRightAtTheFirstTryDoesNot)
+TEST(PracticeScheduler, TheFirstWordIsTheOneNearestFourRightInFive)
 {
+    // Before any word: a at σ(1.5) = 0.82, kot σ(0.6) = 0.65, mama σ(1.2)² = 0.59.
+    EXPECT_EQ(dealt({QStringLiteral("ma-ma"), QStringLiteral("kot"), QStringLiteral("a"), kHard}, {}, kStartMs),
+              QStringLiteral("a"));
+    EXPECT_EQ(dealt({QStringLiteral("ma-ma"), kHard, QStringLiteral("kot")}, {}, kStartMs), QStringLiteral("kot"));
+}
+
+TEST(PracticeScheduler, AKnownWordIsDealtExactlyWhenItsRecallFallsBelowNineTenths)
+{
+    // Right once: a stability of a day, so the recall is 0.9 a day later.
+    const QList<PastWord> past = Past().then(QStringLiteral("a"), Answer::FirstTry, kStartMs)
+                                     .then(QStringLiteral("e"), Answer::FirstTry)
+                                     .words;
+    const QStringList pictures{QStringLiteral("a"), QStringLiteral("e"), kHard};
+    // Before: the new word, far from the target as it is, for the known ones are not due.
+    EXPECT_EQ(dealt(pictures, past, kStartMs + kDayMs - 1000), spoken(kHard));
+    EXPECT_EQ(dealt(pictures, past, kStartMs + kDayMs + 1000), QStringLiteral("a"));
+}
+
+TEST(PracticeScheduler, AWordWithTroubleIsDueOnceTwoOthersHaveComeSinceIt)
+{
+    const QStringList pictures{QStringLiteral("a"), QStringLiteral("e"), kHard};
     struct Case {
-        Answer answer;
-        bool back;
-    };
-    for (const Case c : {Case{Answer::Trouble, true}, Case{Answer::FirstTry, false}}) {
-        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            Learner child(folder({{2, 20}}), seed);
-            const QString first = child.play(c.answer);
-            QStringList after;
-            for (int n = 0; n < 5; ++n)
-                after.append(child.play(Answer::FirstTry));
-            EXPECT_EQ(after.contains(first), c.back) << first.toStdString() << " then " << after.join(' ').toStdString();
-        }
-    }
-}
-
-TEST(PracticeScheduler, NewWordsComeAFewAtATime)
-{
-    // A child who has trouble with everything meets no more than four words.
-    Learner struggling(folder({{2, 20}}));
-    std::set<QString> met;
-    for (int n = 0; n < 40; ++n)
-        met.insert(struggling.play(Answer::Trouble));
-    EXPECT_EQ(met.size(), 4U);
-
-    // One right every time meets every word soon, never one twice in a row.
-    Learner reading(folder({{2, 20}}));
-    met.clear();
-    QString last;
-    for (int n = 0; n < 60; ++n) {
-        const QString word = reading.play(Answer::FirstTry);
-        EXPECT_NE(word, last);
-        last = word;
-        met.insert(word);
-    }
-    EXPECT_EQ(met.size(), 20U);
-
-    // Four words being learnt, one with trouble not yet due back: it comes
-    // early rather than a fifth.
-    PracticeRules later = kPracticeRules;
-    later.troubleBack = 10;
-    Learner four(folder({{2, 20}}), 1, later);
-    const QString trouble = four.play(Answer::Trouble);
-    for (int n = 0; n < 3; ++n)
-        four.play(Answer::FirstTry);
-    EXPECT_EQ(four.play(Answer::FirstTry), trouble);
-}
-
-TEST(PracticeScheduler, TheStageRisesAboveEightyFivePercentAndStepsBackBelowSeventy)
-{
-    Learner child(folder({{2, 8}, {4, 8}, {7, 8}}));
-    EXPECT_EQ(child.scheduler.stage(), 2);
-    // 19 of 20 right: the next stage that has words, 4.
-    for (int n = 0; n < 20; ++n) {
-        EXPECT_TRUE(child.deal().startsWith(QLatin1String("s2")));
-        child.scheduler.answered(QStringLiteral("s2w0"), n == 7 ? Answer::Trouble : Answer::FirstTry, child.nowMs);
-    }
-    EXPECT_EQ(child.scheduler.stage(), 4);
-
-    struct Case {
-        int trouble; // of the next 20 words
-        int stage;
-    };
-    // 17 right (85 %) and 15 right (75 %) keep it; 13 right (65 %) steps back.
-    for (const Case c : {Case{3, 4}, Case{5, 4}, Case{7, 2}}) {
-        for (int n = 0; n < 20; ++n)
-            child.scheduler.answered(QStringLiteral("s4w0"), n < c.trouble ? Answer::Trouble : Answer::FirstTry,
-                                     child.nowMs);
-        EXPECT_EQ(child.scheduler.stage(), c.stage) << c.trouble << " with trouble";
-    }
-}
-
-TEST(PracticeScheduler, EveryWordOfTheStageRightTwiceInARowRaisesItWhateverTheSuccess)
-{
-    Learner learner(folder({{2, 8}, {4, 8}}));
-    // Four words of another folder with trouble, then each of the stage
-    // right twice: 80 % of the last 20, and nothing left to learn. The
-    // first word's trouble after its two takes nothing back.
-    const auto answer = [&learner](const QString &word, Answer how) {
-        EXPECT_EQ(learner.scheduler.stage(), 2);
-        learner.scheduler.answered(word, how, learner.nowMs);
-    };
-    for (int n = 0; n < 4; ++n)
-        answer(QStringLiteral("elsewhere"), Answer::Trouble);
-    for (const Answer how : {Answer::FirstTry, Answer::FirstTry, Answer::Trouble})
-        answer(QStringLiteral("s2w0"), how);
-    for (int n = 1; n < 8; ++n) {
-        answer(QStringLiteral("s2w%1").arg(n), Answer::FirstTry);
-        answer(QStringLiteral("s2w%1").arg(n), Answer::FirstTry);
-    }
-    EXPECT_EQ(learner.scheduler.stage(), 4);
-    // The last stage learnt as well, then twenty words with trouble: back to
-    // 2, learnt or not.
-    for (int n = 0; n < 16; ++n)
-        learner.scheduler.answered(QStringLiteral("s4w%1").arg(n / 2), Answer::FirstTry, learner.nowMs);
-    for (int n = 0; n < 20; ++n)
-        learner.scheduler.answered(QStringLiteral("s4w0"), Answer::Trouble, learner.nowMs);
-    EXPECT_EQ(learner.scheduler.stage(), 2);
-}
-
-TEST(PracticeScheduler, TheFirstStageHasEightWordsToLearnAndItIsNeverSteppedBelow)
-{
-    // The sample set's stage 2 has two words; with stage 3 it has fourteen.
-    Learner sample(folder({{2, 2}, {3, 12}, {4, 5}}));
-    EXPECT_EQ(sample.scheduler.stage(), 3);
-    for (int n = 0; n < 20; ++n)
-        sample.scheduler.answered(QStringLiteral("s3w0"), Answer::Trouble, sample.nowMs);
-    EXPECT_EQ(sample.scheduler.stage(), 3);
-    // A folder of fewer words starts at its last stage.
-    Learner few(folder({{2, 2}, {5, 3}}));
-    EXPECT_EQ(few.scheduler.stage(), 5);
-}
-
-TEST(PracticeScheduler, AWordRightWaitsADayAndThreeTimesLongerForEachRightAnswerMore)
-{
-    struct Case {
-        int rightInARow;
-        int wordsAfter; // other words since its last right answer
-        qint64 laterMs;
+        int othersSince;
         bool dealt;
     };
-    // Each right answer but the last with 100 other words after it; in ten
-    // words more, the word comes back only when both its waits are past:
-    // 6 words and a day, then 18 words and 3 days, 54 and 9.
-    for (const Case c : {Case{1, 100, kHourMs, false}, Case{1, 100, 25 * kHourMs, true},
-                         Case{2, 100, 25 * kHourMs, false}, Case{2, 100, 73 * kHourMs, true},
-                         Case{2, 0, 97 * kHourMs, false}, Case{2, 10, 97 * kHourMs, true},
-                         Case{3, 100, 8 * 24 * kHourMs, false}, Case{3, 100, 9 * 24 * kHourMs + kHourMs, true}}) {
-        Learner learner(folder({{2, 30}}));
-        QList<PastWord> past;
-        for (int time = 0; time < c.rightInARow; ++time) {
-            past.append({QStringLiteral("s2w0"), learner.nowMs, Answer::FirstTry});
-            const int others = time + 1 < c.rightInARow ? 100 : c.wordsAfter;
-            for (int other = 0; other < others; ++other)
-                past.append({QStringLiteral("elsewhere%1").arg(other), learner.nowMs, Answer::FirstTry});
-        }
-        learner.scheduler.replay(past);
-        learner.nowMs += c.laterMs;
-        QStringList dealt;
-        for (int n = 0; n < 10; ++n)
-            dealt.append(learner.play(Answer::FirstTry));
-        EXPECT_EQ(dealt.contains(QStringLiteral("s2w0")), c.dealt)
-            << c.rightInARow << " right, " << c.wordsAfter << " words and " << c.laterMs / kHourMs
-            << " h later: " << dealt.join(' ').toStdString();
+    for (const Case &c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        Past past;
+        past.then(QStringLiteral("a"), Answer::FirstTry).then(kHard, Answer::Trouble);
+        for (int n = 0; n < c.othersSince; ++n)
+            past.then(n % 2 ? QStringLiteral("a") : QStringLiteral("e"), Answer::FirstTry);
+        // The known words, just right, are nearer the target than the hard
+        // one: only being due brings it.
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs) == spoken(kHard), c.dealt) << c.othersSince;
     }
+}
+
+TEST(PracticeScheduler, NoWordMetWaitsPastItsCapInWordsOrInDays)
+{
+    PracticeRules rules = kPracticeRules;
+    rules.capRounds = 5;
+    rules.capDays = 5;
+    const QStringList vowels{QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("u"),
+                             QStringLiteral("y"), QStringLiteral("i")};
+    // In words: kot, right a minute ago and far from due, comes back after
+    // five others, before the new vowels, which are nearer the target.
+    for (const int others : {4, 5}) {
+        Past past;
+        past.then(QStringLiteral("kot"), Answer::FirstTry);
+        for (int n = 0; n < others; ++n)
+            past.then(vowels.at(n), Answer::FirstTry);
+        QStringList pictures = vowels;
+        pictures.append(QStringLiteral("kot"));
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs, rules) == QStringLiteral("kot"), others == 5)
+            << others;
+    }
+    // In days: right on days 0, 1 and 4, it has a stability of nine days,
+    // so its recall five days later is still 0.94; the cap brings it all
+    // the same, and not a minute before.
+    const QList<PastWord> past = Past().then(QStringLiteral("kot"), Answer::FirstTry, kStartMs)
+                                     .then(QStringLiteral("kot"), Answer::FirstTry, kStartMs + kDayMs)
+                                     .then(QStringLiteral("kot"), Answer::FirstTry, kStartMs + 4 * kDayMs)
+                                     .words;
+    const QStringList pictures{QStringLiteral("kot"), QStringLiteral("a"), QStringLiteral("e")};
+    const qint64 capMs = kStartMs + 9 * kDayMs;
+    EXPECT_EQ(dealt(pictures, past, capMs - kMinuteMs, rules), QStringLiteral("a"));
+    EXPECT_EQ(dealt(pictures, past, capMs + kMinuteMs, rules), QStringLiteral("kot"));
+    // The caps as they stand: 500 words, 30 days.
+    EXPECT_EQ(dealt(pictures, past, kStartMs + 34 * kDayMs - kMinuteMs), QStringLiteral("a"));
+    EXPECT_EQ(dealt(pictures, past, kStartMs + 34 * kDayMs + kMinuteMs), QStringLiteral("kot"));
+}
+
+TEST(PracticeScheduler, NewWordsComeWhileSuccessHoldsAndFewerThanFourAreBeingLearnt)
+{
+    const QStringList hardOnes{kHard, QStringLiteral("dżdżow-ni-ca"), QStringLiteral("gwiaz-dozbiór"),
+                               QStringLiteral("strza-ła-ka")};
+    // Success: the last ten words at least seven right at the first try.
+    // The troubles come first, so that each is due, and far from the target.
+    PracticeRules many = kPracticeRules;
+    many.learningAtOnce = 100;
+    for (const int troubles : {3, 4}) {
+        Past past;
+        for (int n = 0; n < troubles; ++n)
+            past.then(kHard, Answer::Trouble);
+        for (int n = troubles; n < 10; ++n)
+            past.then(n % 2 ? QStringLiteral("a") : QStringLiteral("e"), Answer::FirstTry);
+        const QStringList pictures{QStringLiteral("a"), QStringLiteral("e"), kHard, QStringLiteral("o")};
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs, many) == QStringLiteral("o"), troubles == 3)
+            << troubles;
+    }
+    // Four words being learnt keep a new one waiting, however near the target.
+    for (const int learning : {3, 4}) {
+        Past past;
+        for (int n = 0; n < learning; ++n)
+            past.then(hardOnes.at(n), Answer::Trouble);
+        QStringList pictures = hardOnes;
+        pictures.append(QStringLiteral("o"));
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs) == QStringLiteral("o"), learning == 3)
+            << learning;
+    }
+}
+
+TEST(PracticeScheduler, AWordOfALaterStageComesWhenInReachBeforeEasierOnesOfEarlierStages)
+{
+    // A child who has read sixty words of stages 2 and 3 at the first try:
+    // a new word of stage 2 is all but sure, and a longer word of a later
+    // stage is nearer four in five. No stage gate keeps it back.
+    Past past;
+    const QStringList read{QStringLiteral("ma-ma"), QStringLiteral("ta-ta"), QStringLiteral("lo-dy"),
+                           QStringLiteral("bu-ty"), QStringLiteral("wo-da"), QStringLiteral("ko-za")};
+    for (int n = 0; n < 60; ++n)
+        past.then(read.at(n % read.size()), Answer::FirstTry);
+    QStringList pictures = read;
+    pictures << QStringLiteral("pa") << QStringLiteral("ko-tek") << QStringLiteral("ro-wer");
+    const QString word = dealt(pictures, past.words, past.lastMs + kMinuteMs);
+    EXPECT_TRUE(word == QStringLiteral("kotek") || word == QStringLiteral("rower")) << word.toStdString();
+}
+
+TEST(PracticeScheduler, TheStageIsTheFirstOfTheFolderWhoseKindIsNotYetLearnt)
+{
+    const QList<DeckWord> words = folder({QStringLiteral("ma-ma"), QStringLiteral("kot"), QStringLiteral("la-sy")});
+    SeededRandom random(1);
+    PracticeScheduler deck(words, random);
+    EXPECT_EQ(deck.stage(), 2);
+    // Stage 2's kind at 0.95 and more: the folder's next, stage 3 (la-sy).
+    Past past;
+    const QStringList read{QStringLiteral("ma-ma"), QStringLiteral("ta-ta"), QStringLiteral("bu-ty"),
+                           QStringLiteral("wo-da"), QStringLiteral("pi-ła"), QStringLiteral("me-ta")};
+    for (int n = 0; n < 200 && deck.model().kindChance(2) < 0.95; ++n)
+        deck.answered(past.then(read.at(n % read.size()), Answer::FirstTry).words.constLast());
+    ASSERT_GE(deck.model().kindChance(2), 0.95);
+    EXPECT_EQ(deck.stage(), 3);
+}
+
+TEST(PracticeScheduler, NeverTheSameWordTwiceInARowButAFolderOfOneWordDealsItAndNoneNothing)
+{
+    const QList<DeckWord> words = folder({QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("kot")});
+    SeededRandom random(3);
+    PracticeScheduler deck(words, random);
+    std::optional<int> last;
+    qint64 atMs = kStartMs;
+    for (int n = 0; n < 30; ++n) {
+        const std::optional<int> index = deck.next(atMs);
+        ASSERT_TRUE(index);
+        EXPECT_NE(index, last);
+        last = index;
+        atMs += kMinuteMs;
+        deck.answered({words.at(*index).word, atMs, n % 3 ? Answer::FirstTry : Answer::Trouble,
+                       words.at(*index).syllables, {}, false});
+    }
+    PracticeScheduler one(folder({QStringLiteral("kot")}), random);
+    EXPECT_EQ(one.next(kStartMs), 0);
+    EXPECT_EQ(one.next(kStartMs), 0);
+    PracticeScheduler none({}, random);
+    EXPECT_FALSE(none.next(kStartMs));
 }
 
 TEST(PracticeScheduler, ThePastReplayedDealsAsThePastLived)
 {
-    // One child plays live; another scheduler learns the same past from the
-    // record, and from then on both deal alike.
-    Learner live(folder({{2, 10}, {3, 10}, {5, 10}}), 7);
+    const QList<DeckWord> words = folder({QStringLiteral("a"), QStringLiteral("ma-ma"), QStringLiteral("kot"),
+                                          QStringLiteral("ko-za"), kHard});
+    SeededRandom random(5);
+    PracticeScheduler lived(words, random);
     QList<PastWord> past;
-    for (int n = 0; n < 60; ++n) {
-        const Answer answer = n % 10 == 1 ? Answer::Trouble : Answer::FirstTry;
-        past.append({live.play(answer), live.nowMs - 20'000, answer});
-        if (n % 9 == 0)
-            past.append({QStringLiteral("closed"), live.nowMs, Answer::Unfinished});
+    qint64 atMs = kStartMs;
+    for (int n = 0; n < 25; ++n) {
+        const int index = *lived.next(atMs);
+        atMs += (n % 7 == 6 ? kDayMs : kMinuteMs);
+        const PastWord word{words.at(index).word, atMs, n % 4 == 1 ? Answer::Trouble : Answer::FirstTry,
+                            words.at(index).syllables, {}, false};
+        lived.answered(word);
+        past.append(word);
+        // A word left on the board tells nothing, lived or replayed.
+        past.append({words.at(index).word, atMs, Answer::Unfinished, words.at(index).syllables, {}, false});
     }
-    Learner replayed(folder({{2, 10}, {3, 10}, {5, 10}}), 99);
-    replayed.scheduler.replay(past);
-    replayed.nowMs = live.nowMs;
-    EXPECT_EQ(replayed.scheduler.rounds(), 60);
-    EXPECT_EQ(replayed.scheduler.stage(), live.scheduler.stage());
-    EXPECT_GT(live.scheduler.stage(), 2);
-    live.random = SeededRandom(5);
-    replayed.random = SeededRandom(5);
-    for (int n = 0; n < 30; ++n)
-        EXPECT_EQ(replayed.play(Answer::FirstTry), live.play(Answer::FirstTry)) << "word " << n;
-}
-
-TEST(PracticeScheduler, AnEmptyFolderDealsNothingAndOneWordDealsIt)
-{
-    Learner none(QList<DeckWord>{});
-    EXPECT_EQ(none.deal(), QString());
-    Learner one(folder({{3, 1}}));
-    EXPECT_EQ(one.play(Answer::FirstTry), QStringLiteral("s3w0"));
-    EXPECT_EQ(one.play(Answer::FirstTry), QStringLiteral("s3w0"));
+    PracticeScheduler replayed(words, random);
+    replayed.replay(past);
+    EXPECT_EQ(replayed.model().rounds(), 25);
+    for (int i = 0; i < words.size(); ++i) {
+        EXPECT_DOUBLE_EQ(replayed.chance(i, atMs + kDayMs), lived.chance(i, atMs + kDayMs)) << i;
+        EXPECT_DOUBLE_EQ(replayed.chance(i, atMs + 9 * kDayMs), lived.chance(i, atMs + 9 * kDayMs)) << i;
+    }
 }

@@ -359,10 +359,12 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
         {"ryba", [] {}, Answer::Unfinished},
     };
     QList<Answer> live;
+    QList<PastWord> livePast;
     for (const Case &c : cases) {
         record.wordMet(QStringLiteral("/gry"), QString::fromUtf8(c.word), QString::fromUtf8(c.word) + ".jpg");
         c.play();
         live.append(record.lastWord()->answer);
+        livePast.append(*record.lastWord());
     }
     record.close();
 
@@ -384,6 +386,10 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
         const PastWord past = pastWordOf(rows->at(at));
         EXPECT_EQ(past.word, QString::fromUtf8(cases[i].word));
         EXPECT_EQ(past.answer, cases[i].answer) << cases[i].word << " read back";
+        // The deck that follows the child learns the same facts from either.
+        if (cases[i].answer != Answer::Unfinished) {
+            EXPECT_EQ(past, livePast.at(at)) << cases[i].word;
+        }
         EXPECT_TRUE(csv.at(at + 1).endsWith(firstTry ? QStringLiteral(",1") : QStringLiteral(",0")))
             << csv.at(at + 1).toStdString();
         const auto word = std::ranges::find(figures.words(), QString::fromUtf8(cases[i].word), &WordFigures::word);
@@ -391,6 +397,12 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
         EXPECT_EQ(word->firstTry, firstTry ? 1 : 0) << cases[i].word << " in the figures";
     }
     EXPECT_EQ(figures.all().firstTry, firstTries);
+    // The syllables each word went wrong on, and the skip.
+    EXPECT_EQ(pastWordOf(rows->at(2)).misplaced, QStringList{QStringLiteral("dy")});
+    EXPECT_EQ(pastWordOf(rows->at(7)).misplaced, QStringList{QStringLiteral("no")});
+    EXPECT_TRUE(pastWordOf(rows->at(1)).misplaced.isEmpty());
+    EXPECT_TRUE(pastWordOf(rows->at(5)).skipped);
+    EXPECT_FALSE(pastWordOf(rows->at(4)).skipped);
 }
 
 // The parents' guide gives the meaning the view's tooltips and the report

@@ -17,6 +17,7 @@
 #include "content/Audit.h"
 #include "content/Filler.h"
 #include "content/GameFolder.h"
+#include "content/Practice.h"
 #include "content/SetBuilder.h"
 #include "sound/Voice.h"
 #include "print/SheetPdf.h"
@@ -63,6 +64,7 @@ CommandLine commandLine()
           QStringLiteral("stage SŁOWO..."), QStringLiteral("progress [--child IMIĘ] [--csv] [--database ADRES]"),
           QStringLiteral("report --child IMIĘ -o PLIK.pdf [--database ADRES]"),
           QStringLiteral("print KATALOG_GRY --cards|--table|--worksheet -o PLIK.pdf"),
+          QStringLiteral("practice LISTA_SŁÓW [--seed N]"),
           QStringLiteral("--help | --version")},
          QStringLiteral("Obrazki i nagrania do gry Brelonka. KATALOG_GRY to katalog, w którym leżą katalogi "
                         "Zasoby (obrazki .jpg i nagrania słów), Sylaby i Sylabizacja."),
@@ -100,7 +102,13 @@ CommandLine commandLine()
                             "obrazek, okienka na sylaby i sylaby do wycięcia i wklejenia (--worksheet). Plik, który "
                             "już jest, zastępuje tylko po pytaniu. Słowa wybierają --words, --stage (także "
                             "sylaby tabeli), --capitals pisze je wielkimi literami, a --answers pisze na kartach "
-                            "pracy słowo pod obrazkiem.")}}}}},
+                            "pracy słowo pod obrazkiem.")},
+            {QStringLiteral("practice LISTA_SŁÓW"),
+             QStringLiteral("Talia, która podąża za dzieckiem, wiersz po wierszu, dla symulacji i testów: czyta "
+                            "ze standardowego wejścia „<czas-ms> start”, potem po każdym słowie „<czas-ms> "
+                            "<wynik> [sylaba ...]” (wynik: first-try, trouble albo skipped; sylaby położone nie na "
+                            "miejscu), i na każdy wiersz odpowiada „next <słowo>”: słowem, które gra dałaby "
+                            "dziecku. LISTA_SŁÓW ma jedno słowo w wierszu, sylaby połączone łącznikami.")}}}}},
         {{{QStringLiteral("pictures")},
           QStringLiteral("Katalog z obrazkami inny niż KATALOG_GRY/Zasoby (dla check i fill)."),
           QStringLiteral("KATALOG_OBRAZKÓW")},
@@ -119,6 +127,9 @@ CommandLine commandLine()
           QStringLiteral("Tylko słowa z tego etapu metody sylabowej i wcześniejszych, 1-%1 (dla print).").arg(kLastStage),
           QStringLiteral("N")},
          {{QStringLiteral("capitals")}, QStringLiteral("Wielkimi literami (dla print)."), {}},
+         {{QStringLiteral("seed")},
+          QStringLiteral("Ziarno losowania słów równie dobrych, liczba od 0 (dla practice; bez niej 1)."),
+          QStringLiteral("N")},
          {{QStringLiteral("answers")},
           QStringLiteral("Słowo pod każdym obrazkiem karty pracy, czyli odpowiedź (dla print --worksheet)."), {}},
          {{QStringLiteral("csv")},
@@ -439,6 +450,35 @@ int progress(const CommandLine &parser)
     return 0;
 }
 
+int practice(const CommandLine &parser, const QStringList &args)
+{
+    if (args.size() != 1)
+        return usage(parser, QStringLiteral("Podaj jedną listę słów."));
+    std::uint32_t seed = 1;
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool number = false;
+        seed = parser.value(QStringLiteral("seed")).toUInt(&number);
+        if (!number)
+            return usage(parser, QStringLiteral("--seed to liczba od 0 do 4294967295, nie „%1”.")
+                                     .arg(parser.value(QStringLiteral("seed"))));
+    }
+    const WordListResult list = readWordList(args.constFirst());
+    if (!list.error.isEmpty()) {
+        err(list.error);
+        return 2;
+    }
+    if (list.words.isEmpty()) {
+        err(QStringLiteral("%1: na liście nie ma słów.").arg(args.constFirst()));
+        return 2;
+    }
+#ifdef Q_OS_WIN
+    // The protocol's lines end in "\n" alone, as on Linux.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    return practiceOn(list.words, seed, stdin, stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -456,8 +496,8 @@ int main(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return usage(parser,
-                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, stage, progress, report albo "
-                                    "print."));
+                     QStringLiteral("Podaj polecenie: new, check, fill, build, split, stage, progress, report, "
+                                    "print albo practice."));
     const QString command = args.takeFirst();
     const QString pictures = parser.value(QStringLiteral("pictures"));
     const auto folderCommand = command == QLatin1String("check") || command == QLatin1String("fill");
@@ -491,10 +531,14 @@ int main(int argc, char *argv[])
     if ((progressCommand || reportCommand) && !args.isEmpty())
         return usage(parser,
                      QStringLiteral("Polecenie %1 nie bierze argumentów: %2.").arg(command, args.join(u' ')));
+    if (parser.isSet(QStringLiteral("seed")) && command != QLatin1String("practice"))
+        return usage(parser, QStringLiteral("Opcja --seed działa tylko z practice."));
     if (progressCommand) {
         const QCoreApplication core(argc, argv);
         return progress(parser);
     }
+    if (command == QLatin1String("practice"))
+        return practice(parser, args);
 
     // Pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2027 Brelonka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// brelonka-simulate-learning: simulated children on the game's own decks
-// (docs/LEARNING.md). Prints the rounds each deck needs and the first-try
-// success it holds, for each set of the children's parameters; with
-// --plots, draws both as PNG.
-#include "catalogue/PictureList.h"
+// brelonka-simulate-learning: simulated children against the baselines and
+// the deck that follows the child (docs/LEARNING.md). Prints the figures of
+// every scenario as Markdown; with --plots, draws them as PNG.
 #include "simulate/LearningSimulation.h"
 
 #include <QApplication>
@@ -14,84 +12,127 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCommandLineParser>
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+#include <thread>
+#include <vector>
 
 using namespace brelonka;
 
 namespace {
 
-constexpr int kMostRounds = 20'000;
-constexpr int kRoundsKept = 300;
-constexpr int kFrom = 20; // first-try success over these rounds, 1 on
-constexpr int kTo = 200;
-constexpr double kRoundsGoal = 0.60;
-constexpr double kLeastSuccess = 0.70;
-constexpr double kMostSuccess = 0.90;
+constexpr int kResamples = 2000;
+constexpr double kGoalOfCycle = 0.70;
+constexpr double kGoalOfCycleUpper = 0.80;
+constexpr double kGoalOfBest = 1.10;
+constexpr double kBandLow = 0.70;
+constexpr double kBandHigh = 0.90;
+constexpr double kChildrenInBand = 0.70;
+constexpr int kAllDealtBy = 1000;
 
-struct DeckFigures {
-    double meanRounds = 0;
-    int medianRounds = 0;
-    int neverThere = 0;       // children still short of it after the most rounds
-    double wordsThere = 0;    // words right twice in a row by then, a child's mean
-    double success = 0;       // first tries over rounds kFrom..kTo
-    QList<double> byRound;    // first-try share of the children, round by round
+struct Set {
+    QString name;
+    QString file;
+    WordSet words;
 };
 
-DeckFigures figuresOf(const QList<ChildRun> &runs)
+struct Interval {
+    double mean = 0;
+    double low = 0;
+    double high = 0;
+};
+
+double meanOf(const QList<double> &values)
 {
-    DeckFigures figures;
-    QList<int> rounds;
-    int right = 0;
-    int counted = 0;
-    figures.byRound.fill(0.0, kRoundsKept);
-    for (const ChildRun &run : runs) {
-        rounds.append(run.roundsToTwiceRight);
-        figures.neverThere += run.roundsToTwiceRight >= kMostRounds ? 1 : 0;
-        figures.wordsThere += static_cast<double>(run.wordsThere) / runs.size();
-        for (int round = 0; round < run.firstTries.size(); ++round) {
-            figures.byRound[round] += run.firstTries.at(round) ? 1.0 / runs.size() : 0.0;
-            if (round + 1 >= kFrom && round + 1 <= kTo) {
-                right += run.firstTries.at(round) ? 1 : 0;
-                ++counted;
-            }
-        }
-    }
-    std::sort(rounds.begin(), rounds.end());
     double sum = 0;
-    for (const int r : rounds)
-        sum += r;
-    figures.meanRounds = rounds.isEmpty() ? 0 : sum / rounds.size();
-    figures.medianRounds = rounds.isEmpty() ? 0 : rounds.at(rounds.size() / 2);
-    figures.success = counted == 0 ? 0 : static_cast<double>(right) / counted;
-    return figures;
+    for (const double v : values)
+        sum += v;
+    return values.isEmpty() ? 0 : sum / values.size();
 }
 
-const char *verdict(bool met)
+// The mean of a, or of a over b when b is given, with its 95 % percentile
+// interval over the children resampled (the same children for both).
+Interval bootstrap(const QList<double> &a, const QList<double> *b = nullptr)
 {
-    return met ? "met" : "MISSED";
+    const auto statistic = [&](const QList<int> &pick) {
+        double sa = 0;
+        double sb = 0;
+        for (const int i : pick) {
+            sa += a.at(i);
+            sb += b ? b->at(i) : 1.0;
+        }
+        return sb == 0 ? 0 : sa / sb;
+    };
+    QList<int> all(a.size());
+    std::iota(all.begin(), all.end(), 0);
+    Interval interval;
+    interval.mean = statistic(all);
+    std::mt19937 draw(1);
+    std::uniform_int_distribution<int> child(0, static_cast<int>(a.size()) - 1);
+    QList<double> values;
+    QList<int> pick(a.size());
+    for (int r = 0; r < kResamples; ++r) {
+        for (int &i : pick)
+            i = child(draw);
+        values.append(statistic(pick));
+    }
+    std::sort(values.begin(), values.end());
+    interval.low = values.at(static_cast<qsizetype>(0.025 * (kResamples - 1)));
+    interval.high = values.at(static_cast<qsizetype>(0.975 * (kResamples - 1)));
+    return interval;
 }
 
-void save(QChart *chart, const QString &path)
+QString percentText(const Interval &interval)
 {
-    constexpr QSizeF kSize(1200, 600);
+    return QStringLiteral("%1 % (%2-%3)")
+        .arg(100 * interval.mean, 0, 'f', 0)
+        .arg(100 * interval.low, 0, 'f', 0)
+        .arg(100 * interval.high, 0, 'f', 0);
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines.append(line.section(QLatin1Char('\t'), 0, 0));
+    }
+    return lines;
+}
+
+struct Job {
+    int set;
+    int model;
+    int deck;
+    std::uint32_t seed;
+    ChildRun run;
+};
+
+void save(QChart *chart, const QString &path, QSizeF size)
+{
     QGraphicsScene scene;
     scene.addItem(chart);
-    chart->resize(kSize);
-    QImage image(kSize.toSize(), QImage::Format_RGB32);
+    chart->resize(size);
+    QImage image(size.toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), kSize), QRectF(QPointF(0, 0), kSize));
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
     painter.end();
     if (!image.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -103,155 +144,324 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated children on the game's decks."));
+    parser.setApplicationDescription(QStringLiteral("Simulated children against the decks (docs/LEARNING.md)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("pictures"), QStringLiteral("A folder of pictures (a game's Zasoby)."));
-    parser.addOption({QStringLiteral("children"), QStringLiteral("Children of each set (100)."), QStringLiteral("N"),
-                      QStringLiteral("100")});
-    parser.addOption({QStringLiteral("set"), QStringLiteral("Only this set of the children's parameters."),
-                      QStringLiteral("NAME")});
+    parser.addPositionalArgument(QStringLiteral("lists"), QStringLiteral("Word sets, a word a line, named by file."));
+    parser.addOption({QStringLiteral("practice"), QStringLiteral("brelonka-content, whose practice deals."),
+                      QStringLiteral("PROGRAM")});
+    parser.addOption({QStringLiteral("seeds"), QStringLiteral("The children's seeds, FIRST-LAST (101-200)."),
+                      QStringLiteral("RANGE"), QStringLiteral("101-200")});
+    parser.addOption({QStringLiteral("models"), QStringLiteral("Only these child models, comma-separated."),
+                      QStringLiteral("NAMES")});
+    parser.addOption({QStringLiteral("decks"), QStringLiteral("Only these decks, comma-separated."),
+                      QStringLiteral("NAMES")});
+    parser.addOption({QStringLiteral("jobs"), QStringLiteral("Children played at once."), QStringLiteral("N"),
+                      QString::number(std::max(1U, std::thread::hardware_concurrency()))});
+    parser.addOption({QStringLiteral("rates"),
+                      QStringLiteral("The children's rates: amended (the default) or registered."),
+                      QStringLiteral("WHICH"), QStringLiteral("amended")});
     parser.addOption({QStringLiteral("plots"), QStringLiteral("Draw the figures as PNG into this folder."),
                       QStringLiteral("DIR")});
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
+
+    QList<Set> sets;
+    for (const QString &path : parser.positionalArguments()) {
+        const QStringList lines = readLines(path);
+        if (lines.isEmpty()) {
+            std::fprintf(stderr, "no words in %s\n", qPrintable(path));
+            return 1;
+        }
+        sets.append({QFileInfo(path).completeBaseName(), QFileInfo(path).absoluteFilePath(), wordSetOf(lines)});
+    }
+    const QStringList seedRange = parser.value(QStringLiteral("seeds")).split(QLatin1Char('-'));
+    const std::uint32_t firstSeed = seedRange.value(0).toUInt();
+    const std::uint32_t lastSeed = seedRange.value(1, seedRange.value(0)).toUInt();
+    if (sets.isEmpty() || lastSeed < firstSeed || !parser.isSet(QStringLiteral("practice")))
         parser.showHelp(2);
-    const QStringList pictures = PictureList::readNames(parser.positionalArguments().constFirst());
-    const int children = std::max(1, parser.value(QStringLiteral("children")).toInt());
-    if (pictures.isEmpty()) {
-        std::fprintf(stderr, "no pictures in %s\n", qPrintable(parser.positionalArguments().constFirst()));
-        return 1;
+    const QStringList onlyModels = parser.value(QStringLiteral("models")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList onlyDecks = parser.value(QStringLiteral("decks")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QList<int> models;
+    for (int m = 0; m < static_cast<int>(kChildKinds.size()); ++m) {
+        if (onlyModels.isEmpty() || onlyModels.contains(QLatin1String(kChildKinds.at(m).name)))
+            models.append(m);
     }
+    QList<int> decks;
+    for (int d = 0; d < static_cast<int>(kDecks.size()); ++d) {
+        if (onlyDecks.isEmpty() || onlyDecks.contains(QLatin1String(kDecks.at(d).name)))
+            decks.append(d);
+    }
+    const QString practice = parser.value(QStringLiteral("practice"));
+    const QString ratesName = parser.value(QStringLiteral("rates"));
+    if (ratesName != QLatin1String("amended") && ratesName != QLatin1String("registered"))
+        parser.showHelp(2);
+    const Rates rates = ratesName == QLatin1String("amended") ? Rates::Amended : Rates::Registered;
 
-    std::printf("%d simulated children of each set on %lld words; rounds until every word was right at the first "
-                "try twice in a row (at most %d), and first-try success over rounds %d-%d.\n\n",
-                children, static_cast<long long>(pictures.size()), kMostRounds, kFrom, kTo);
-    std::printf("%-8s  %-22s  %11s  %13s  %12s  %11s  %9s\n", "set", "deck", "rounds, mean", "rounds, median",
-                "never there", "words there", "first try");
-    QList<std::pair<DeckFigures, DeckFigures>> all;
-    QList<const ChildModel *> models;
-    for (const ChildModel &model : kChildModels) {
-        if (!parser.isSet(QStringLiteral("set")) || parser.value(QStringLiteral("set")) == QLatin1String(model.name))
-            models.append(&model);
-    }
-    for (const ChildModel *each : models) {
-        const ChildModel &model = *each;
-        DeckFigures figures[2];
-        for (const DeckKind deck : {DeckKind::Specified, DeckKind::Adaptive}) {
-            QList<ChildRun> runs;
-            for (int seed = 1; seed <= children; ++seed)
-                runs.append(simulateChild(pictures, model, deck, static_cast<std::uint32_t>(seed), kMostRounds,
-                                          kRoundsKept));
-            DeckFigures &these = figures[deck == DeckKind::Adaptive ? 1 : 0];
-            these = figuresOf(runs);
-            std::printf("%-8s  %-22s  %11.0f  %13d  %12d  %11.1f  %8.1f%%\n", model.name,
-                        deck == DeckKind::Adaptive ? "follows the child" : "the game's, repeats on",
-                        these.meanRounds, these.medianRounds, these.neverThere, these.wordsThere,
-                        100 * these.success);
-        }
-        all.append({figures[0], figures[1]});
-    }
-    std::printf("\nGoal: the deck that follows the child needs at most %.0f%% of the rounds and holds first-try "
-                "success between %.0f%% and %.0f%% after round %d.\n",
-                100 * kRoundsGoal, 100 * kLeastSuccess, 100 * kMostSuccess, kFrom);
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const auto &[specified, adaptive] = all.at(i);
-        const double share = adaptive.meanRounds / specified.meanRounds;
-        std::printf("%-8s  rounds %.0f%% of the game's deck: %s; first try %.1f%%: %s\n", models.at(i)->name,
-                    100 * share, verdict(share <= kRoundsGoal), 100 * adaptive.success,
-                    verdict(adaptive.success >= kLeastSuccess && adaptive.success <= kMostSuccess));
-    }
-
-    if (!parser.isSet(QStringLiteral("plots")))
-        return 0;
-    const QDir plots(parser.value(QStringLiteral("plots")));
-    QDir().mkpath(plots.path());
-
-    auto *rounds = new QChart;
-    rounds->setTitle(QStringLiteral("Rounds until every word was right at the first try twice in a row (mean of %1 "
-                                    "children; %2: not there yet)")
-                         .arg(children)
-                         .arg(kMostRounds));
-    auto *bars = new QBarSeries;
-    auto *specifiedBars = new QBarSet(QStringLiteral("the game's deck, repeats on"));
-    auto *adaptiveBars = new QBarSet(QStringLiteral("the deck that follows the child"));
-    QStringList sets;
-    double most = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        sets.append(QString::fromLatin1(models.at(i)->name));
-        *specifiedBars << std::round(all.at(i).first.meanRounds);
-        *adaptiveBars << std::round(all.at(i).second.meanRounds);
-        most = std::max({most, all.at(i).first.meanRounds, all.at(i).second.meanRounds});
-    }
-    adaptiveBars->setLabelColor(Qt::black);
-    specifiedBars->setLabelColor(Qt::black);
-    bars->append(specifiedBars);
-    bars->append(adaptiveBars);
-    bars->setLabelsVisible(true);
-    bars->setLabelsFormat(QStringLiteral("@value"));
-    bars->setLabelsPrecision(6);
-    rounds->addSeries(bars);
-    auto *setAxis = new QBarCategoryAxis;
-    setAxis->append(sets);
-    rounds->addAxis(setAxis, Qt::AlignBottom);
-    bars->attachAxis(setAxis);
-    auto *roundAxis = new QValueAxis;
-    roundAxis->setRange(0, most * 1.1);
-    roundAxis->applyNiceNumbers();
-    roundAxis->setLabelFormat(QStringLiteral("%d"));
-    roundAxis->setTitleText(QStringLiteral("rounds"));
-    rounds->addAxis(roundAxis, Qt::AlignLeft);
-    bars->attachAxis(roundAxis);
-    save(rounds, plots.filePath(QStringLiteral("learning-rounds.png")));
-
-    auto *success = new QChart;
-    success->setTitle(QStringLiteral("First-try success by round (share of %1 children, 20 rounds averaged)").arg(children));
-    auto *roundsAxis = new QValueAxis;
-    roundsAxis->setRange(1, kRoundsKept);
-    roundsAxis->setLabelFormat(QStringLiteral("%d"));
-    roundsAxis->setTitleText(QStringLiteral("round"));
-    auto *shareAxis = new QValueAxis;
-    shareAxis->setRange(0, 100);
-    shareAxis->setLabelFormat(QStringLiteral("%d %%"));
-    success->addAxis(roundsAxis, Qt::AlignBottom);
-    success->addAxis(shareAxis, Qt::AlignLeft);
-    const QList<QColor> colours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c)};
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        for (const bool adaptive : {false, true}) {
-            const DeckFigures &figures = adaptive ? all.at(i).second : all.at(i).first;
-            auto *line = new QLineSeries;
-            line->setName(QStringLiteral("%1, %2").arg(QString::fromLatin1(models.at(i)->name),
-                                                       adaptive ? QStringLiteral("following (solid)")
-                                                                : QStringLiteral("game's deck (dashed)")));
-            for (int round = 0; round < kRoundsKept; ++round) {
-                const int from = std::max(0, round - 19);
-                double sum = 0;
-                for (int r = from; r <= round; ++r)
-                    sum += figures.byRound.at(r);
-                line->append(round + 1, 100 * sum / (round - from + 1));
+    QList<Job> jobs;
+    for (int s = 0; s < sets.size(); ++s) {
+        for (const int m : models) {
+            for (const int d : decks) {
+                for (std::uint32_t seed = firstSeed; seed <= lastSeed; ++seed)
+                    jobs.append({s, m, d, seed, {}});
             }
-            QPen pen(colours.at(i % colours.size()), 2);
-            pen.setStyle(adaptive ? Qt::SolidLine : Qt::DashLine);
-            line->setPen(pen);
-            success->addSeries(line);
-            line->attachAxis(roundsAxis);
-            line->attachAxis(shareAxis);
         }
     }
-    for (const double bound : {kLeastSuccess, kMostSuccess}) {
-        auto *goal = new QLineSeries;
-        goal->setName(bound == kLeastSuccess ? QStringLiteral("goal: 70-90 %") : QString());
-        goal->append(kFrom, 100 * bound);
-        goal->append(kRoundsKept, 100 * bound);
-        goal->setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        success->addSeries(goal);
-        goal->attachAxis(roundsAxis);
-        goal->attachAxis(shareAxis);
+    // The deck that follows the child is the slowest: it goes first.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) {
+        return !kDecks.at(a.deck).baseline && kDecks.at(b.deck).baseline;
+    });
+    std::atomic<qsizetype> nextJob = 0;
+    std::atomic<int> failures = 0;
+    const int threads = std::max(1, parser.value(QStringLiteral("jobs")).toInt());
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (qsizetype j = nextJob++; j < jobs.size(); j = nextJob++) {
+                Job &job = jobs[j];
+                const Set &set = sets.at(job.set);
+                // Each deck's own dice apart from the child's, by the child's seed.
+                const std::unique_ptr<SimDeck> deck =
+                    makeDeck(QLatin1String(kDecks.at(job.deck).name), set.words, job.seed, practice, set.file);
+                job.run = runChild(kChildKinds.at(job.model).kind, rates, job.seed, set.words, *deck);
+                if (!job.run.failure.isEmpty()) {
+                    std::fprintf(stderr, "%s, %s, %s, seed %u: %s\n", qPrintable(set.name),
+                                 kChildKinds.at(job.model).name, kDecks.at(job.deck).name, job.seed,
+                                 qPrintable(job.run.failure));
+                    ++failures;
+                }
+            }
+        });
     }
-    // The second bound's line needs no second entry in the legend.
-    success->legend()->markers(success->series().constLast()).constFirst()->setVisible(false);
-    success->legend()->setAlignment(Qt::AlignRight);
-    save(success, plots.filePath(QStringLiteral("learning-success.png")));
-    std::printf("\nPlots: %s, %s\n", qPrintable(plots.filePath(QStringLiteral("learning-rounds.png"))),
-                qPrintable(plots.filePath(QStringLiteral("learning-success.png"))));
+    for (std::thread &worker : workers)
+        worker.join();
+    if (failures > 0)
+        return 1;
+
+    const auto runsOf = [&](int s, int m, int d) {
+        QList<const ChildRun *> runs;
+        for (const Job &job : jobs) {
+            if (job.set == s && job.model == m && job.deck == d)
+                runs.append(&job.run);
+        }
+        return runs;
+    };
+    const auto roundsOf = [](const QList<const ChildRun *> &runs) {
+        QList<double> rounds;
+        for (const ChildRun *run : runs)
+            rounds.append(run->rounds);
+        return rounds;
+    };
+
+    std::printf("Children: seeds %u-%u (%u each), %s rates; most rounds %d; a word known at %.1f now and after %.0f "
+                "days.\n",
+                firstSeed, lastSeed, lastSeed - firstSeed + 1, qPrintable(ratesName), kMostRounds, kKnown, kBreakDays);
+    const int following = static_cast<int>(std::find_if(kDecks.begin(), kDecks.end(),
+                                                        [](const DeckName &d) { return !d.baseline; })
+                                           - kDecks.begin());
+    QStringList verdicts;
+    struct Plotted {
+        QString scenario;
+        QList<double> meanRounds; // by deck of decks
+        QList<QList<double>> blocks;
+    };
+    QList<Plotted> plotted;
+    for (int s = 0; s < sets.size(); ++s) {
+        for (const int m : models) {
+            const QString scenario = QStringLiteral("%1, %2 words").arg(QLatin1String(kChildKinds.at(m).name),
+                                                                         sets.at(s).name);
+            Plotted plot{scenario, {}, {}};
+            struct {
+                QString best = QStringLiteral("-");
+                QString band;
+                QString dealt;
+                QString cycle = QStringLiteral("-");
+            } verdict;
+            std::printf("\n### %s\n\n", qPrintable(scenario));
+            std::printf("| deck | rounds, mean (95 %%) | median | not there | following's share | mean first try, "
+                        "blocks 2-%d | children in 70-90 %%, worst block | every word dealt by, latest |\n",
+                        kBlocks);
+            std::printf("|---|---|---|---|---|---|---|---|\n");
+            const bool hasFollowing = decks.contains(following);
+            const QList<double> followingRounds = hasFollowing ? roundsOf(runsOf(s, m, following)) : QList<double>();
+            double bestBaseline = 0;
+            QString bestName;
+            Interval ofCycle;
+            bool haveCycle = false;
+            for (const int d : decks) {
+                const QList<const ChildRun *> runs = runsOf(s, m, d);
+                QList<double> rounds = roundsOf(runs);
+                const Interval mean = bootstrap(rounds);
+                QList<double> sorted = rounds;
+                std::sort(sorted.begin(), sorted.end());
+                const int notThere = static_cast<int>(std::count_if(runs.begin(), runs.end(),
+                                                                    [](const ChildRun *r) { return !r->there; }));
+                QString share = QStringLiteral("-");
+                if (hasFollowing && d != following) {
+                    const Interval ratio = bootstrap(followingRounds, &rounds);
+                    share = percentText(ratio);
+                    if (QLatin1String(kDecks.at(d).name) == QLatin1String("cycle")) {
+                        ofCycle = ratio;
+                        haveCycle = true;
+                    }
+                }
+                if (kDecks.at(d).baseline && (bestName.isEmpty() || mean.mean < bestBaseline)) {
+                    bestBaseline = mean.mean;
+                    bestName = QLatin1String(kDecks.at(d).name);
+                }
+                QList<double> blockMeans;
+                double worstInBand = 1;
+                int worstBlock = 0;
+                double overall = 0;
+                int counted = 0;
+                for (int b = 0; b < kBlocks; ++b) {
+                    double sum = 0;
+                    int inBand = 0;
+                    int children = 0;
+                    for (const ChildRun *run : runs) {
+                        if (b >= run->blocks.size())
+                            continue;
+                        sum += run->blocks.at(b);
+                        inBand += run->blocks.at(b) >= kBandLow && run->blocks.at(b) <= kBandHigh ? 1 : 0;
+                        ++children;
+                    }
+                    blockMeans.append(children ? sum / children : 0);
+                    if (b >= 1 && children) {
+                        overall += sum / children;
+                        ++counted;
+                        const double inBandShare = static_cast<double>(inBand) / children;
+                        if (inBandShare < worstInBand) {
+                            worstInBand = inBandShare;
+                            worstBlock = b + 1;
+                        }
+                    }
+                }
+                int latestDealt = 0;
+                bool everyDealt = true;
+                for (const ChildRun *run : runs) {
+                    everyDealt = everyDealt && run->allDealtBy > 0;
+                    latestDealt = std::max(latestDealt, run->allDealtBy);
+                }
+                std::printf("| %s | %.0f (%.0f-%.0f) | %.0f | %d | %s | %.1f %% | %.0f %% (block %d) | %s |\n",
+                            kDecks.at(d).name, mean.mean, mean.low, mean.high, sorted.at(sorted.size() / 2),
+                            notThere, qPrintable(share), counted ? 100 * overall / counted : 0.0,
+                            100 * worstInBand, worstBlock,
+                            everyDealt ? qPrintable(QString::number(latestDealt)) : "never, for some");
+                plot.meanRounds.append(mean.mean);
+                plot.blocks.append(blockMeans);
+                if (d == following) {
+                    verdict.band = worstInBand >= kChildrenInBand
+                                       ? QStringLiteral("met")
+                                       : QStringLiteral("MISSED (%1 %, block %2)")
+                                             .arg(100 * worstInBand, 0, 'f', 0)
+                                             .arg(worstBlock);
+                    verdict.dealt = everyDealt && latestDealt <= kAllDealtBy
+                                        ? QStringLiteral("met")
+                                        : QStringLiteral("MISSED (%1)").arg(everyDealt ? QString::number(latestDealt)
+                                                                                       : QStringLiteral("never"));
+                }
+            }
+            if (hasFollowing && !bestName.isEmpty()) {
+                const double ofBest = meanOf(followingRounds) / bestBaseline;
+                verdict.best = QStringLiteral("%1 % of %2: %3")
+                                   .arg(100 * ofBest, 0, 'f', 0)
+                                   .arg(bestName)
+                                   .arg(ofBest <= kGoalOfBest ? QStringLiteral("met") : QStringLiteral("MISSED"));
+                if (haveCycle && kChildKinds.at(m).kind != ChildKind::PerWord && sets.at(s).name == QLatin1String("177"))
+                    verdict.cycle = QStringLiteral("%1: %2").arg(percentText(ofCycle),
+                                                                 ofCycle.mean <= kGoalOfCycle
+                                                                         && ofCycle.high <= kGoalOfCycleUpper
+                                                                     ? QStringLiteral("met")
+                                                                     : QStringLiteral("MISSED"));
+            }
+            if (hasFollowing)
+                verdicts.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+                                    .arg(scenario, verdict.best, verdict.band, verdict.dealt, verdict.cycle));
+            plotted.append(plot);
+        }
+    }
+    if (!verdicts.isEmpty()) {
+        std::printf("\n### Against the goal\n\n| scenario | rounds against the best baseline (at most 110 %%) | "
+                    "children in 70-90 %% in every block after 100 (at least 70 %%) | every word dealt by round "
+                    "1,000 | rounds against the cycle, 177 words (at most 70 %%, upper end 80 %%) |\n"
+                    "|---|---|---|---|---|\n");
+        for (const QString &line : verdicts)
+            std::printf("%s\n", qPrintable(line));
+    }
+
+    if (parser.isSet(QStringLiteral("plots"))) {
+        const QString folder = parser.value(QStringLiteral("plots"));
+        auto *chart = new QChart;
+        auto *series = new QBarSeries;
+        QStringList categories;
+        for (const Plotted &plot : std::as_const(plotted))
+            categories.append(plot.scenario);
+        for (qsizetype d = 0; d < decks.size(); ++d) {
+            auto *set = new QBarSet(QLatin1String(kDecks.at(decks.at(d)).name));
+            for (const Plotted &plot : std::as_const(plotted))
+                *set << plot.meanRounds.at(d);
+            series->append(set);
+        }
+        chart->addSeries(series);
+        chart->setTitle(QStringLiteral("Mean rounds until every word is known now and after a 14-day break "
+                                       "(at most %1)")
+                            .arg(kMostRounds));
+        auto *x = new QBarCategoryAxis;
+        x->append(categories);
+        x->setLabelsAngle(-30);
+        chart->addAxis(x, Qt::AlignBottom);
+        series->attachAxis(x);
+        auto *y = new QValueAxis;
+        y->setRange(0, kMostRounds);
+        y->setLabelFormat(QStringLiteral("%d"));
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(y);
+        save(chart, folder + QStringLiteral("/learning-rounds.png"), QSizeF(1600, 800));
+
+        // One panel for each scenario, the first-try share block by block.
+        const int columns = 3;
+        const int rows = static_cast<int>((plotted.size() + columns - 1) / columns);
+        const QSize panel(600, 380);
+        QImage grid(panel.width() * columns, panel.height() * rows, QImage::Format_RGB32);
+        grid.fill(Qt::white);
+        QPainter gridPainter(&grid);
+        for (qsizetype p = 0; p < plotted.size(); ++p) {
+            auto *lines = new QChart;
+            lines->setTitle(plotted.at(p).scenario);
+            auto *bx = new QValueAxis;
+            bx->setRange(0, kBlock * kBlocks);
+            bx->setLabelFormat(QStringLiteral("%d"));
+            bx->setTitleText(QStringLiteral("round"));
+            auto *by = new QValueAxis;
+            by->setRange(0.3, 1.0);
+            by->setTitleText(QStringLiteral("first try"));
+            lines->addAxis(bx, Qt::AlignBottom);
+            lines->addAxis(by, Qt::AlignLeft);
+            for (qsizetype d = 0; d < decks.size(); ++d) {
+                auto *line = new QLineSeries;
+                line->setName(QLatin1String(kDecks.at(decks.at(d)).name));
+                for (int b = 0; b < kBlocks; ++b)
+                    line->append(kBlock * (b + 0.5), plotted.at(p).blocks.at(d).at(b));
+                QPen pen = line->pen();
+                pen.setWidth(kDecks.at(decks.at(d)).baseline ? 1 : 3);
+                line->setPen(pen);
+                lines->addSeries(line);
+                line->attachAxis(bx);
+                line->attachAxis(by);
+            }
+            QGraphicsScene scene;
+            scene.addItem(lines);
+            lines->resize(panel);
+            QImage image(panel, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, QRectF(QPointF(0, 0), panel), QRectF(QPointF(0, 0), panel));
+            painter.end();
+            gridPainter.drawImage(static_cast<int>(p % columns) * panel.width(),
+                                  static_cast<int>(p / columns) * panel.height(), image);
+        }
+        gridPainter.end();
+        if (!grid.save(folder + QStringLiteral("/learning-success.png")))
+            std::fprintf(stderr, "cannot write %s/learning-success.png\n", qPrintable(folder));
+    }
     return 0;
 }

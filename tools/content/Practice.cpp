@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "content/Practice.h"
+
+#include "catalogue/CommandLine.h"
+#include "catalogue/PictureName.h"
+
+#include <QStringList>
+
+#include <string>
+
+namespace brelonka {
+
+namespace {
+
+QList<DeckWord> deckWordsOf(const QList<WordEntry> &entries)
+{
+    QList<DeckWord> words;
+    for (const WordEntry &entry : entries)
+        words.append({spokenNameOf(entry.word), syllablesOf(entry.word)});
+    return words;
+}
+
+struct Outcome {
+    const char *name;
+    Answer answer;
+    bool skipped;
+};
+constexpr Outcome kOutcomes[]{
+    {"first-try", Answer::FirstTry, false},
+    {"trouble", Answer::Trouble, false},
+    {"skipped", Answer::Trouble, true},
+};
+
+} // namespace
+
+int PracticeDialogue::Random::random(int n)
+{
+    return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine);
+}
+
+PracticeDialogue::PracticeDialogue(const QList<WordEntry> &words, std::uint32_t seed)
+    : m_entries(words)
+    , m_random(seed)
+    , m_deck(deckWordsOf(words), m_random)
+{
+}
+
+PracticeDialogue::Reply PracticeDialogue::dealt(qint64 atMs)
+{
+    m_lastMs = atMs;
+    const std::optional<int> next = m_deck.next(atMs);
+    m_dealt = next.value_or(-1);
+    return {next ? QStringLiteral("next ") + m_entries.at(*next).word : QStringLiteral("next"), {}};
+}
+
+PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return {{}, QStringLiteral("wiersz to czas w milisekundach i „start” albo wynik słowa")};
+    bool number = false;
+    const qint64 atMs = parts.at(0).toLongLong(&number);
+    if (!number || atMs < 0)
+        return {{}, QStringLiteral("„%1” nie jest czasem w milisekundach od 1970 roku").arg(parts.at(0))};
+    if (parts.at(1) == QLatin1String("start")) {
+        if (m_lastMs)
+            return {{}, QStringLiteral("„start” może być tylko w pierwszym wierszu")};
+        if (parts.size() > 2)
+            return {{}, QStringLiteral("po „start” nie ma nic więcej")};
+        return dealt(atMs);
+    }
+    if (!m_lastMs)
+        return {{}, QStringLiteral("pierwszy wiersz to „<czas> start”")};
+    const Outcome *outcome = nullptr;
+    for (const Outcome &each : kOutcomes) {
+        if (parts.at(1) == QLatin1String(each.name))
+            outcome = &each;
+    }
+    if (!outcome)
+        return {{}, QStringLiteral("„%1” nie jest wynikiem: first-try, trouble albo skipped").arg(parts.at(1))};
+    if (atMs < *m_lastMs)
+        return {{}, QStringLiteral("czas %1 jest wcześniejszy niż w wierszu przed nim (%2)")
+                        .arg(QString::number(atMs), QString::number(*m_lastMs))};
+    if (m_dealt < 0)
+        return {{}, QStringLiteral("lista nie ma słów, więc nie ma czego oceniać")};
+    const WordEntry &entry = m_entries.at(m_dealt);
+    PastWord word{spokenNameOf(entry.word), atMs, outcome->answer, syllablesOf(entry.word), {}, outcome->skipped};
+    for (qsizetype i = 2; i < parts.size(); ++i) {
+        if (outcome->answer == Answer::FirstTry)
+            return {{}, QStringLiteral("słowo ułożone za pierwszym razem nie ma sylab położonych nie na miejscu")};
+        const QString syllable = parts.at(i).toLower();
+        const bool ofWord = std::any_of(word.syllables.cbegin(), word.syllables.cend(),
+                                        [&syllable](const QString &s) { return s.toLower() == syllable; });
+        if (!ofWord)
+            return {{}, QStringLiteral("sylaba „%1” nie należy do słowa „%2”").arg(parts.at(i), entry.word)};
+        word.misplaced.append(parts.at(i));
+    }
+    m_deck.answered(word);
+    return dealt(atMs);
+}
+
+int practiceOn(const QList<WordEntry> &words, std::uint32_t seed, std::FILE *in, std::FILE *out)
+{
+    PracticeDialogue dialogue(words, seed);
+    std::string bytes;
+    int lineNumber = 0;
+    char chunk[4096];
+    while (std::fgets(chunk, sizeof chunk, in)) {
+        bytes += chunk;
+        if (bytes.back() != '\n' && !std::feof(in))
+            continue;
+        ++lineNumber;
+        QString line = QString::fromStdString(bytes);
+        bytes.clear();
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const PracticeDialogue::Reply reply = dialogue.answer(line);
+        if (!reply.error.isEmpty()) {
+            printError(QStringLiteral("brelonka-content practice: wiersz %1: %2").arg(lineNumber).arg(reply.error));
+            return 2;
+        }
+        writeText(reply.line + QLatin1Char('\n'), out);
+        std::fflush(out);
+    }
+    return 0;
+}
+
+} // namespace brelonka
