@@ -137,6 +137,37 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
     return m_last;
 }
 
+QList<StageSyllables> PracticeScheduler::syllablesByStage() const
+{
+    QList<StageSyllables> stages;
+    for (const SyllableStage &stage : kSyllableStages)
+        stages.append({stage.number, {}, {}, {}});
+    QStringList seen;
+    const auto add = [&](const QString &key, int stage) {
+        if (seen.contains(key))
+            return;
+        seen.append(key);
+        StageSyllables &of = stages[std::clamp(stage, 1, kLastStage) - 1];
+        const SyllableKnown known{key, m_model.syllableChance(key, stage)};
+        if (!m_model.syllableMet(key))
+            of.notMet.append(known);
+        else
+            (known.chance >= m_rules.mastery ? of.known : of.learning).append(known);
+    };
+    for (const QString &key : m_model.syllablesMet())
+        add(key, syllableStage(key));
+    for (int i = 0; i < m_keys.size(); ++i) {
+        for (qsizetype n = 0; n < m_keys.at(i).size(); ++n)
+            add(m_keys.at(i).at(n), m_stages.at(i).at(n));
+    }
+    const auto best = [](const SyllableKnown &a, const SyllableKnown &b) { return a.chance > b.chance; };
+    for (StageSyllables &of : stages) {
+        std::stable_sort(of.known.begin(), of.known.end(), best);
+        std::stable_sort(of.learning.begin(), of.learning.end(), best);
+    }
+    return stages;
+}
+
 int PracticeScheduler::stage() const
 {
     QList<int> stages;

@@ -39,6 +39,20 @@ struct PracticeRules {
 };
 inline constexpr PracticeRules kPracticeRules{};
 
+// A syllable and its estimate, for a parent.
+struct SyllableKnown {
+    QString syllable; // lower case
+    double chance = 0;
+};
+// The syllables of one stage of the method: known (at the mastery level or
+// above), being learnt (met, below it), and not yet met, of the folder's words.
+struct StageSyllables {
+    int stage = 1;
+    QList<SyllableKnown> known;
+    QList<SyllableKnown> learning;
+    QList<SyllableKnown> notMet; // with their kind's chance
+};
+
 // The deck that follows one child: of the words due, the one the child is
 // predicted to get right at the first try four times in five; no word met
 // left unseen past a cap; new words while success holds. What the child
@@ -65,6 +79,9 @@ public:
     const LearnerModel &model() const { return m_model; }
     // The predicted first-try success of the word at that index.
     double chance(int index, qint64 nowMs) const;
+    // Every stage of the method, with the syllables of the folder's words
+    // and those the child has met elsewhere; the best known first.
+    QList<StageSyllables> syllablesByStage() const;
 
 private:
     // Lower is dealt first: the tier, then how far from the target.

@@ -151,6 +151,16 @@ TEST(PracticeScheduler, NewWordsComeWhileSuccessHoldsAndFewerThanFourAreBeingLea
         EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs, many) == QStringLiteral("o"), troubles == 3)
             << troubles;
     }
+    // Only the last ten count: a trouble before them is forgotten.
+    Past older;
+    older.then(kHard, Answer::Trouble);
+    for (int n = 0; n < 3; ++n)
+        older.then(kHard, Answer::Trouble);
+    for (int n = 3; n < 10; ++n)
+        older.then(n % 2 ? QStringLiteral("a") : QStringLiteral("e"), Answer::FirstTry);
+    EXPECT_EQ(dealt({QStringLiteral("a"), QStringLiteral("e"), kHard, QStringLiteral("o")}, older.words,
+                    older.lastMs + kMinuteMs, many),
+              QStringLiteral("o"));
     // Four words being learnt keep a new one waiting, however near the target.
     for (const int learning : {3, 4}) {
         Past past;
@@ -211,6 +221,15 @@ TEST(PracticeScheduler, NeverTheSameWordTwiceInARowButAFolderOfOneWordDealsItAnd
         deck.answered({words.at(*index).word, atMs, n % 3 ? Answer::FirstTry : Answer::Trouble,
                        words.at(*index).syllables, {}, false});
     }
+    // A vowel just missed is nearer the target than one just right, and
+    // still is not dealt again at once.
+    const QList<DeckWord> two = folder({QStringLiteral("a"), QStringLiteral("e")});
+    PracticeScheduler pair(two, random);
+    pair.replay(Past().then(QStringLiteral("e"), Answer::FirstTry).words);
+    ASSERT_EQ(pair.next(kStartMs + kMinuteMs), 0);
+    pair.answered(Past().then(QStringLiteral("a"), Answer::Trouble, kStartMs + 2 * kMinuteMs).words.constLast());
+    EXPECT_EQ(pair.next(kStartMs + 3 * kMinuteMs), 1);
+
     PracticeScheduler one(folder({QStringLiteral("kot")}), random);
     EXPECT_EQ(one.next(kStartMs), 0);
     EXPECT_EQ(one.next(kStartMs), 0);

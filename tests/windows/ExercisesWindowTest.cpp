@@ -137,7 +137,7 @@ private slots:
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
 
-    void theWordsChosenForTheChildAreTheirsAloneAndTheGameChoosesTheStage()
+    void theWordsChosenForTheChildAreTheirsAloneAndTheGameTellsTheirStage()
     {
         StagedOnScreen run;
         {
@@ -156,20 +156,21 @@ private slots:
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("followed"))->isVisible());
         QTest::mouseClick(window.adaptive(), Qt::LeftButton, {}, QPoint(5, window.adaptive()->height() / 2));
         QVERIFY(run.window.game().followsChild());
-        QVERIFY(!window.stage()->isEnabled());
+        // A stage chosen by hand still limits the words the game chooses from.
+        QVERIFY(window.stage()->isEnabled());
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("followed"))->isVisible());
         {
             const QSettings file(run.kept(), QSettings::IniFormat);
             QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/adaptive")).toInt(), 1);
             QVERIFY(!file.contains(QStringLiteral("adaptive")));
         }
-        // The next word is the deck's, and the window says its stage: four words
-        // are too few for an earlier one.
+        // The next word is the deck's, and the window says the stage the child
+        // is learning: the folder's first, for a child new to the game.
         run.window.game().BDalejClick();
         window.hide();
         window.show();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("followed"))->text(),
-                 QStringLiteral("Etap dobiera gra (teraz: etap 7)."));
+                 QStringLiteral("Słowa dobiera gra (dziecko uczy się teraz etapu 2)."));
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
 

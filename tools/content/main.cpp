@@ -467,10 +467,6 @@ int practice(const CommandLine &parser, const QStringList &args)
         err(list.error);
         return 2;
     }
-    if (list.words.isEmpty()) {
-        err(QStringLiteral("%1: na liście nie ma słów.").arg(args.constFirst()));
-        return 2;
-    }
 #ifdef Q_OS_WIN
     // The protocol's lines end in "\n" alone, as on Linux.
     _setmode(_fileno(stdin), _O_BINARY);

@@ -3,10 +3,16 @@
 
 #include "editor/ProgressWindow.h"
 
+#include "catalogue/PictureList.h"
+#include "catalogue/PictureName.h"
 #include "catalogue/PolishCounts.h"
+#include "catalogue/SyllableStage.h"
 #include "catalogue/ShownName.h"
 #include "editor/ChildrenWindow.h"
 #include "editor/EditorDialogs.h"
+#include "game/KeptExercises.h"
+#include "game/PracticeScheduler.h"
+#include "seams/RandomSource.h"
 #include "progress/ProgressCharts.h"
 #include "progress/ProgressPdf.h"
 #include "record/ProgressReport.h"
@@ -14,6 +20,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -21,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -31,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace brelonka {
@@ -102,6 +111,51 @@ QString fileName(const QString &child, const char *extension)
         safe.append(c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c) ? QChar(u'-') : c);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(folder).filePath(QStringLiteral("postępy-%1.%2").arg(safe, QLatin1String(extension)));
+}
+
+// The deck's ties are the game's to break: the view lists them in order.
+class FirstOfTies final : public RandomSource {
+public:
+    int random(int) override { return 0; }
+    void seed(std::uint32_t) override {}
+};
+
+// The colours of an estimate, as the legend under the table names them.
+struct EstimateColour {
+    double from;
+    const char *colour;
+    const char16_t *meaning;
+};
+constexpr std::array<EstimateColour, 4> kEstimateColours{{
+    {0.95, "#a5d6a7", u"zna (95 % i więcej)"},
+    {0.80, "#dcedc8", u"prawie (80-95 %)"},
+    {0.60, "#fff59d", u"uczy się (60-80 %)"},
+    {0.00, "#ffcc80", u"trudne (poniżej 60 %)"},
+}};
+constexpr char kNotMetColour[] = "#eeeeee";
+
+QString colourOf(double chance)
+{
+    for (const EstimateColour &entry : kEstimateColours) {
+        if (chance >= entry.from)
+            return QLatin1String(entry.colour);
+    }
+    return QLatin1String(kEstimateColours.back().colour);
+}
+
+QString syllablesCell(const QList<SyllableKnown> &syllables, bool met)
+{
+    QStringList parts;
+    const QLocale polish(QLocale::Polish);
+    for (const SyllableKnown &syllable : syllables) {
+        const QString text = met ? QStringLiteral("%1&nbsp;%2&nbsp;%")
+                                       .arg(syllable.syllable.toHtmlEscaped(),
+                                            polish.toString(std::round(100 * syllable.chance)))
+                                 : syllable.syllable.toHtmlEscaped();
+        parts.append(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+                         .arg(met ? colourOf(syllable.chance) : QLatin1String(kNotMetColour), text));
+    }
+    return parts.isEmpty() ? QStringLiteral("–") : parts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -186,6 +240,19 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     m_words->horizontalHeader()->setMinimumSectionSize(40);
     m_tabs->addTab(m_words, QStringLiteral("Słowa"));
 
+    auto *scroll = new QScrollArea(m_tabs);
+    scroll->setWidgetResizable(true);
+    m_knowledge = new QLabel(scroll);
+    m_knowledge->setObjectName(QStringLiteral("knowledge"));
+    m_knowledge->setTextFormat(Qt::RichText);
+    m_knowledge->setWordWrap(true);
+    m_knowledge->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_knowledge->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_knowledge->setAccessibleName(QStringLiteral("Sylaby: co dziecko zna, czego się uczy i co dalej"));
+    m_knowledge->setMargin(8);
+    scroll->setWidget(m_knowledge);
+    m_tabs->addTab(scroll, QStringLiteral("Sylaby"));
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     for (const ProgressButton &entry : kProgressButtons) {
         auto *button = buttons->addButton(QString::fromUtf16(entry.caption), QDialogButtonBox::ActionRole);
@@ -265,6 +332,11 @@ void ProgressWindow::showSelected()
             m_dialogs.tell(m_record->error());
     }
     showFigures();
+    m_knowledge->clear();
+    if (child && m_figures && m_figures->all().met > 0) {
+        if (const std::optional<QList<WordProgress>> rows = m_record->progress(child->name))
+            showKnowledge(*child, *rows);
+    }
 }
 
 void ProgressWindow::showFigures()
@@ -345,6 +417,68 @@ void ProgressWindow::showFigures()
     }
     m_words->setSortingEnabled(true);
     m_words->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void ProgressWindow::showKnowledge(const Child &child, const QList<WordProgress> &rows)
+{
+    // The folder the child played last, with this machine's stage for the
+    // child, as the game would deal from it now.
+    QList<PastWord> past;
+    for (const WordProgress &row : rows)
+        past.append(pastWordOf(row));
+    const QString folder = rows.isEmpty() ? QString() : rows.constLast().folder;
+    int stage = 0;
+    for (const auto &[id, value] : readKeptExercises(keptExercisesPath(), child.id)) {
+        if (id == ExerciseOption::Stage)
+            stage = value;
+    }
+    const QStringList pictures = folder.isEmpty() ? QStringList() : PictureList::readNames(folder);
+    QList<DeckWord> words;
+    for (const QString &picture : pictures) {
+        const QString name = PictureNameOf(picture);
+        if (stage == 0 || wordStage(name) <= stage)
+            words.append({spokenNameOf(name), syllablesOf(name)});
+    }
+    FirstOfTies ties;
+    PracticeScheduler deck(words, ties);
+    deck.replay(past);
+
+    QString html;
+    if (words.isEmpty()) {
+        html += QStringLiteral("<p><b>Co dalej:</b> katalogu gry %1, w którym dziecko grało ostatnio, nie ma na tym "
+                               "komputerze albo nie ma w nim obrazków.</p>")
+                    .arg(shownName(QDir::toNativeSeparators(folder)).toHtmlEscaped());
+    } else {
+        QStringList next;
+        for (const int index : deck.ranked(QDateTime::currentMSecsSinceEpoch(), 5))
+            next.append(shownName(words.at(index).word).toHtmlEscaped());
+        html += QStringLiteral("<p><b>Co dalej:</b> %1.<br><small>Tak gra dobierze słowa z katalogu %2, gdy w "
+                               "„Ćwiczeniach” są włączone „Słowa dobierane do dziecka”%3.</small></p>")
+                    .arg(next.join(QStringLiteral(", ")),
+                         shownName(QDir::toNativeSeparators(folder)).toHtmlEscaped(),
+                         stage ? QStringLiteral(" (do etapu %1)").arg(stage) : QString());
+    }
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">"
+                           "<tr><th>Etap</th><th>Zna</th><th>Uczy się</th><th>Jeszcze nie spotkało</th></tr>");
+    for (const StageSyllables &of : deck.syllablesByStage()) {
+        if (of.known.isEmpty() && of.learning.isEmpty() && of.notMet.isEmpty())
+            continue;
+        html += QStringLiteral("<tr><td>%1. %2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                    .arg(of.stage)
+                    .arg(QString::fromUtf16(stageNumbered(of.stage).name).toHtmlEscaped(),
+                         syllablesCell(of.known, true), syllablesCell(of.learning, true),
+                         syllablesCell(of.notMet, false));
+    }
+    html += QStringLiteral("</table><p><small>");
+    QStringList legend;
+    for (const EstimateColour &entry : kEstimateColours)
+        legend.append(QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+                          .arg(QLatin1String(entry.colour), QString::fromUtf16(entry.meaning)));
+    legend.append(QStringLiteral("<span style=\"background-color:%1\">&nbsp;jeszcze nie spotkało&nbsp;</span>")
+                      .arg(QLatin1String(kNotMetColour)));
+    html += QStringLiteral("Liczba przy sylabie to szansa, że dziecko położy ją dobrze, według tego, co zrobiło "
+                           "dotąd: ") + legend.join(QLatin1Char(' ')) + QStringLiteral("</small></p>");
+    m_knowledge->setText(html);
 }
 
 void ProgressWindow::exportCsv()

@@ -49,6 +49,8 @@ public:
     QChartView *wordsPerDay() const { return m_perDay; }
     QChartView *firstTry() const { return m_firstTry; }
     QLabel *heading() const { return m_heading; }
+    // "Sylaby": what the deck that follows the child knows of them, and what it deals next.
+    QLabel *knowledge() const { return m_knowledge; }
     QPushButton *button(const QString &name) const;
     const std::optional<ProgressFigures> &figures() const { return m_figures; }
 
@@ -62,6 +64,7 @@ private:
     void readChildren();
     void showSelected();
     void showFigures();
+    void showKnowledge(const Child &child, const QList<WordProgress> &rows);
     const Child *selected() const;
 
     EditorDialogs &m_dialogs;
@@ -80,6 +83,7 @@ private:
     QListWidget *m_syllables = nullptr;
     QStandardItemModel *m_wordModel = nullptr;
     QTableView *m_words = nullptr;
+    QLabel *m_knowledge = nullptr;
 };
 
 } // namespace brelonka

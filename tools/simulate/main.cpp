@@ -11,6 +11,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QColor>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +42,8 @@ constexpr double kBandLow = 0.70;
 constexpr double kBandHigh = 0.90;
 constexpr double kChildrenInBand = 0.70;
 constexpr int kAllDealtBy = 1000;
+// Each deck's colour, in kDecks' order, the same in both plots.
+constexpr std::array kDeckColours{"#1f77b4", "#2ca02c", "#ff7f0e", "#9467bd", "#d62728"};
 
 struct Set {
     QString name;
@@ -396,6 +400,7 @@ int main(int argc, char *argv[])
             categories.append(plot.scenario);
         for (qsizetype d = 0; d < decks.size(); ++d) {
             auto *set = new QBarSet(QLatin1String(kDecks.at(decks.at(d)).name));
+            set->setColor(QColor(QLatin1String(kDeckColours.at(static_cast<std::size_t>(decks.at(d))))));
             for (const Plotted &plot : std::as_const(plotted))
                 *set << plot.meanRounds.at(d);
             series->append(set);
@@ -440,7 +445,7 @@ int main(int argc, char *argv[])
                 line->setName(QLatin1String(kDecks.at(decks.at(d)).name));
                 for (int b = 0; b < kBlocks; ++b)
                     line->append(kBlock * (b + 0.5), plotted.at(p).blocks.at(d).at(b));
-                QPen pen = line->pen();
+                QPen pen(QColor(QLatin1String(kDeckColours.at(static_cast<std::size_t>(decks.at(d))))));
                 pen.setWidth(kDecks.at(decks.at(d)).baseline ? 1 : 3);
                 line->setPen(pen);
                 lines->addSeries(line);
