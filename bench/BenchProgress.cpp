@@ -6,14 +6,20 @@
 // one-page PDF report.
 //   brelonka-bench-progress ROWS.sql [POSTGRES_URL]
 //   brelonka-bench-progress --load ROWS.sql [POSTGRES_URL]
+//   brelonka-bench-progress --learning ROWS.sql WORDS.txt
 // ROWS.sql comes from make-record-rows.py. With --load, the rows go into the
 // record where the tools look for it ($XDG_DATA_HOME, or the server), for a
 // look at them, and nothing is measured. The rows are loaded into a record
 // the tools made, on a file and, when named, on the server; the lines printed
 // are key=value: for each place the median and the slowest of five tries.
+// With --learning, the rows of one child on a file: the deck that follows
+// the child rebuilt from them (the record read, then the model learnt from
+// every word) and a word dealt from the folder of WORDS.txt (a word a line).
 #include "catalogue/RecordPlace.h"
 #include "editor/EditorDialogs.h"
 #include "editor/ProgressWindow.h"
+#include "game/PracticeScheduler.h"
+#include "seams/RandomSource.h"
 #include "progress/ProgressPdf.h"
 #include "record/ProgressReport.h"
 #include "record/RecordDatabase.h"
@@ -168,6 +174,64 @@ bool measure(const char *name, const RecordPlace &place, const QString &address,
     return true;
 }
 
+class FixedRandom final : public RandomSource {
+public:
+    int random(int) override { return 0; }
+    void seed(std::uint32_t) override {}
+};
+
+bool measureLearning(const RecordPlace &place, const QString &wordsFile)
+{
+    QFile list(wordsFile);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QList<DeckWord> words;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (!line.isEmpty())
+            words.append({QString(line).remove(QLatin1Char('-')), line.split(QLatin1Char('-'))});
+    }
+    std::vector<double> read;
+    std::vector<double> rebuilt;
+    std::vector<double> dealt;
+    qsizetype past = 0;
+    FixedRandom random;
+    for (int i = 0; i < kTries; ++i) {
+        Clock::time_point start = Clock::now();
+        RecordDatabase record;
+        if (!record.open(place, RecordDatabase::Access::Read))
+            return false;
+        const QList<Child> children = record.children().value_or(QList<Child>{});
+        if (children.isEmpty())
+            return false;
+        const std::optional<QList<WordProgress>> rows = record.progress(children.constFirst().name);
+        if (!rows)
+            return false;
+        QList<PastWord> pastWords;
+        for (const WordProgress &row : *rows)
+            pastWords.append(pastWordOf(row));
+        read.push_back(msSince(start));
+        past = pastWords.size();
+        start = Clock::now();
+        PracticeScheduler deck(words, random);
+        deck.replay(pastWords);
+        rebuilt.push_back(msSince(start));
+        const qint64 nowMs = pastWords.isEmpty() ? 0 : pastWords.constLast().atMs + 60'000;
+        for (int n = 0; n < 20; ++n) {
+            start = Clock::now();
+            if (!deck.next(nowMs + n * 30'000))
+                return false;
+            dealt.push_back(msSince(start));
+        }
+    }
+    print("learning", "read", read);
+    print("learning", "rebuild", rebuilt);
+    print("learning", "deal", dealt);
+    std::printf("learning_words_past=%lld\nlearning_folder_words=%lld\n", static_cast<long long>(past),
+                static_cast<long long>(words.size()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -180,6 +244,14 @@ int main(int argc, char *argv[])
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "brelonka-bench-progress [--load] ROWS.sql [POSTGRES_URL]\n");
         return 2;
+    }
+    if (arguments.value(0) == QLatin1String("--learning") && arguments.size() == 3) {
+        QTemporaryDir folder;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        RecordPlace file;
+        QString error;
+        recordPlaceOf(QString(), &file, &error);
+        return load(file, arguments.value(1)) && measureLearning(file, arguments.value(2)) ? 0 : 1;
     }
     const QString rows = arguments.value(0);
     if (loadOnly) {

@@ -91,6 +91,7 @@ def main():
     parser.add_argument("--words-met", type=int, default=100_000, dest="total")
     parser.add_argument("--vocabulary", type=int, default=0)
     parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--folder", default="/usr/share/games/brelonka/przyklady/Zasoby")
     parser.add_argument("--from", default="2026-09-01", dest="start")
     parser.add_argument("--to", default="2027-06-25", dest="end")
     args = parser.parse_args()
@@ -131,8 +132,9 @@ def main():
             for _ in range(today):
                 word, syllables = rng.choice(words)
                 word_id = str(uuid.UUID(int=rng.getrandbits(128)))
-                met.add(quoted(word_id), quoted(child), quoted("/usr/share/games/brelonka/przyklady/Zasoby"),
-                        quoted(word), quoted(word + ".jpg"), str(ms), str(WARSAW_WINTER_S))
+                # The picture's name is the word in syllables, as the game writes it.
+                met.add(quoted(word_id), quoted(child), quoted(args.folder),
+                        quoted(word), quoted("-".join(syllables) + ".jpg"), str(ms), str(WARSAW_WINTER_S))
                 step = 0
                 trouble = (1 - skill) * (1 - 0.6 * progress) * len(syllables) / 2
                 for _ in range(int(rng.expovariate(1 / max(trouble, 0.01))) if rng.random() < trouble else 0):

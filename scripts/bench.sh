@@ -113,6 +113,13 @@ python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 1
 HOME="$work/postgres/home" "$bin/brelonka-bench-progress" "$work/rows-one.sql" "$(cat "$work/postgres/url")" \
     2>"$work/progress.log" | record one || { cat "$work/progress.log" >&2; exit 1; }
 "$root/tests/record/postgres_server.sh" stop "$work/postgres"
+echo "The deck that follows the child: a year of one child (5,000 words) read and learnt, a word of 500 dealt ..."
+. "$root/scripts/lib/word-sets.sh"
+make_word_sets "$root" "$work/sets"
+python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 1 --words-met 5000 \
+    --from 2026-01-05 --to 2027-01-04 >"$work/rows-year.sql"
+QT_QPA_PLATFORM=offscreen "$bin/brelonka-bench-progress" --learning "$work/rows-year.sql" "$work/sets/500.txt" \
+    2>/dev/null | record_as_is
 echo "Syllables on paper: the worksheet of the whole sample set ..."
 for try in 1 2 3 4 5; do
     rm -f "$work/sheets.pdf"
@@ -174,6 +181,9 @@ row "progress view: the next child, SQLite" "$(value progress_sqlite_view_next_c
 row "progress view: the next child, PostgreSQL" "$(value progress_postgres_view_next_child_median_ms) ms" "-" "-" "-"
 row "PDF report on 100,000 words, SQLite" "$(value progress_sqlite_report_median_ms) ms" "-" "-" "< 1 s"
 row "PDF report on 100,000 words, PostgreSQL" "$(value progress_postgres_report_median_ms) ms" "-" "-" "< 1 s"
+row "deck following the child: a year read, 5,000 words" "$(value learning_read_median_ms) ms" "-" "-" "< 50 ms"
+row "... the model learnt from them" "$(value learning_rebuild_median_ms) ms" "-" "-" "< 50 ms"
+row "... a word dealt from 500" "$(value learning_deal_median_ms) ms" "-" "-" "< 50 ms"
 row "brelonka-content report, start to file" "$(value report_command_median_ms) ms" "-" "-" "< 1 s"
 row "worksheet of the 177 sample words, to file" "$(value print_worksheet_ms) ms" "-" "-" "< 5 s"
 row "... its memory, peak resident" "$(value print_worksheet_rss_mib) MiB" "$(value print_one_card_rss_mib) MiB" \

@@ -4,7 +4,7 @@
 # Takes the screenshots the README and the AppStream metainfo show, from the
 # real programs under a private X server at 1920 x 1080, into
 # docs/screenshots/: the game on a word, the keyboard's highlight, the
-# settings window, the editor and its "Postępy" view. The game draws its word at random, so each
+# settings window, the editor and its "Postępy" view with its "Sylaby". The game draws its word at random, so each
 # run shows another word; run it when the windows change and commit the files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,7 +57,7 @@ kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 # children's autumn, made by the benchmark's script of rows.
 export XDG_DATA_HOME="$work/data"
 python3 "$root/bench/make-record-rows.py" "$root/content/words.tsv" --children 4 --words-met 3000 \
-    --from "$(date -d '-13 weeks' +%F)" --to "$(date +%F)" >"$work/rows.sql"
+    --from "$(date -d '-13 weeks' +%F)" --to "$(date +%F)" --folder "$work/moja-gra/Zasoby" >"$work/rows.sql"
 QT_QPA_PLATFORM=offscreen "$build/bin/brelonka-bench-progress" --load "$work/rows.sql" 2>/dev/null
 cp -r "$samples" "$work/moja-gra"
 "$build/bin/brelonka-edytor" "$work/moja-gra" >/dev/null 2>&1 &
@@ -74,6 +74,9 @@ xdotool mousemove --window "$editor" $((WIDTH - 135)) 19 click 1
 progress=$(window_named "^Postępy$")
 xdotool windowmove --sync "$progress" 0 0
 shoot "$progress" postepy.png
+# ... and its "Sylaby", the third tab.
+xdotool mousemove --window "$progress" 375 64 click 1
+shoot "$progress" postepy-sylaby.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
 # A page of each printed sheet, from the sample set's first stages.

@@ -28,17 +28,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELONKA_BUIL
 cmake --build "$build" --target brelonka-content brelonka-simulate-learning >/dev/null
 
 # The word sets, as docs/LEARNING.md names them.
+. "$root/scripts/lib/word-sets.sh"
 lists="$build/simulation"
-mkdir -p "$lists"
-words() { grep -v '^#' "$root/content/words.tsv" | cut -f1; }
-words | awk 'NR % 9 == 1' >"$lists/20.txt"
-words >"$lists/177.txt"
-{
-    words
-    for file in reference prefixed prefixed-2; do
-        grep -v '^#' "$root/content/syllables/$file.tsv" | grep . | cut -f2
-    done
-} | awk '!seen[$0]++' | head -n 500 >"$lists/500.txt"
+make_word_sets "$root" "$lists"
 
 files=()
 for set in "${sets[@]}"; do files+=("$lists/$set.txt"); done

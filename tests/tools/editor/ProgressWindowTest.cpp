@@ -4,6 +4,7 @@
 #include "editor/ProgressWindow.h"
 
 #include "fakes/TempFolder.h"
+#include "game/KeptExercises.h"
 #include "record/RecordDatabase.h"
 #include "tools/editor/ScriptedDialogs.h"
 
@@ -19,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QTimeZone>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -85,9 +87,9 @@ struct RecordOnScratch {
         fact.wordId = QStringLiteral("w%1").arg(++m_words);
         fact.childId = child;
         fact.kind = Fact::Kind::WordMet;
-        fact.folder = QStringLiteral("/gry/Zasoby");
-        fact.word = QString::fromUtf8(word);
-        fact.picture = fact.word + QStringLiteral(".jpg");
+        fact.folder = folder;
+        fact.word = QString::fromUtf8(word).remove(QLatin1Char('-'));
+        fact.picture = QString::fromUtf8(word) + QStringLiteral(".jpg");
         fact.atMs = QDateTime(local.date(), local.time(), QTimeZone(3600)).toMSecsSinceEpoch();
         fact.utcOffsetS = 3600;
         QVERIFY(record.append(fact));
@@ -155,6 +157,7 @@ struct RecordOnScratch {
     }
 
     TempFolder dir;
+    QString folder = QStringLiteral("/gry/Zasoby"); // where the words are met
     ScriptedDialogs dialogs;
     QString address;
     RecordPlace place;
@@ -413,6 +416,93 @@ private slots:
         const QString offered = QFileInfo(run.dialogs.suggestedFiles.value(0)).fileName();
         QVERIFY2(offered.startsWith(QStringLiteral("postępy-aaaa")) && offered.size() < 100, qPrintable(offered));
         QVERIFY(window.heading()->heightForWidth(window.heading()->width()) < 4 * window.fontMetrics().height());
+        QVERIFY(run.dialogs.told.isEmpty());
+    }
+
+    // "Sylaby": each stage's syllables known, being learnt and not yet met,
+    // and the words the deck would deal next, from the folder played last,
+    // up to the child's own stage.
+    void theSyllablesTabShowsWhatTheChildKnowsByStageAndWhatComesNext()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        run.folder = run.dir.file(QStringLiteral("gra/Zasoby"));
+        QVERIFY(QDir().mkpath(run.folder));
+        for (const char *picture : {"ma-ma", "ko-za", "kot", "lo-dy"}) {
+            QFile file(run.folder + QLatin1Char('/') + QLatin1String(picture) + QStringLiteral(".jpg"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString ala = run.addChild("Ala");
+        for (int n = 0; n < 6; ++n)
+            run.word(ala, "ma-ma", qPrintable(QStringLiteral("2027-01-05T10:0%1:00").arg(n)), WordOutcome::Solved, 5);
+        run.word(ala, "ko-za", "2027-01-05T10:10:00", WordOutcome::Solved, 20, 0, "za");
+        // A stage of the method, its syllables each with its estimate where met.
+        struct Row {
+            QMap<QString, int> known;
+            QMap<QString, int> learning;
+            QStringList notMet;
+        };
+        const auto rows = [](const QString &html) {
+            QMap<int, Row> all;
+            static const QRegularExpression row(QStringLiteral(
+                "<tr><td>(\\d)\\. [^<]*</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>"));
+            static const QRegularExpression estimate(QStringLiteral("(\\w+)\\s+(\\d+)\\s+%"));
+            for (const QRegularExpressionMatch &match : row.globalMatch(html)) {
+                Row &of = all[match.captured(1).toInt()];
+                for (const auto &[column, into] : {std::pair(2, &of.known), std::pair(3, &of.learning)}) {
+                    const QString text = QTextDocumentFragment::fromHtml(match.captured(column)).toPlainText();
+                    for (const QRegularExpressionMatch &each : estimate.globalMatch(text))
+                        into->insert(each.captured(1), each.captured(2).toInt());
+                }
+                of.notMet = QTextDocumentFragment::fromHtml(match.captured(4))
+                                .toPlainText()
+                                .simplified()
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            }
+            return all;
+        };
+        const auto nextWords = [](const QString &html) {
+            static const QRegularExpression next(QStringLiteral("<b>Co dalej:</b> ([^.<]*)\\."));
+            // Each word isolated in its own direction, as a name from outside is.
+            return next.match(html).captured(1).remove(QChar(0x2068)).remove(QChar(0x2069)).split(QStringLiteral(", "));
+        };
+        {
+            ProgressWindow window(run.dialogs, run.address, kWednesday);
+            QVERIFY(window.showChild(QStringLiteral("Ala")));
+            const QString html = window.knowledge()->text();
+            const QMap<int, Row> stages = rows(html);
+            // ma: six words right; lo and dy never met.
+            const Row &two = stages.value(2);
+            QVERIFY(two.known.contains(QStringLiteral("ma")) || two.learning.contains(QStringLiteral("ma")));
+            QCOMPARE(two.notMet, QStringList({QStringLiteral("lo"), QStringLiteral("dy")}));
+            // za was placed at a wrong place, ko was not.
+            const Row &three = stages.value(3);
+            QVERIFY2(three.learning.contains(QStringLiteral("za")), qPrintable(html));
+            const int ko = three.known.value(QStringLiteral("ko"), three.learning.value(QStringLiteral("ko"), -1));
+            QVERIFY(ko > three.learning.value(QStringLiteral("za")));
+            QCOMPARE(stages.value(4).notMet, QStringList{QStringLiteral("kot")});
+            QVERIFY(!stages.contains(6)); // no syllable of that stage in sight
+            // New words first: mama is just right, koza with trouble just now.
+            const QStringList next = nextWords(html);
+            QCOMPARE(QSet<QString>(next.begin(), next.begin() + 2),
+                     QSet<QString>({QStringLiteral("kot"), QStringLiteral("lody")}));
+        }
+        // Ala's own stage on this machine keeps kot (stage 4) out.
+        QVERIFY(keepExercise(keptExercisesPath(), ala, ExerciseOption::Stage, 3));
+        {
+            ProgressWindow window(run.dialogs, run.address, kWednesday);
+            QVERIFY(window.showChild(QStringLiteral("Ala")));
+            const QString html = window.knowledge()->text();
+            QVERIFY(!nextWords(html).contains(QStringLiteral("kot")));
+            QVERIFY(!rows(html).contains(4));
+            QVERIFY(html.contains(QStringLiteral("(do etapu 3)")));
+        }
+        // The folder gone from this machine: the table stays, what comes next cannot be told.
+        QVERIFY(QDir(run.folder).removeRecursively());
+        ProgressWindow window(run.dialogs, run.address, kWednesday);
+        QVERIFY(window.showChild(QStringLiteral("Ala")));
+        QVERIFY(window.knowledge()->text().contains(QStringLiteral("nie ma na tym komputerze")));
+        QVERIFY(rows(window.knowledge()->text()).value(3).learning.contains(QStringLiteral("za")));
         QVERIFY(run.dialogs.told.isEmpty());
     }
 
