@@ -137,7 +137,10 @@ void LearnerModel::learn(const PastWord &word)
     for (const QString &key : std::as_const(keys))
         syllableEntry(key);
 
+    const bool firstMet = !m_words.contains(word.word);
     WordMemory &memory = m_words[word.word];
+    if (firstMet)
+        memory.firstSeenRound = m_rounds;
     if (right) {
         if (memory.stabilityDays <= 0) {
             memory.stabilityDays = m_parameters.firstStabilityDays;

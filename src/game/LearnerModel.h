@@ -38,7 +38,8 @@ struct WordMemory {
     double stabilityDays = 0; // 0 until it is first right
     qint64 lastRightMs = 0;
     qint64 lastSeenMs = 0;
-    int lastSeenRound = 0; // the words learnt before it, it included
+    int firstSeenRound = 0; // the words learnt when it was first met, it included
+    int lastSeenRound = 0;
     bool known = false;    // its last answer was right at the first try
 };
 

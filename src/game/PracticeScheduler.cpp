@@ -73,10 +73,17 @@ double PracticeScheduler::chance(int index, qint64 nowMs) const
 bool PracticeScheduler::newWordsDue() const
 {
     int learning = 0;
+    int lastNew = -1;
     for (const int i : m_distinct) {
         const WordMemory *memory = m_model.memory(m_words.at(i).word);
         learning += memory && !memory->known ? 1 : 0;
+        if (memory)
+            lastNew = std::max(lastNew, memory->firstSeenRound);
     }
+    // A child for whom nothing goes well is not kept from new words for
+    // long: the words met may be the very ones too hard for them.
+    if (lastNew >= 0 && m_model.rounds() - lastNew >= m_rules.newAtLeast)
+        return true;
     if (learning >= m_rules.learningAtOnce)
         return false;
     if (m_window.size() < m_rules.window)

@@ -34,7 +34,8 @@ struct PracticeRules {
     int troubleBack = 2;    // a word being learnt is due after this many others
     int learningAtOnce = 4; // words met and not known; while as many are, no new one
     int window = 10;        // new words come while the first tries of the last words ended
-    double holds = 0.7;     // ... are at least this share
+    double holds = 0.7;     // ... are at least this share,
+    int newAtLeast = 20;    // ... and whatever they are, once no new word has come for this many
     double mastery = 0.95;  // a kind's estimate from which its stage is learnt
 };
 inline constexpr PracticeRules kPracticeRules{};
@@ -55,7 +56,8 @@ struct StageSyllables {
 
 // The deck that follows one child: of the words due, the one the child is
 // predicted to get right at the first try four times in five; no word met
-// left unseen past a cap; new words while success holds. What the child
+// left unseen past a cap; new words while success holds, and never long
+// without one. What the child
 // knows is the LearnerModel's, learnt from the child's past words, so that
 // the record is its only store.
 class PracticeScheduler {

@@ -22,6 +22,7 @@ declare -A not_run=(
     ["brelonka-content progress"]="the subcommand named in prose; the guide runs it with --child Ola"
     ['brelonka --database "postgresql://nauczyciel@serwer.szkoly/brelonka?sslmode=require"']="a school's own server; record_under_x plays on a real one"
     ["brelonka-WERSJA-setup.exe /AllUsers"]="the Windows installer; scripts/test-windows.sh tries it under Wine"
+    ["brelonka-content practice LISTA_SŁÓW"]="a line protocol for simulations, on standard input; practice_dialogue speaks it"
 )
 
 # The commands: the indented lines of code and the spans of code that start

@@ -173,6 +173,26 @@ TEST(PracticeScheduler, NewWordsComeWhileSuccessHoldsAndFewerThanFourAreBeingLea
     }
 }
 
+TEST(PracticeScheduler, NoChildGoesTwentyWordsWithoutANewOneHoweverItGoes)
+{
+    // Four hard words, every one with trouble, over and over: learning is
+    // full and success nil, yet the twentieth word since the last new one
+    // brings a new one.
+    const QStringList hardOnes{kHard, QStringLiteral("dżdżow-ni-ca"), QStringLiteral("gwiaz-dozbiór"),
+                               QStringLiteral("strza-ła-ka")};
+    QStringList pictures = hardOnes;
+    pictures.append(QStringLiteral("o"));
+    for (const int since : {19, 20}) {
+        Past past;
+        for (int n = 0; n < 4; ++n)
+            past.then(hardOnes.at(n), Answer::Trouble);
+        // "since": the words answered since the fourth, the last new one.
+        for (int n = 4; n < 4 + since; ++n)
+            past.then(hardOnes.at(n % 4), Answer::Trouble);
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs) == QStringLiteral("o"), since == 20) << since;
+    }
+}
+
 TEST(PracticeScheduler, AWordOfALaterStageComesWhenInReachBeforeEasierOnesOfEarlierStages)
 {
     // A child who has read sixty words of stages 2 and 3 at the first try:
