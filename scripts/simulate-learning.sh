@@ -5,9 +5,11 @@
 # and the deck that follows the child, which brelonka-content practice
 # deals. Builds in Release, makes the three word sets and runs the test
 # children (seeds 101-200, every model, set and deck), printing the figures
-# as Markdown; --plots draws them into docs/ too. --tune runs the tuning
-# children instead (seeds 1-20, the per-kind model, 177 words, that deck).
-# Usage: scripts/simulate-learning.sh [--tune] [--plots] [-- OPTIONS...]
+# as Markdown; --plots NAME draws them into docs/ too, as
+# learning-rounds-NAME.png and learning-success-NAME.png. --tune runs the
+# tuning children instead (seeds 1-20, the per-kind model, 177 words, that
+# deck). OPTIONS go to the simulation (--seeds, --rates, --models, --decks).
+# Usage: scripts/simulate-learning.sh [--tune] [--plots NAME] [-- OPTIONS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 options=(--seeds 101-200)
@@ -15,7 +17,7 @@ sets=(20 177 500)
 while [ $# -gt 0 ]; do
     case $1 in
     --tune) options=(--seeds 1-20 --models per-kind --decks following); sets=(177) ;;
-    --plots) options+=(--plots "$root/docs") ;;
+    --plots) options+=(--plots "$root/docs" --plots-name "$2"); shift ;;
     --) shift; options+=("$@"); break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac

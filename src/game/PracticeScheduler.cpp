@@ -17,6 +17,7 @@ constexpr double kDayMs = 24.0 * 60 * 60 * 1000;
 
 enum Tier {
     OverCap,
+    NewAtLast, // no new word for long: a new one now
     Due,
     MetNotDue,
     NewNotDue,
@@ -70,7 +71,7 @@ double PracticeScheduler::chance(int index, qint64 nowMs) const
     return m_model.wordChance(m_words.at(index).word, m_keys.at(index), m_stages.at(index), nowMs);
 }
 
-bool PracticeScheduler::newWordsDue() const
+PracticeScheduler::NewWords PracticeScheduler::newWords() const
 {
     int learning = 0;
     int lastNew = -1;
@@ -81,22 +82,25 @@ bool PracticeScheduler::newWordsDue() const
             lastNew = std::max(lastNew, memory->firstSeenRound);
     }
     // A child for whom nothing goes well is not kept from new words for
-    // long: the words met may be the very ones too hard for them.
+    // long: the words met may be the very ones too hard for them. Being
+    // due would not do: in a large folder a new word is often far from the
+    // target, and the words due nearer it would keep it back.
     if (lastNew >= 0 && m_model.rounds() - lastNew >= m_rules.newAtLeast)
-        return true;
+        return NewWords::Now;
     if (learning >= m_rules.learningAtOnce)
-        return false;
+        return NewWords::Wait;
     if (m_window.size() < m_rules.window)
-        return true;
-    return m_window.count(true) >= m_rules.holds * static_cast<double>(m_window.size());
+        return NewWords::Due;
+    return m_window.count(true) >= m_rules.holds * static_cast<double>(m_window.size()) ? NewWords::Due
+                                                                                        : NewWords::Wait;
 }
 
-PracticeScheduler::Rank PracticeScheduler::rankOf(int index, qint64 nowMs, bool newWordsDue) const
+PracticeScheduler::Rank PracticeScheduler::rankOf(int index, qint64 nowMs, NewWords newWords) const
 {
     const double distance = std::abs(chance(index, nowMs) - m_rules.target);
     const WordMemory *memory = m_model.memory(m_words.at(index).word);
     if (!memory)
-        return {newWordsDue ? Due : NewNotDue, distance};
+        return {newWords == NewWords::Now ? NewAtLast : newWords == NewWords::Due ? Due : NewNotDue, distance};
     const int roundsSince = m_model.rounds() - memory->lastSeenRound;
     const double daysSince = (nowMs - memory->lastSeenMs) / kDayMs;
     const double overCap = std::max(static_cast<double>(roundsSince) / m_rules.capRounds, daysSince / m_rules.capDays);
@@ -109,7 +113,7 @@ PracticeScheduler::Rank PracticeScheduler::rankOf(int index, qint64 nowMs, bool 
 
 QList<int> PracticeScheduler::ranked(qint64 nowMs, int count) const
 {
-    const bool newDue = newWordsDue();
+    const NewWords newDue = newWords();
     QList<std::pair<Rank, int>> ranks;
     for (const int i : m_distinct) {
         if (i != m_last || m_distinct.size() == 1)
@@ -126,7 +130,7 @@ std::optional<int> PracticeScheduler::next(qint64 nowMs)
 {
     if (m_words.isEmpty())
         return std::nullopt;
-    const bool newDue = newWordsDue();
+    const NewWords newDue = newWords();
     QList<int> best;
     Rank bestRank;
     for (const int i : std::as_const(m_distinct)) {

@@ -35,7 +35,7 @@ struct PracticeRules {
     int learningAtOnce = 4; // words met and not known; while as many are, no new one
     int window = 10;        // new words come while the first tries of the last words ended
     double holds = 0.7;     // ... are at least this share,
-    int newAtLeast = 20;    // ... and whatever they are, once no new word has come for this many
+    int newAtLeast = 20;    // ... and, whatever they are, a new one once none has come for this many
     double mastery = 0.95;  // a kind's estimate from which its stage is learnt
 };
 inline constexpr PracticeRules kPracticeRules{};
@@ -96,8 +96,9 @@ private:
         }
         friend bool operator==(const Rank &, const Rank &) = default;
     };
-    Rank rankOf(int index, qint64 nowMs, bool newWordsDue) const;
-    bool newWordsDue() const;
+    enum class NewWords { Wait, Due, Now };
+    Rank rankOf(int index, qint64 nowMs, NewWords newWords) const;
+    NewWords newWords() const;
 
     QList<DeckWord> m_words;
     RandomSource &m_random;

@@ -175,21 +175,20 @@ TEST(PracticeScheduler, NewWordsComeWhileSuccessHoldsAndFewerThanFourAreBeingLea
 
 TEST(PracticeScheduler, NoChildGoesTwentyWordsWithoutANewOneHoweverItGoes)
 {
-    // Four hard words, every one with trouble, over and over: learning is
-    // full and success nil, yet the twentieth word since the last new one
-    // brings a new one.
-    const QStringList hardOnes{kHard, QStringLiteral("dżdżow-ni-ca"), QStringLiteral("gwiaz-dozbiór"),
-                               QStringLiteral("strza-ła-ka")};
-    QStringList pictures = hardOnes;
-    pictures.append(QStringLiteral("o"));
+    // Four easy words, right again and again, then each with trouble:
+    // four being learnt, success under seven in ten, and each of them due
+    // and nearer the target than the one new word, krasnolud. The
+    // twentieth word since the last new one brings it all the same.
+    const QStringList learning{QStringLiteral("ma-ma"), QStringLiteral("lo-dy"), QStringLiteral("bu-ty"),
+                               QStringLiteral("wo-da")};
+    QStringList pictures = learning;
+    pictures.append(kHard);
     for (const int since : {19, 20}) {
         Past past;
-        for (int n = 0; n < 4; ++n)
-            past.then(hardOnes.at(n), Answer::Trouble);
         // "since": the words answered since the fourth, the last new one.
-        for (int n = 4; n < 4 + since; ++n)
-            past.then(hardOnes.at(n % 4), Answer::Trouble);
-        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs) == QStringLiteral("o"), since == 20) << since;
+        for (int n = 0; n < 4 + since; ++n)
+            past.then(learning.at(n % 4), n < since ? Answer::FirstTry : Answer::Trouble);
+        EXPECT_EQ(dealt(pictures, past.words, past.lastMs + kMinuteMs) == spoken(kHard), since == 20) << since;
     }
 }
 

@@ -166,6 +166,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("WHICH"), QStringLiteral("amended")});
     parser.addOption({QStringLiteral("plots"), QStringLiteral("Draw the figures as PNG into this folder."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("plots-name"),
+                      QStringLiteral("The plots' files end in -NAME: learning-rounds-NAME.png."), QStringLiteral("NAME")});
     parser.process(app);
 
     QList<Set> sets;
@@ -338,17 +340,21 @@ int main(int argc, char *argv[])
                         }
                     }
                 }
+                // A run ends once the child is there and the blocks are counted,
+                // so a word never dealt is one not dealt by the run's end.
                 int latestDealt = 0;
-                bool everyDealt = true;
+                int notAllDealt = 0;
                 for (const ChildRun *run : runs) {
-                    everyDealt = everyDealt && run->allDealtBy > 0;
+                    notAllDealt += run->allDealtBy == 0 ? 1 : 0;
                     latestDealt = std::max(latestDealt, run->allDealtBy);
                 }
+                const bool everyDealt = notAllDealt == 0;
+                const QString notDealt = QStringLiteral("not by the run's end, %1 children").arg(notAllDealt);
                 std::printf("| %s | %.0f (%.0f-%.0f) | %.0f | %d | %s | %.1f %% | %.0f %% (block %d) | %s |\n",
                             kDecks.at(d).name, mean.mean, mean.low, mean.high, sorted.at(sorted.size() / 2),
                             notThere, qPrintable(share), counted ? 100 * overall / counted : 0.0,
                             100 * worstInBand, worstBlock,
-                            everyDealt ? qPrintable(QString::number(latestDealt)) : "never, for some");
+                            qPrintable(everyDealt ? QString::number(latestDealt) : notDealt));
                 plot.meanRounds.append(mean.mean);
                 plot.blocks.append(blockMeans);
                 if (d == following) {
@@ -360,7 +366,7 @@ int main(int argc, char *argv[])
                     verdict.dealt = everyDealt && latestDealt <= kAllDealtBy
                                         ? QStringLiteral("met")
                                         : QStringLiteral("MISSED (%1)").arg(everyDealt ? QString::number(latestDealt)
-                                                                                       : QStringLiteral("never"));
+                                                                                       : notDealt);
                 }
             }
             if (hasFollowing && !bestName.isEmpty()) {
@@ -393,6 +399,9 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(QStringLiteral("plots"))) {
         const QString folder = parser.value(QStringLiteral("plots"));
+        const QString name = parser.isSet(QStringLiteral("plots-name"))
+                                 ? QLatin1Char('-') + parser.value(QStringLiteral("plots-name"))
+                                 : QString();
         auto *chart = new QChart;
         auto *series = new QBarSeries;
         QStringList categories;
@@ -419,7 +428,7 @@ int main(int argc, char *argv[])
         y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(y);
-        save(chart, folder + QStringLiteral("/learning-rounds.png"), QSizeF(1600, 800));
+        save(chart, folder + QStringLiteral("/learning-rounds%1.png").arg(name), QSizeF(1600, 800));
 
         // One panel for each scenario, the first-try share block by block.
         const int columns = 3;
@@ -465,8 +474,8 @@ int main(int argc, char *argv[])
                                   static_cast<int>(p / columns) * panel.height(), image);
         }
         gridPainter.end();
-        if (!grid.save(folder + QStringLiteral("/learning-success.png")))
-            std::fprintf(stderr, "cannot write %s/learning-success.png\n", qPrintable(folder));
+        if (!grid.save(folder + QStringLiteral("/learning-success%1.png").arg(name)))
+            std::fprintf(stderr, "cannot write %s/learning-success%s.png\n", qPrintable(folder), qPrintable(name));
     }
     return 0;
 }
