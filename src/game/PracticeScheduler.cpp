@@ -16,8 +16,8 @@ namespace {
 constexpr double kDayMs = 24.0 * 60 * 60 * 1000;
 
 enum Tier {
+    NewAtLast, // no new word for long: a new one now, for in a large folder the caps could take every deal
     OverCap,
-    NewAtLast, // no new word for long: a new one now
     Due,
     MetNotDue,
     NewNotDue,

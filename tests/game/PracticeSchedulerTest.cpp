@@ -192,6 +192,30 @@ TEST(PracticeScheduler, NoChildGoesTwentyWordsWithoutANewOneHoweverItGoes)
     }
 }
 
+TEST(PracticeScheduler, NoCapKeepsTheNewWordBackOnceItIsOwed)
+{
+    // Kot, right once at the start, is long past a cap of five words when
+    // the twentieth word since the last new one comes: the new word first,
+    // then kot.
+    PracticeRules rules = kPracticeRules;
+    rules.capRounds = 5;
+    const QStringList learning{QStringLiteral("ma-ma"), QStringLiteral("lo-dy"), QStringLiteral("bu-ty")};
+    Past past;
+    past.then(QStringLiteral("kot"), Answer::FirstTry);
+    for (int n = 0; n < 23; ++n)
+        past.then(learning.at(n % 3), Answer::FirstTry);
+    const QList<DeckWord> words = folder({QStringLiteral("kot"), QStringLiteral("ma-ma"), QStringLiteral("lo-dy"),
+                                          QStringLiteral("bu-ty"), kHard});
+    SeededRandom random(1);
+    PracticeScheduler deck(words, random, rules);
+    deck.replay(past.words);
+    ASSERT_EQ(deck.model().rounds(), 24); // twenty since bu-ty, the last new one
+    EXPECT_EQ(words.at(*deck.next(past.lastMs + kMinuteMs)).word, spoken(kHard));
+    deck.answered({spoken(kHard), past.lastMs + 2 * kMinuteMs, Answer::Trouble, kHard.split(QLatin1Char('-')), {},
+                   false});
+    EXPECT_EQ(words.at(*deck.next(past.lastMs + 3 * kMinuteMs)).word, QStringLiteral("kot"));
+}
+
 TEST(PracticeScheduler, AWordOfALaterStageComesWhenInReachBeforeEasierOnesOfEarlierStages)
 {
     // A child who has read sixty words of stages 2 and 3 at the first try:
