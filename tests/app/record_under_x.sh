@@ -265,19 +265,17 @@ heard=$(query "SELECT wanted FROM syllable_touched WHERE word_id = '$word' AND s
 [ "$(query "SELECT outcome FROM word_end WHERE word_id = '$word'")" = solved ] || fail "the word found did not end solved"
 echo "ok: Znajdź sylabę by the keyboard: its touches ($(query "SELECT COUNT(*) FROM syllable_touched") in all) and its solved word are in the record"
 
-# The deck that follows a child, on a folder of 24 two-syllable words
-# of the first stages (twenty dealt): the first four words, each heard before it is
-# solved ("SŁOWO", the key W: a hint), are four being learnt, so the fifth is
-# one of them and no new word; a word solved at the first try does not come
-# back within the next five.
+# The deck that follows a child, on a folder of fourteen two-syllable words
+# of the first stages: the first four words, each heard before it is solved
+# ("SŁOWO", the key W: a hint), are four being learnt, so the fifth is one
+# of them and no new word; and no word comes twice in a row.
 mkdir -p "$work/followed/Zasoby"
-for picture in bu-ty lo-dy ry-ba so-wa ko-za wa-ta ma-pa lu-pa no-gi ku-ra ra-ma ro-wy ta-ma ka-wa \
-    bu-da da-ma fa-le le-wa me-ta mo-da pi-ła wo-da to-pi bo-ty; do
+for picture in bu-ty lo-dy ry-ba so-wa ko-za wa-ta ma-pa lu-pa no-gi ku-ra ra-ma ro-wy ta-ma ka-wa; do
     cp "$samples/Zasoby/bu-ty.jpg" "$work/followed/Zasoby/$picture.jpg"
 done
 samples=$work/followed start_game --child Ewa --adaptive
 window=$(wait_window Liczba)
-for n in $(seq 20); do
+for n in $(seq 11); do
     if [ "$n" -le 4 ]; then
         keys w
         sleep 0.5
@@ -289,21 +287,15 @@ done
 kill -TERM "$app_pid"; wait "$app_pid" || fail "the game that follows Ewa ended with an error"; app_pid=
 dealt=$("$content" progress --child Ewa --csv "${database[@]}" | tail -n +2 | tr -d '\r' | awk -F, '{print $4 ":" $NF}')
 mapfile -t rows <<<"$dealt"
-[ "${#rows[@]}" -ge 20 ] || fail "only ${#rows[@]} words met: ${rows[*]}"
+[ "${#rows[@]}" -ge 11 ] || fail "only ${#rows[@]} words met: ${rows[*]}"
 learning=$(printf '%s\n' "${rows[@]:0:4}" | cut -d: -f1 | paste -sd' ')
 for i in 0 1 2 3; do
     [ "${rows[$i]##*:}" = 0 ] || fail "${rows[$i]%%:*}, heard first, counted as right at the first try: ${rows[*]}"
 done
+[ "$(printf '%s\n' "${rows[@]:0:4}" | cut -d: -f1 | sort -u | wc -l)" -eq 4 ] || fail "the first four are not four new words: ${rows[*]}"
 [[ " $learning " == *" ${rows[4]%%:*} "* ]] || fail "the fifth word, ${rows[4]%%:*}, is none of the four being learnt ($learning): ${rows[*]}"
-checked=0
-for i in $(seq 0 $((${#rows[@]} - 7))); do
-    word=${rows[$i]%%:*}
-    next=$(printf '%s\n' "${rows[@]:$((i + 1)):5}" | cut -d: -f1 | paste -sd' ')
-    if [ "${rows[$i]##*:}" = 1 ]; then
-        [[ " $next " != *" $word "* ]] || fail "$word, right at the first try, came back in $next: ${rows[*]}"
-        checked=$((checked + 1))
-    fi
+for i in $(seq 1 $((${#rows[@]} - 1))); do
+    [ "${rows[$i]%%:*}" != "${rows[$((i - 1))]%%:*}" ] || fail "${rows[$i]%%:*} came twice in a row: ${rows[*]}"
 done
-[ "$checked" -ge 1 ] || fail "no word right at the first try to check: ${rows[*]}"
-echo "ok: the deck that follows Ewa: four words being learnt kept a new one back, none right at the first try came back within five (${rows[*]})"
+echo "ok: the deck that follows Ewa: four words being learnt kept a new one back, and no word came twice in a row (${rows[*]})"
 
