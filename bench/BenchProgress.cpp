@@ -117,6 +117,18 @@ bool load(const RecordPlace &place, const QString &rowsFile)
     return loaded;
 }
 
+// The record opened to read, and the name of its child of that number
+// (counted round); nothing when it cannot be opened or has no child.
+std::optional<QString> openOnChild(RecordDatabase &record, const RecordPlace &place, int number)
+{
+    if (!record.open(place, RecordDatabase::Access::Read))
+        return std::nullopt;
+    const QList<Child> children = record.children().value_or(QList<Child>{});
+    if (children.isEmpty())
+        return std::nullopt;
+    return children.value(number % children.size()).name;
+}
+
 void print(const char *name, const char *what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -154,15 +166,12 @@ bool measure(const char *name, const RecordPlace &place, const QString &address,
     for (int i = 0; i < kTries; ++i) {
         const Clock::time_point start = Clock::now();
         RecordDatabase record;
-        if (!record.open(place, RecordDatabase::Access::Read))
+        const std::optional<QString> child = openOnChild(record, place, i);
+        if (!child)
             return false;
-        const QList<Child> children = record.children().value_or(QList<Child>{});
-        if (children.isEmpty())
-            return false;
-        const QString child = children.value(i % children.size()).name;
-        const std::optional<ProgressFigures> figures = readProgress(record, child, kToday);
+        const std::optional<ProgressFigures> figures = readProgress(record, *child, kToday);
         QString error;
-        if (!figures || !saveProgressPdf(scratch + QStringLiteral("/raport.pdf"), child, *figures, kToday, &error))
+        if (!figures || !saveProgressPdf(scratch + QStringLiteral("/raport.pdf"), *child, *figures, kToday, &error))
             return false;
         reports.push_back(msSince(start));
     }
@@ -199,12 +208,10 @@ bool measureLearning(const RecordPlace &place, const QString &wordsFile)
     for (int i = 0; i < kTries; ++i) {
         Clock::time_point start = Clock::now();
         RecordDatabase record;
-        if (!record.open(place, RecordDatabase::Access::Read))
+        const std::optional<QString> child = openOnChild(record, place, 0);
+        if (!child)
             return false;
-        const QList<Child> children = record.children().value_or(QList<Child>{});
-        if (children.isEmpty())
-            return false;
-        const std::optional<QList<WordProgress>> rows = record.progress(children.constFirst().name);
+        const std::optional<QList<WordProgress>> rows = record.progress(*child);
         if (!rows)
             return false;
         QList<PastWord> pastWords;

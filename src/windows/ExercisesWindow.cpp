@@ -65,8 +65,8 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
             ? QStringLiteral("Działa, gdy gra wybrane dziecko: wybierz je w oknie „Kto gra?” albo opcją --child.")
             : QStringLiteral("Gra daje słowa, które dziecko ułoży za pierwszym razem mniej więcej cztery razy na "
                              "pięć; słowo, z którym miało kłopot, wraca po kilku innych, a dobrze ułożone wraca, "
-                             "zanim dziecko je zapomni. Nowe słowa przychodzą, gdy dziecku dobrze idzie. Wybrany "
-                             "etap ogranicza słowa i tutaj."));
+                             "zanim dziecko je zapomni. Nowe słowa przychodzą, gdy dziecku dobrze idzie, i co "
+                             "najmniej co dwadzieścia słów. Wybrany etap ogranicza słowa i tutaj."));
     form->addRow(QString(), m_adaptive);
     m_followed = new QLabel(this);
     m_followed->setObjectName(QStringLiteral("followed"));
