@@ -22,6 +22,13 @@ QList<DeckWord> deckWordsOf(const QList<WordEntry> &entries)
     return words;
 }
 
+// What the child sent, quoted in a message: a line of any length is cut.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype kLongest = 40;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
 struct Outcome {
     const char *name;
     Answer answer;
@@ -52,7 +59,7 @@ PracticeDialogue::Reply PracticeDialogue::dealt(qint64 atMs)
     m_lastMs = atMs;
     const std::optional<int> next = m_deck.next(atMs);
     m_dealt = next.value_or(-1);
-    return {next ? QStringLiteral("next ") + m_entries.at(*next).word : QStringLiteral("next"), {}};
+    return {next ? QStringLiteral("next ") + m_entries.at(*next).listed : QStringLiteral("next"), {}};
 }
 
 PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
@@ -63,7 +70,7 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
     bool number = false;
     const qint64 atMs = parts.at(0).toLongLong(&number);
     if (!number || atMs < 0)
-        return {{}, QStringLiteral("„%1” nie jest czasem w milisekundach od 1970 roku").arg(parts.at(0))};
+        return {{}, QStringLiteral("„%1” nie jest czasem w milisekundach od 1970 roku").arg(quoted(parts.at(0)))};
     if (parts.at(1) == QLatin1String("start")) {
         if (m_lastMs)
             return {{}, QStringLiteral("„start” może być tylko w pierwszym wierszu")};
@@ -79,7 +86,7 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
             outcome = &each;
     }
     if (!outcome)
-        return {{}, QStringLiteral("„%1” nie jest wynikiem: first-try, trouble albo skipped").arg(parts.at(1))};
+        return {{}, QStringLiteral("„%1” nie jest wynikiem: first-try, trouble albo skipped").arg(quoted(parts.at(1)))};
     if (atMs < *m_lastMs)
         return {{}, QStringLiteral("czas %1 jest wcześniejszy niż w wierszu przed nim (%2)")
                         .arg(QString::number(atMs), QString::number(*m_lastMs))};
@@ -90,12 +97,13 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
     for (qsizetype i = 2; i < parts.size(); ++i) {
         if (outcome->answer == Answer::FirstTry)
             return {{}, QStringLiteral("słowo ułożone za pierwszym razem nie ma sylab położonych nie na miejscu")};
-        const QString syllable = parts.at(i).toLower();
+        // The list's words are read in one Unicode form; the child's in any.
+        const QString syllable = parts.at(i).normalized(QString::NormalizationForm_C).toLower();
         const bool ofWord = std::any_of(word.syllables.cbegin(), word.syllables.cend(),
                                         [&syllable](const QString &s) { return s.toLower() == syllable; });
         if (!ofWord)
-            return {{}, QStringLiteral("sylaba „%1” nie należy do słowa „%2”").arg(parts.at(i), entry.word)};
-        word.misplaced.append(parts.at(i));
+            return {{}, QStringLiteral("sylaba „%1” nie należy do słowa „%2”").arg(quoted(parts.at(i)), entry.listed)};
+        word.misplaced.append(syllable);
     }
     m_deck.answered(word);
     return dealt(atMs);
@@ -104,17 +112,18 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
 int practiceOn(const QList<WordEntry> &words, std::uint32_t seed, std::FILE *in, std::FILE *out)
 {
     PracticeDialogue dialogue(words, seed);
-    std::string bytes;
     int lineNumber = 0;
-    char chunk[4096];
-    while (std::fgets(chunk, sizeof chunk, in)) {
-        bytes += chunk;
-        if (bytes.back() != '\n' && !std::feof(in))
-            continue;
+    for (;;) {
+        // Byte by byte: a NUL in a line is part of it, and makes it malformed.
+        std::string bytes;
+        int c = 0;
+        while ((c = std::fgetc(in)) != EOF && c != '\n')
+            bytes.push_back(static_cast<char>(c));
+        if (c == EOF && bytes.empty())
+            return 0;
         ++lineNumber;
-        QString line = QString::fromStdString(bytes);
-        bytes.clear();
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        QString line = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const PracticeDialogue::Reply reply = dialogue.answer(line);
         if (!reply.error.isEmpty()) {
@@ -122,9 +131,14 @@ int practiceOn(const QList<WordEntry> &words, std::uint32_t seed, std::FILE *in,
             return 2;
         }
         writeText(reply.line + QLatin1Char('\n'), out);
-        std::fflush(out);
+        // An answer that cannot be written would leave the other side waiting.
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            printError(QStringLiteral("brelonka-content practice: nie można pisać na standardowe wyjście"));
+            return 1;
+        }
+        if (c == EOF)
+            return 0;
     }
-    return 0;
 }
 
 } // namespace brelonka

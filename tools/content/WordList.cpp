@@ -53,6 +53,15 @@ WordListResult readWordList(const QString &path)
 {
     WordListResult result;
     QFile file(path);
+    // Said in Polish for the two mistakes a parent makes; the system's own
+    // words only for the rest.
+    if (const QFileInfo info(path); !info.exists()) {
+        result.error = QStringLiteral("%1: nie ma takiego pliku z listą słów").arg(path);
+        return result;
+    } else if (info.isDir()) {
+        result.error = QStringLiteral("%1: to katalog, a nie plik z listą słów").arg(path);
+        return result;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         result.error = QStringLiteral("%1: nie mogę otworzyć listy słów: %2").arg(path, file.errorString());
         return result;
@@ -60,10 +69,12 @@ WordListResult readWordList(const QString &path)
     int lineNumber = 0;
     while (!file.atEnd()) {
         ++lineNumber;
-        QString line = QString::fromUtf8(file.readLine()).normalized(QString::NormalizationForm_C).trimmed();
+        QString listed = QString::fromUtf8(file.readLine()).trimmed();
         // A byte-order mark that an editor put before the first line.
-        if (lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
-            line = line.mid(1).trimmed();
+        if (lineNumber == 1 && listed.startsWith(QChar(0xFEFF)))
+            listed = listed.mid(1).trimmed();
+        const QString line = listed.normalized(QString::NormalizationForm_C);
+        listed = listed.section(QLatin1Char('\t'), 0, 0).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList columns = line.split(QLatin1Char('\t'));
@@ -100,11 +111,16 @@ WordListResult readWordList(const QString &path)
             if (!QFileInfo(drawing).isFile())
                 return fail(QStringLiteral("nie ma rysunku %1").arg(drawing));
         }
+        // One word however it is split: its recording and its place in a
+        // child's record are the word's.
         for (const WordEntry &earlier : result.words) {
             if (earlier.word == word)
                 return fail(QStringLiteral("„%1” występuje już w wierszu %2").arg(word, QString::number(earlier.line)));
+            if (spokenNameOf(earlier.word) == spokenNameOf(word))
+                return fail(QStringLiteral("„%1” to to samo słowo co „%2” w wierszu %3, tylko inaczej podzielone")
+                                .arg(word, earlier.word, QString::number(earlier.line)));
         }
-        result.words.append({word, drawing, lineNumber});
+        result.words.append({word, drawing, lineNumber, listed});
     }
     if (result.words.isEmpty())
         result.error = QStringLiteral("%1: lista nie zawiera żadnego słowa").arg(path);

@@ -12,6 +12,7 @@ struct WordEntry {
     QString word;    // syllables joined by "-"
     QString drawing; // the picture's SVG file; empty: the word is drawn instead
     int line = 0;
+    QString listed; // the word as the list writes it
 };
 
 struct WordListResult {

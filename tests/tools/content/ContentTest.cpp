@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"leadingHyphen", "-kot\n", ":1: „-kot” może zawierać tylko litery"},
                       ListCase{"digit", "kot\nkot2\n", ":2: „kot2” może zawierać tylko litery"},
                       ListCase{"twiceOnceWhole", "bu-ty\nbuty\n", ":2: „bu-ty” występuje już w wierszu 1"},
+                      ListCase{"twiceSplitTwoWays", "di-no-zaur\ndi-no-za-ur\n",
+                               ":2: „di-no-za-ur” to to samo słowo co „di-no-zaur” w wierszu 1"},
                       ListCase{"drawingInCapitals", "kot\tCat-face\n", ":1: „Cat-face” nie jest nazwą rysunku"},
                       ListCase{"drawingFromAHyphen", "kot\t-cat-face\n", ":1: „-cat-face” nie jest nazwą rysunku"},
                       ListCase{"empty", "# tylko komentarz\n", ": lista nie zawiera"}),

@@ -57,21 +57,41 @@ check_malformed "$t start\n$t trouble lud\n" 2 "sylaba „lud” nie należy do 
 check_malformed "$t start\n$t first-try a\n" 2 "za pierwszym razem nie ma sylab"
 check_malformed "$t start\n$t first-try\n$t trouble kra\n$t first-try\n$t trouble ma\n" 5 \
     "sylaba „ma” nie należy do słowa „kra-sno-lud”"
+# A NUL is part of its line, not its end; what the child sent is quoted cut short.
+check_malformed "$t start\n$t first-try\0\n$t first-try\n" 2 "„first-try\\\\x00” nie jest wynikiem"
+check_malformed "$t start\n$t trouble $(printf 'x%.0s' $(seq 300))\n" 2 "sylaba „x\{40\}…” nie należy"
 echo "ok: malformed lines named by number, status 2"
 
+# A word written whole is dealt as the list writes it, and its syllables are the school's.
+printf 'koza\n' >"$work/whole.txt"
+out=$(printf '%s start\n%s trouble za\n' $t $t | "$tool" practice "$work/whole.txt")
+[ "$out" = "$(printf 'next koza\nnext koza')" ] || fail "a word written whole: $out"
+# An answer that cannot be written is told, not lost.
+status=0
+printf '%s start\n' $t | "$tool" practice "$work/two.txt" >/dev/full 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "nie można pisać na standardowe wyjście" "$work/err" || fail "a full output: $status $(cat "$work/err")"
+echo "ok: a word written whole dealt as written; an output that cannot be written told"
+
+status=0
+printf 'di-no-zaur\ndi-no-za-ur\n' >"$work/twice.txt"
+"$tool" practice "$work/twice.txt" </dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q "to to samo słowo co „di-no-zaur” w wierszu 1" "$work/err" || fail "a word split two ways: $status $(cat "$work/err")"
+status=0
+"$tool" practice "$work" </dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q "to katalog, a nie plik z listą słów" "$work/err" || fail "a folder as the list: $status $(cat "$work/err")"
 status=0
 "$tool" practice "$work/none.txt" </dev/null 2>"$work/err" || status=$?
 [ "$status" -eq 2 ] && grep -q "lista nie zawiera żadnego słowa" "$work/err" || fail "an empty list: $status $(cat "$work/err")"
 status=0
 "$tool" practice "$work/nothing-here.txt" </dev/null 2>"$work/err" || status=$?
-[ "$status" -eq 2 ] && grep -q "nie mogę otworzyć listy słów" "$work/err" || fail "no list: $status $(cat "$work/err")"
+[ "$status" -eq 2 ] && grep -q "nie ma takiego pliku z listą słów" "$work/err" || fail "no list: $status $(cat "$work/err")"
 status=0
 "$tool" practice "$work/two.txt" --seed dwa </dev/null 2>"$work/err" || status=$?
 [ "$status" -eq 2 ] && grep -q -- "--seed to liczba" "$work/err" || fail "--seed dwa: $status $(cat "$work/err")"
 status=0
 "$tool" split kot --seed 3 >/dev/null 2>"$work/err" || status=$?
 [ "$status" -eq 2 ] && grep -q -- "--seed działa tylko z practice" "$work/err" || fail "--seed with split: $status"
-echo "ok: no list, an empty one and a wrong seed refused"
+echo "ok: no list, a folder, an empty list, a word split two ways and a wrong seed refused"
 
 # The sample set, a word list with drawings: a child right two times in
 # three for 300 words gets words of the list only, and a seed gives the
