@@ -267,7 +267,8 @@ WordSet wordSetOf(const QStringList &lines)
             }
             indices.append(*found);
         }
-        set.words.append(word);
+        // As listed: the deck names its words so.
+        set.words.append(line);
         set.syllablesOf.append(indices);
     }
     return set;

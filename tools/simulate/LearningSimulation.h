@@ -52,8 +52,8 @@ struct ChildRates {
 enum class Rates { Registered, Amended };
 ChildRates drawRates(std::uint32_t seed, Rates version);
 
-// A word of a set: as listed (syllables joined by "-"), and its syllables
-// as indices into the set's syllables.
+// A word of a set: as listed, and its syllables (the school's split of a
+// word listed whole) as indices into the set's syllables.
 struct WordSet {
     QStringList words;
     QList<QList<int>> syllablesOf;
