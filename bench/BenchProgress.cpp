@@ -198,7 +198,7 @@ bool measureLearning(const RecordPlace &place, const QString &wordsFile)
     while (!list.atEnd()) {
         const QString line = QString::fromUtf8(list.readLine()).trimmed();
         if (!line.isEmpty())
-            words.append({QString(line).remove(QLatin1Char('-')), line.split(QLatin1Char('-'))});
+            words.append(deckWordOf(line));
     }
     std::vector<double> read;
     std::vector<double> rebuilt;

@@ -703,10 +703,8 @@ PracticeScheduler &Game::practice()
         }
         QList<DeckWord> words;
         words.reserve(indices.size());
-        for (const int i : std::as_const(indices)) {
-            const QString picture = PictureNameOf(m_pictures.at(i));
-            words.append({spokenNameOf(picture), syllablesOf(picture)});
-        }
+        for (const int i : std::as_const(indices))
+            words.append(deckWordOf(PictureNameOf(m_pictures.at(i))));
         m_practice.emplace(std::move(words), m_services.random);
         m_practice->replay(*m_past);
     }

@@ -100,35 +100,34 @@ void LearnerModel::learn(const PastWord &word)
     }
     // Every answer of the word is judged against the child as it was
     // before the word, not as its first syllable just made it.
-    QList<std::pair<QString, double>> answers;
-    if (right) {
-        for (const QString &key : std::as_const(keys))
-            answers.append({key, 1.0});
-    } else if (!misplaced.isEmpty()) {
-        for (const QString &key : std::as_const(misplaced))
-            answers.append({key, 1.0});
-    } else {
-        for (const QString &key : std::as_const(keys))
-            answers.append({key, 1.0 / static_cast<double>(keys.size())});
-    }
-    QList<std::pair<int, double>> errors;
-    for (const auto &[key, weight] : std::as_const(answers)) {
-        const int stage = syllableStage(key);
-        errors.append({stage, weight * ((right ? 1.0 : 0.0) - logistic(logitOf(key, stage)))});
-    }
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        const QString &key = answers.at(i).first;
-        const int kind = std::clamp(errors.at(i).first, 1, kLastStage);
-        const double error = errors.at(i).second;
-        Rated &ofKind = m_kinds[kind];
-        Rated &syllable = syllableEntry(key);
-        m_reading += m_parameters.readingStep * error;
+    struct Observation {
+        QString key;
+        int kind;
+        double error;
+    };
+    QList<Observation> observations;
+    const auto observe = [&](const QStringList &of, double weight) {
+        for (const QString &key : of) {
+            const int kind = std::clamp(syllableStage(key), 1, kLastStage);
+            observations.append({key, kind, weight * ((right ? 1.0 : 0.0) - logistic(logitOf(key, kind)))});
+        }
+    };
+    if (right)
+        observe(keys, 1.0);
+    else if (!misplaced.isEmpty())
+        observe(misplaced, 1.0);
+    else
+        observe(keys, 1.0 / static_cast<double>(keys.size()));
+    for (const Observation &observation : std::as_const(observations)) {
+        Rated &ofKind = m_kinds[observation.kind];
+        Rated &syllable = syllableEntry(observation.key);
+        m_reading += m_parameters.readingStep * observation.error;
         ofKind.offset += stepAfter(m_parameters.kindStep, m_parameters.kindSlope, m_parameters.kindLeast,
                                    ofKind.answers)
-                         * error;
+                         * observation.error;
         syllable.offset += stepAfter(m_parameters.syllableStep, m_parameters.syllableSlope,
                                      m_parameters.syllableLeast, syllable.answers)
-                           * error;
+                           * observation.error;
         ++ofKind.answers;
         ++syllable.answers;
     }

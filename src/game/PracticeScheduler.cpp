@@ -3,6 +3,7 @@
 
 #include "game/PracticeScheduler.h"
 
+#include "catalogue/PictureName.h"
 #include "catalogue/SyllableStage.h"
 #include "seams/RandomSource.h"
 
@@ -24,6 +25,11 @@ enum Tier {
 };
 
 } // namespace
+
+DeckWord deckWordOf(const QString &pictureName)
+{
+    return {spokenNameOf(pictureName), syllablesOf(pictureName)};
+}
 
 PracticeScheduler::PracticeScheduler(QList<DeckWord> words, RandomSource &random, PracticeRules rules,
                                      LearnerParameters parameters)

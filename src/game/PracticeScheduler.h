@@ -23,6 +23,9 @@ struct DeckWord {
     QString word;
     QStringList syllables;
 };
+// The word a picture's name (syllables joined by "-") offers, as the
+// record names it.
+DeckWord deckWordOf(const QString &pictureName);
 
 // The numbers of the deck that follows the child (docs/LEARNING.md gives
 // their reasons).

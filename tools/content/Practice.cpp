@@ -4,7 +4,6 @@
 #include "content/Practice.h"
 
 #include "catalogue/CommandLine.h"
-#include "catalogue/PictureName.h"
 
 #include <QStringList>
 
@@ -18,7 +17,7 @@ QList<DeckWord> deckWordsOf(const QList<WordEntry> &entries)
 {
     QList<DeckWord> words;
     for (const WordEntry &entry : entries)
-        words.append({spokenNameOf(entry.word), syllablesOf(entry.word)});
+        words.append(deckWordOf(entry.word));
     return words;
 }
 
@@ -93,7 +92,8 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
     if (m_dealt < 0)
         return {{}, QStringLiteral("lista nie ma słów, więc nie ma czego oceniać")};
     const WordEntry &entry = m_entries.at(m_dealt);
-    PastWord word{spokenNameOf(entry.word), atMs, outcome->answer, syllablesOf(entry.word), {}, outcome->skipped};
+    const DeckWord ofEntry = deckWordOf(entry.word);
+    PastWord word{ofEntry.word, atMs, outcome->answer, ofEntry.syllables, {}, outcome->skipped};
     for (qsizetype i = 2; i < parts.size(); ++i) {
         if (outcome->answer == Answer::FirstTry)
             return {{}, QStringLiteral("słowo ułożone za pierwszym razem nie ma sylab położonych nie na miejscu")};

@@ -437,7 +437,7 @@ void ProgressWindow::showKnowledge(const Child &child, const QList<WordProgress>
     for (const QString &picture : pictures) {
         const QString name = PictureNameOf(picture);
         if (stage == 0 || wordStage(name) <= stage)
-            words.append({spokenNameOf(name), syllablesOf(name)});
+            words.append(deckWordOf(name));
     }
     FirstOfTies ties;
     PracticeScheduler deck(words, ties);
