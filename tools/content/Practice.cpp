@@ -56,9 +56,8 @@ PracticeDialogue::PracticeDialogue(const QList<WordEntry> &words, std::uint32_t 
 PracticeDialogue::Reply PracticeDialogue::dealt(qint64 atMs)
 {
     m_lastMs = atMs;
-    const std::optional<int> next = m_deck.next(atMs);
-    m_dealt = next.value_or(-1);
-    return {next ? QStringLiteral("next ") + m_entries.at(*next).listed : QStringLiteral("next"), {}};
+    m_dealt = *m_deck.next(atMs);
+    return {QStringLiteral("next ") + m_entries.at(m_dealt).listed, {}};
 }
 
 PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
@@ -74,7 +73,7 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
         if (m_lastMs)
             return {{}, QStringLiteral("„start” może być tylko w pierwszym wierszu")};
         if (parts.size() > 2)
-            return {{}, QStringLiteral("po „start” nie ma nic więcej")};
+            return {{}, QStringLiteral("po „start” nie może być nic więcej")};
         return dealt(atMs);
     }
     if (!m_lastMs)
@@ -89,8 +88,6 @@ PracticeDialogue::Reply PracticeDialogue::answer(const QString &line)
     if (atMs < *m_lastMs)
         return {{}, QStringLiteral("czas %1 jest wcześniejszy niż w wierszu przed nim (%2)")
                         .arg(QString::number(atMs), QString::number(*m_lastMs))};
-    if (m_dealt < 0)
-        return {{}, QStringLiteral("lista nie ma słów, więc nie ma czego oceniać")};
     const WordEntry &entry = m_entries.at(m_dealt);
     const DeckWord ofEntry = deckWordOf(entry.word);
     PastWord word{ofEntry.word, atMs, outcome->answer, ofEntry.syllables, {}, outcome->skipped};

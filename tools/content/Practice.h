@@ -23,6 +23,7 @@ namespace brelonka {
 // The deck is the game's, fed what the record would give it.
 class PracticeDialogue {
 public:
+    // words: at least one (the command refuses an empty list).
     PracticeDialogue(const QList<WordEntry> &words, std::uint32_t seed);
 
     struct Reply {
@@ -50,7 +51,7 @@ private:
     Random m_random;
     PracticeScheduler m_deck;
     std::optional<qint64> m_lastMs; // set by "start"
-    int m_dealt = -1;
+    int m_dealt = 0;
 };
 
 // The dialogue on two streams, until the end of the input: 0, or 2 after a
