@@ -28,8 +28,6 @@ double stepAfter(double first, double slope, double least, int answers)
 
 double recallAfter(double days, double stabilityDays)
 {
-    if (stabilityDays <= 0)
-        return 0;
     return 1.0 / (1.0 + std::max(0.0, days) / (9.0 * stabilityDays));
 }
 
@@ -179,7 +177,7 @@ double LearnerModel::wordChance(const QString &word, const QStringList &syllable
 {
     double read = 1;
     for (qsizetype i = 0; i < syllables.size(); ++i)
-        read *= logistic(logitOf(syllables.at(i), i < stages.size() ? stages.at(i) : syllableStage(syllables.at(i))));
+        read *= logistic(logitOf(syllables.at(i), stages.at(i)));
     return 1.0 - (1.0 - recall(word, nowMs)) * (1.0 - read);
 }
 

@@ -73,7 +73,8 @@ public:
     // The chance of recalling the word now: 0 for a word not known.
     double recall(const QString &word, qint64 nowMs) const;
     // The chance of the word right at the first try: remembered, or each
-    // syllable placed right. The syllables in lower case, their stages as above.
+    // syllable placed right. The syllables in lower case, each with its
+    // stage as above.
     double wordChance(const QString &word, const QStringList &syllables, const QList<int> &stages,
                       qint64 nowMs) const;
 
@@ -94,7 +95,7 @@ private:
     int m_rounds = 0;
 };
 
-// FSRS's forgetting curve: 0.9 when the time since is the stability.
+// FSRS's forgetting curve: 0.9 when the time since is the stability (> 0).
 double recallAfter(double days, double stabilityDays);
 
 } // namespace brelonka

@@ -475,6 +475,8 @@ private slots:
             const Row &two = stages.value(2);
             QVERIFY(two.known.contains(QStringLiteral("ma")) || two.learning.contains(QStringLiteral("ma")));
             QCOMPARE(two.notMet, QStringList({QStringLiteral("lo"), QStringLiteral("dy")}));
+            // Once, though mama holds it twice and it is met.
+            QCOMPARE(html.count(QStringLiteral("&nbsp;ma&nbsp;")), 1);
             // za was placed at a wrong place, ko was not.
             const Row &three = stages.value(3);
             QVERIFY2(three.learning.contains(QStringLiteral("za")), qPrintable(html));
