@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <algorithm>
+
 using namespace brelonka;
 using namespace brelonka::testing;
 
@@ -246,6 +250,50 @@ TEST(PracticeScheduler, TheStageIsTheFirstOfTheFolderWhoseKindIsNotYetLearnt)
         deck.answered(past.then(read.at(n % read.size()), Answer::FirstTry).words.constLast());
     ASSERT_GE(deck.model().kindChance(2), 0.95);
     EXPECT_EQ(deck.stage(), 3);
+}
+
+TEST(PracticeScheduler, EachStagesSyllablesAreKnownBeingLearntOrNotYetMetTheBestFirst)
+{
+    const QList<DeckWord> words = folder({QStringLiteral("ma"), QStringLiteral("ta"), QStringLiteral("pa"),
+                                          QStringLiteral("lo-dy"), QStringLiteral("kot")});
+    SeededRandom random(1);
+    PracticeScheduler deck(words, random);
+    Past past;
+    // ma right many times, ta a few, pa with trouble, lody with dy placed wrongly.
+    for (int n = 0; n < 200; ++n)
+        past.then(n % 20 ? QStringLiteral("ma") : QStringLiteral("ta"), Answer::FirstTry);
+    past.then(QStringLiteral("pa"), Answer::Trouble);
+    past.words.append({QStringLiteral("lody"), past.lastMs + kMinuteMs, Answer::Trouble,
+                       {QStringLiteral("lo"), QStringLiteral("dy")}, {QStringLiteral("dy")}, false});
+    deck.replay(past.words);
+    const QList<StageSyllables> stages = deck.syllablesByStage();
+    ASSERT_EQ(stages.size(), 7);
+    const StageSyllables &two = stages.at(1);
+    EXPECT_EQ(two.stage, 2);
+    QStringList met;
+    QList<double> chances;
+    for (const QList<SyllableKnown> *of : {&two.known, &two.learning}) {
+        for (const SyllableKnown &syllable : *of) {
+            met.append(syllable.syllable);
+            chances.append(syllable.chance);
+        }
+    }
+    // Known at 0.95 and more, the rest being learnt, each list the best first.
+    EXPECT_EQ(QSet<QString>(met.begin(), met.end()),
+              QSet<QString>({QStringLiteral("ma"), QStringLiteral("ta"), QStringLiteral("pa"), QStringLiteral("lo"),
+                             QStringLiteral("dy")}));
+    EXPECT_EQ(met.size(), 5);
+    EXPECT_TRUE(std::is_sorted(chances.rbegin(), chances.rend()));
+    for (const SyllableKnown &syllable : two.known)
+        EXPECT_GE(syllable.chance, 0.95);
+    for (const SyllableKnown &syllable : two.learning)
+        EXPECT_LT(syllable.chance, 0.95);
+    ASSERT_FALSE(two.known.isEmpty());
+    EXPECT_EQ(two.known.constFirst().syllable, QStringLiteral("ma"));
+    EXPECT_TRUE(two.notMet.isEmpty());
+    ASSERT_EQ(stages.at(3).notMet.size(), 1);
+    EXPECT_EQ(stages.at(3).notMet.constFirst().syllable, QStringLiteral("kot"));
+    EXPECT_TRUE(stages.at(6).known.isEmpty() && stages.at(6).learning.isEmpty() && stages.at(6).notMet.isEmpty());
 }
 
 TEST(PracticeScheduler, NeverTheSameWordTwiceInARowButAFolderOfOneWordDealsItAndNoneNothing)
