@@ -8,12 +8,15 @@
 #include "content/Filler.h"
 #include "content/GameFolder.h"
 #include "content/NewFile.h"
+#include "content/Practice.h"
 #include "content/Pictures.h"
 #include "content/Recordings.h"
 #include "content/SetBuilder.h"
 #include "sound/Voice.h"
 #include "content/Wav.h"
 #include "content/WordList.h"
+#include "game/PracticeScheduler.h"
+#include "seams/RandomSource.h"
 
 #include "fakes/BadContent.h"
 #include "fakes/FormatTone.h"
@@ -32,6 +35,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -738,3 +742,44 @@ INSTANTIATE_TEST_SUITE_P(Table, BadContentCheck, ::testing::Range(std::size_t(0)
                          });
 
 } // namespace
+
+// The dialogue hands the deck what the record would: the answer, its time
+// and the syllables placed at a wrong place. A scheduler fed those facts
+// directly, with the same seed, deals the same words line for line.
+TEST(PracticeDialogue, FeedsTheDeckTheFactsTheRecordWould)
+{
+    const WordListResult list = readWordList(QStringLiteral(BRELONKA_WORDS_TSV));
+    ASSERT_TRUE(list.error.isEmpty()) << list.error.toStdString();
+    PracticeDialogue dialogue(list.words, 11);
+    class Seeded final : public RandomSource {
+    public:
+        int random(int n) override { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+        void seed(std::uint32_t value) override { m_engine.seed(value); }
+        std::mt19937 m_engine{11};
+    } random;
+    QList<DeckWord> words;
+    for (const WordEntry &entry : list.words)
+        words.append(deckWordOf(entry.word));
+    PracticeScheduler deck(words, random);
+    qint64 atMs = 1'800'000'000'000;
+    PracticeDialogue::Reply reply = dialogue.answer(QStringLiteral("%1 start").arg(atMs));
+    int index = *deck.next(atMs);
+    for (int n = 0; n < 300; ++n) {
+        ASSERT_EQ(reply.line, QStringLiteral("next ") + list.words.at(index).listed) << n;
+        atMs += 30'000;
+        // Every third word with trouble, naming its last syllable when it has two or more.
+        const DeckWord &dealt = words.at(index);
+        const bool trouble = n % 3 == 2;
+        const QStringList misplaced = trouble && dealt.syllables.size() > 1 ? QStringList{dealt.syllables.constLast()}
+                                                                            : QStringList();
+        reply = dialogue.answer(QStringLiteral("%1 %2 %3")
+                                    .arg(atMs)
+                                    .arg(trouble ? QStringLiteral("trouble") : QStringLiteral("first-try"),
+                                         misplaced.join(QLatin1Char(' ')))
+                                    .trimmed());
+        ASSERT_TRUE(reply.error.isEmpty()) << reply.error.toStdString();
+        deck.answered({dealt.word, atMs, trouble ? Answer::Trouble : Answer::FirstTry, dealt.syllables, misplaced,
+                       false});
+        index = *deck.next(atMs);
+    }
+}
