@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPointingDevice>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -106,6 +107,14 @@ private slots:
                 QVERIFY2(controls[i]->geometry().top() >= controls[i - 1]->geometry().bottom(),
                          qPrintable(controls[i]->objectName() + QStringLiteral(" over ") + controls[i - 1]->objectName()));
         }
+        // Named as its menu item, each control findable by its name, and a
+        // button that closes it below them all.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ćwiczenia"));
+        for (QWidget *control : controls)
+            QCOMPARE(window.findChild<QWidget *>(control->objectName()), control);
+        auto *buttons = window.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons && buttons->isVisible());
+        QVERIFY(buttons->geometry().top() >= controls.constLast()->geometry().bottom());
     }
 
     void aChoiceTakesEffectAndIsKeptAtOnceForTheChildWhoPlays()
