@@ -131,24 +131,14 @@ int answerOnTerminal(const CommandLine &parser, bool parsed)
     return 0;
 }
 
-// The exercise named by --exercise; nothing when its word is none of them.
-std::optional<Exercise> exerciseNamed(const QString &word)
-{
-    for (const ExerciseName &named : kExercises) {
-        if (word == QLatin1String(named.word))
-            return named.exercise;
-    }
-    return std::nullopt;
-}
-
 // What is wrong with the child's name, the server's address or the exercise
 // given on the command line: told on the terminal before any window, like a
 // wrong option.
 QString optionProblem(const CommandLine &parser)
 {
     if (parser.isSet(QStringLiteral("exercise")) && !exerciseNamed(parser.value(QStringLiteral("exercise"))))
-        return QStringLiteral("Nieznane ćwiczenie: %1. Podaj build albo find.")
-            .arg(parser.value(QStringLiteral("exercise")));
+        return QStringLiteral("Nieznane ćwiczenie: %1. Podaj %2.")
+            .arg(parser.value(QStringLiteral("exercise")), exerciseWords());
     if (parser.isSet(QStringLiteral("adaptive")) && !parser.isSet(QStringLiteral("child")))
         return QStringLiteral("Opcja --adaptive dobiera słowa do postępów dziecka: podaj też, kto gra, np. "
                               "--child Ola --adaptive.");
@@ -366,7 +356,7 @@ int main(int argc, char *argv[])
     // Kept before the first word is dealt, which may be of a stage; the
     // command line's exercise is for this game only.
     exercises.applyKept();
-    if (const std::optional<Exercise> named = exerciseNamed(parser.value(QStringLiteral("exercise"))))
+    if (const std::optional<ExerciseId> named = exerciseNamed(parser.value(QStringLiteral("exercise"))))
         game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(*named));
     if (parser.isSet(QStringLiteral("adaptive")))
         game.setExerciseOption(ExerciseOption::Adaptive, 1);

@@ -59,6 +59,10 @@ void Board::create(const FittedLayout &fitted)
         at(row.id).rect = fitted.layout[row.id];
     // Shown under a solved word only.
     at(BSplitter).visible = false;
+    for (const ControlId id : kChoicePictures)
+        at(id).visible = false;
+    for (const ControlId id : kNumberButtons)
+        at(id).visible = false;
 
     m_homes = fitted.homes;
     m_frameBase = fitted.frameBase;
@@ -542,6 +546,62 @@ void Board::TimerOrderOkTimer()
     at(BTipForNextLabel).visible = false;
     at(BGraj).visible = true;
     at(BSylabizuj).visible = true;
+}
+
+void Board::showInFrame(const QString &text)
+{
+    for (int n = 1; n <= kSyllableLabels; ++n) {
+        m_view.label(n).visible = false;
+        m_view.dash(n).visible = false;
+    }
+    TextLabel &label = m_view.label(1);
+    setCaption(label, text);
+    label.moveLeft(at(ll).left() + 10);
+    label.moveTop(at(ltrim).top());
+    label.visible = !text.isEmpty();
+    FreezeLabels();
+    FitLabel1IntoFrame();
+    at(BSplitter).visible = false;
+}
+
+void Board::showSyllablesInFrame(int shown, int lit)
+{
+    FreezeLabels();
+    const int g = SplitGap();
+    const int u = m_view.LMS.width();
+    const int dashWidth = m_view.dash(1).width();
+    const int count = std::min(m_word.count(), kSyllableLabels);
+    for (int i = 1; i <= kSyllableLabels; ++i) {
+        TextLabel &label = m_view.label(i);
+        TextLabel &dash = m_view.dash(i);
+        dash.visible = false;
+        if (i > count) {
+            label.visible = false;
+            continue;
+        }
+        setCaption(label, m_word.syllables[static_cast<std::size_t>(i - 1)].Text);
+        label.moveTop(at(ltrim).top());
+        if (i == 1) {
+            label.moveLeft(at(ll).left() + 10);
+        } else {
+            const TextLabel &previous = m_view.label(i - 1);
+            label.moveLeft(previous.left() + previous.width() + dashWidth + g * u);
+            dash.moveTop(label.top());
+            dash.moveLeft(previous.left() + previous.width() + u);
+            dash.visible = i <= shown;
+        }
+        label.visible = i <= shown;
+        if (i == lit)
+            label.colour = m_dragColour;
+    }
+    FitLabelsIntoFrame();
+    at(BSplitter).visible = false;
+}
+
+void Board::markDone()
+{
+    at(BDalej).enabled = true;
+    at(BPomin).visible = false;
 }
 
 void Board::ShowSolvedWord(const QString &word)

@@ -50,6 +50,7 @@ public:
 
     void setVisible(ControlId id, bool visible) { m_view[id].visible = visible; }
     void setEnabled(ControlId id, bool enabled) { m_view[id].enabled = enabled; }
+    void setRect(ControlId id, QRect rect) { m_view[id].rect = rect; }
     void setLabelCaption(int n, const QString &caption) { setCaption(m_view.label(n), caption); }
     // Syllables and words written in capitals ("WIELKIE LITERY"), measured
     // as written; the captions themselves, which the sounds and the order
@@ -116,6 +117,16 @@ public:
     void hideChoices();
     // A wrong choice greyed for a moment, or back to the default colour.
     void markWrongChoice(int n, bool wrong);
+
+    // The exercises' frame: a text alone in it (a syllable heard, a count
+    // of taps, the word found), or the word's first `shown` syllables as
+    // the split view lays them, the `lit` one (1 first) in the drag colour.
+    // Neither takes the mouse.
+    void showInFrame(const QString &text);
+    void showSyllablesInFrame(int shown, int lit = 0);
+    // The word is done outside the order check: ">>>" can be pressed and
+    // "X" goes, as after the right order.
+    void markDone();
 
     // The solved word, 700 ms after the right order.
     void TimerOrderOkTimer();

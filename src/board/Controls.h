@@ -36,6 +36,18 @@ enum class ControlId {
     BPodpowiedz,
     BPomin,
     BSplitter,
+    // The exercises' own: pictures to choose among, and the numbers of
+    // "Policz sylaby". Hidden unless an exercise shows them.
+    Choice1,
+    Choice2,
+    Choice3,
+    Choice4,
+    BLiczba1,
+    BLiczba2,
+    BLiczba3,
+    BLiczba4,
+    BLiczba5,
+    BLiczba6,
 };
 
 enum class ControlKind { Picture, Line, Button };
@@ -56,7 +68,7 @@ struct ControlDesign {
     std::u16string_view key = u"";
 };
 
-inline constexpr std::array<ControlDesign, 14> kControls{{
+inline constexpr std::array<ControlDesign, 24> kControls{{
     {ControlId::Image1, "Image1", ControlKind::Picture, {QPoint(8, 26), kPictureBoxSize}, true, u"", 0, u"", u"Obrazek"},
     {ControlId::lg, "lg", ControlKind::Line, {7, 418, 500, 1}, true, u"", 0, u""},
     {ControlId::ld, "ld", ControlKind::Line, {7, 525, 500, 1}, true, u"", 0, u""},
@@ -76,7 +88,25 @@ inline constexpr std::array<ControlDesign, 14> kControls{{
     {ControlId::BPomin, "BPomin", ControlKind::Button, {187, 640, 44, 39}, true, u"X", 18, u"", u"Pomiń ten obrazek", u"X"},
     // The splitter is placed under the solved word, never by the fitting.
     {ControlId::BSplitter, "BSplitter", ControlKind::Button, {0, 0, 90, 42}, false, u"---", 23, u"", u"Pokaż wyraz podzielony na sylaby", u"-"},
+    // A choice is named by its place alone: its word is the answer.
+    {ControlId::Choice1, "Choice1", ControlKind::Picture, {0, 0, 200, 200}, false, u"", 0, u"", u"Obrazek 1"},
+    {ControlId::Choice2, "Choice2", ControlKind::Picture, {0, 0, 200, 200}, false, u"", 0, u"", u"Obrazek 2"},
+    {ControlId::Choice3, "Choice3", ControlKind::Picture, {0, 0, 200, 200}, false, u"", 0, u"", u"Obrazek 3"},
+    {ControlId::Choice4, "Choice4", ControlKind::Picture, {0, 0, 200, 200}, false, u"", 0, u"", u"Obrazek 4"},
+    {ControlId::BLiczba1, "BLiczba1", ControlKind::Button, {0, 0, 120, 120}, false, u"1", 48, u"", u"Jedna sylaba", u"1"},
+    {ControlId::BLiczba2, "BLiczba2", ControlKind::Button, {0, 0, 120, 120}, false, u"2", 48, u"", u"Dwie sylaby", u"2"},
+    {ControlId::BLiczba3, "BLiczba3", ControlKind::Button, {0, 0, 120, 120}, false, u"3", 48, u"", u"Trzy sylaby", u"3"},
+    {ControlId::BLiczba4, "BLiczba4", ControlKind::Button, {0, 0, 120, 120}, false, u"4", 48, u"", u"Cztery sylaby", u"4"},
+    {ControlId::BLiczba5, "BLiczba5", ControlKind::Button, {0, 0, 120, 120}, false, u"5", 48, u"", u"Pięć sylab", u"5"},
+    {ControlId::BLiczba6, "BLiczba6", ControlKind::Button, {0, 0, 120, 120}, false, u"6", 48, u"", u"Sześć sylab", u"6"},
 }};
+
+// The exercises' controls, in their order: the pictures, then the numbers.
+inline constexpr std::array<ControlId, 4> kChoicePictures{ControlId::Choice1, ControlId::Choice2, ControlId::Choice3,
+                                                          ControlId::Choice4};
+inline constexpr std::array<ControlId, 6> kNumberButtons{ControlId::BLiczba1, ControlId::BLiczba2,
+                                                         ControlId::BLiczba3, ControlId::BLiczba4,
+                                                         ControlId::BLiczba5, ControlId::BLiczba6};
 
 inline constexpr int kControlCount = static_cast<int>(kControls.size());
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/SyllableStage.h"
+#include "exercises/Exercises.h"
 #include "game/OptionSchema.h"
 
 #include <array>
@@ -21,31 +22,6 @@ enum class ExerciseOption {
 };
 inline constexpr std::size_t kExerciseOptionCount = 4;
 
-enum class Exercise {
-    Build, // the syllables laid in the frame in their order
-    Find,  // "Znajdź sylabę": the syllable heard, touched among the others
-};
-
-// Each exercise: its word on the command line (--exercise) and its name.
-struct ExerciseName {
-    Exercise exercise;
-    const char *word;
-    const char16_t *name;
-};
-inline constexpr std::array<ExerciseName, 2> kExercises{{
-    {Exercise::Build, "build", u"Ułóż słowo z sylab"},
-    {Exercise::Find, "find", u"Znajdź sylabę"},
-}};
-
-constexpr const ExerciseName &nameOf(Exercise exercise)
-{
-    for (const ExerciseName &named : kExercises) {
-        if (named.exercise == exercise)
-            return named;
-    }
-    return kExercises.front();
-}
-
 struct ExerciseRow {
     ExerciseOption id;
     std::string_view key; // its key where it is kept
@@ -59,8 +35,8 @@ struct ExerciseRow {
 inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
     {ExerciseOption::Stage, "stage", OptionKind::Number, 0, 0, kLastStage, OptionScope::PerChild},
     {ExerciseOption::Capitals, "capitals", OptionKind::Check, 0, 0, 1, OptionScope::Everyone},
-    {ExerciseOption::Exercise, "exercise", OptionKind::Choice, static_cast<int>(Exercise::Build), 0,
-     static_cast<int>(Exercise::Find), OptionScope::Everyone},
+    {ExerciseOption::Exercise, "exercise", OptionKind::Choice, static_cast<int>(ExerciseId::Build), 0,
+     static_cast<int>(kExercises.back().id), OptionScope::PerChild},
     {ExerciseOption::Adaptive, "adaptive", OptionKind::Check, 0, 0, 1, OptionScope::PerChild},
 }};
 
@@ -88,7 +64,7 @@ public:
 
     int stage() const { return value(ExerciseOption::Stage); }
     bool capitals() const { return value(ExerciseOption::Capitals) != 0; }
-    Exercise exercise() const { return static_cast<Exercise>(value(ExerciseOption::Exercise)); }
+    ExerciseId exercise() const { return static_cast<ExerciseId>(value(ExerciseOption::Exercise)); }
     bool adaptive() const { return value(ExerciseOption::Adaptive) != 0; }
     // Every option at its default: the game as it always was.
     bool untouched() const;

@@ -40,10 +40,6 @@ const QString kAllPicturesShown = QStringLiteral(
     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
 
 constexpr int kOrderOkMs = 700;
-// How long a wrong choice stays grey in "Znajdź sylabę": a moment, once.
-constexpr int kWrongChoiceMs = 800;
-// "Znajdź sylabę" offers at least this many syllables to choose among.
-constexpr int kLeastChoices = 3;
 
 std::uint32_t tickCount()
 {
@@ -53,6 +49,60 @@ std::uint32_t tickCount()
 
 } // namespace
 
+class Game::Host final : public ExerciseHost {
+public:
+    explicit Host(Game &game)
+        : m_game(game)
+    {
+    }
+
+    Board &board() override { return m_game.m_board; }
+    Speech &speech() override { return m_game.m_speech; }
+    TMediaPlayerSki &player() override { return m_game.m_player; }
+    SoundOutput &sound() override { return m_game.m_services.sound; }
+    const PictureList &pictures() const override { return m_game.m_pictures; }
+    PictureDisplay &display() override { return m_game.m_services.display; }
+    RandomSource &random() override { return m_game.m_services.random; }
+    Clock &clock() override { return m_game.m_services.clock; }
+    QSize boardSize() const override { return m_game.m_window.boardSize(); }
+
+    bool voiced() const override { return !m_game.m_options.isOn(Option::CBNoGlos); }
+    bool saysOnEnter() const override { return m_game.m_options.isOn(Option::CBPlayOnMouseEnter); }
+    bool snapBeeps() const override
+    {
+        return m_game.m_options.isOn(Option::CBGrid) && m_game.m_options.isOn(Option::CBBeep);
+    }
+    bool playWrong() override { return m_game.m_player.play(m_game.m_options.soundFiles().WrongFile); }
+    const QList<int> &dealable() override { return m_game.dealable(); }
+
+    void wrongPlace(const QString &syllable, int place) override
+    {
+        if (m_game.m_record)
+            m_game.m_record->wrongPlace(syllable, place);
+    }
+    void wrongOrder() override
+    {
+        if (m_game.m_record)
+            m_game.m_record->wrongOrder();
+    }
+    void answered(const QString &given, const QString &wanted, bool syllable) override
+    {
+        if (!m_game.m_record)
+            return;
+        if (syllable)
+            m_game.m_record->syllableTouched(given, wanted);
+        else
+            m_game.m_record->answerGiven(given, wanted);
+    }
+    void solved() override { m_game.endWord(WordOutcome::Solved); }
+    void playWord() override { m_game.playWord(); }
+    void reward() override { m_game.playReward(); }
+    void boardChanged() override { emit m_game.changed(); }
+
+private:
+    Game &m_game;
+};
+
 Game::Game(Services services)
     : m_services(std::move(services))
     , m_options(m_services.shoutFile)
@@ -60,7 +110,6 @@ Game::Game(Services services)
     , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
     , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
     , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
-    , m_wrongChoice(m_services.clock.createTimer(kWrongChoiceMs))
     , m_player(m_services.sound, *m_delay)
     , m_board({m_services.measure, m_services.random, m_services.sound, *m_orderOk, m_options, m_pictures,
                m_window})
@@ -69,23 +118,15 @@ Game::Game(Services services)
 {
     m_orderOk->setHandler([this] {
         m_board.TimerOrderOkTimer();
-        // A word found by ear ends with the word heard whole, in place of a
-        // reward that would cut it off.
-        if (finding())
-            m_speech.sayFoundWord();
-        else
-            playReward();
+        m_exercise->afterSolvedShown();
         emit changed();
     });
     m_blink->setHandler([this] {
         m_hints.TBlinkSylabaTimer();
         emit changed();
     });
-    m_wrongChoice->setHandler([this] {
-        m_wrongChoice->switchOff();
-        m_board.markWrongChoice(std::exchange(m_greyed, 0), false);
-        emit changed();
-    });
+    m_host = std::make_unique<Host>(*this);
+    m_exercise = kindOf(m_exercises.exercise()).make(*m_host);
 }
 
 Game::~Game() = default;
@@ -128,6 +169,7 @@ void Game::FormShow()
     m_services.random.seed(tickCount());
     m_window.titleShows = TitleShows::PictureCount;
     m_window.title = QStringLiteral("Liczba obrazkow : ") + QString::number(m_pictures.count());
+    keepPlayableExercise();
 
     if (!DrawNextPicture())
         return;
@@ -140,39 +182,52 @@ void Game::FormShow()
     m_options.setWrongFile(wrongFilePath(QDir::currentPath()));
     prepareSounds();
     m_board.CentreFrameAndButtons();
+    m_exercise->framed();
 }
 
-bool Game::DrawNextPicture()
+std::optional<int> Game::drawPicture()
 {
     std::optional<int> drawn;
-    if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
-        // A folder without a word of the stage plays every word rather than none.
-        m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
-        m_exercises.set(ExerciseOption::Stage, 0);
-        m_practice.reset();
-    }
     if (followsChild()) {
         // It brings words back on purpose: "no repeats" is not its rule.
         drawn = practice().next(m_wallClock->nowMs());
         if (drawn && m_exercises.stage() != 0)
             drawn = stagePictures().at(*drawn);
-    } else {
-        const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
-        drawn = m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat)
-                                         : m_deck.draw(stagePictures(), noRepeat);
+        return drawn;
     }
-    if (!drawn) {
-        endProgram(MessageIcon::Information, kAllPicturesShown);
-        return false;
+    const bool noRepeat = m_options.isOn(Option::CBNoRepeat);
+    return m_exercises.stage() == 0 ? m_deck.draw(m_pictures.count(), noRepeat)
+                                    : m_deck.draw(stagePictures(), noRepeat);
+}
+
+bool Game::DrawNextPicture()
+{
+    if (m_exercises.stage() != 0 && stagePictures().isEmpty()) {
+        // A folder without a word of the stage plays every word rather than none.
+        m_services.dialogs.message(MessageIcon::Information, kNoWordOfTheStage.arg(m_exercises.stage()));
+        m_exercises.set(ExerciseOption::Stage, 0);
+        m_practice.reset();
+        keepPlayableExercise();
     }
-    m_pictures.select(*drawn);
-    m_services.display.load(m_pictures.pictureFolder() + m_pictures.at(*drawn));
-    layOutWord();
+    // A word the exercise cannot play (too few others to choose among) is
+    // passed over; the folder as a whole can serve it, so another can.
+    const int passes = 2 * m_pictures.count();
+    for (int pass = 0;; ++pass) {
+        const std::optional<int> drawn = drawPicture();
+        if (!drawn) {
+            endProgram(MessageIcon::Information, kAllPicturesShown);
+            return false;
+        }
+        m_pictures.select(*drawn);
+        if (m_exercise->layOut() || pass >= passes)
+            break;
+    }
+    m_services.display.load(m_pictures.pictureFolder() + m_pictures.selectedName());
     if (m_record) {
         const QString picture = m_pictures.selectedName();
         m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
                           spokenNameOf(PictureNameOf(picture)), picture,
-                          QLatin1String(nameOf(m_exercises.exercise()).word));
+                          QLatin1String(kindOf(m_exercises.exercise()).word));
     }
     return true;
 }
@@ -206,6 +261,7 @@ void Game::setRoundButtons(RoundStart start)
     }
     if (!first)
         m_board.setVisible(BSplitter, false);
+    m_exercise->adjustButtons();
 }
 
 void Game::leaveWord()
@@ -214,6 +270,7 @@ void Game::leaveWord()
     // and a blink must not hide a label of it.
     m_orderOk->switchOff();
     m_hints.stopBlink();
+    m_exercise->leave();
 }
 
 void Game::BDalejClick()
@@ -230,6 +287,7 @@ void Game::BDalejClick()
     sayAtWordStart();
     setRoundButtons(RoundStart::NextWord);
     m_board.CentreFrameAndButtons();
+    m_exercise->framed();
 }
 
 void Game::BPominClick()
@@ -248,119 +306,18 @@ void Game::BMieszajClick()
     m_window.title.clear();
     layOutWord();
     setRoundButtons(RoundStart::Shuffle);
-    if (finding()) {
-        // Laid out again, the word is found again from its first syllable.
-        m_found = 0;
-        sayToFind(false);
-    }
+    m_exercise->sayAtStart(false);
 }
-
-// The word's syllables on the board; a word to find of fewer than three
-// syllables gets syllables of the folder's other words beside them, so
-// that the child chooses, and never finds the one syllable there is.
-namespace {
-
-// A syllable as it sounds, so that none offered beside a word sounds like
-// one of its own: ó is u, rz is ż, ch is h.
-QString soundOf(const QString &syllable)
-{
-    QString sound = syllable.toLower();
-    sound.replace(QStringLiteral("ó"), QStringLiteral("u"));
-    sound.replace(QStringLiteral("rz"), QStringLiteral("ż"));
-    sound.replace(QStringLiteral("ch"), QStringLiteral("h"));
-    return sound;
-}
-
-} // namespace
 
 void Game::layOutWord()
 {
-    m_wrongChoice->switchOff();
-    m_board.markWrongChoice(std::exchange(m_greyed, 0), false);
-    m_board.LayOutWord(m_pictures.selectedName());
-    if (!finding() || m_board.word().count() >= kLeastChoices)
-        return;
-    QStringList taken;
-    for (const WordSyllable &syllable : m_board.word().syllables)
-        taken.append(soundOf(syllable.Text));
-    QStringList others;
-    const int wanted = kLeastChoices - m_board.word().count();
-    // Of the words the child may be dealt: a stage's own, or the folder's.
-    const bool staged = m_exercises.stage() != 0 && !stagePictures().isEmpty();
-    const int count = staged ? static_cast<int>(stagePictures().size()) : m_pictures.count();
-    // A few tries at random: a folder of thousands is never read whole, and
-    // one of a word or two gives what it has.
-    for (int attempt = 0; attempt < 8 * kLeastChoices && others.size() < wanted && count > 1; ++attempt) {
-        const int drawn = m_services.random.random(count);
-        const QStringList syllables =
-            syllablesOf(PictureNameOf(m_pictures.at(staged ? stagePictures().at(drawn) : drawn)));
-        if (syllables.isEmpty())
-            continue;
-        const QString syllable = syllables.at(m_services.random.random(static_cast<int>(syllables.size())));
-        if (!taken.contains(soundOf(syllable))) {
-            taken.append(soundOf(syllable));
-            others.append(syllable);
-        }
-    }
-    m_board.addChoices(others);
+    m_exercise->layOut();
 }
 
-bool Game::finding() const
-{
-    return m_exercises.exercise() == Exercise::Find;
-}
-
-// A new word is said, unless the options keep it unsaid; one to find says
-// its first syllable instead.
+// A new word is said as its exercise says it.
 void Game::sayAtWordStart()
 {
-    m_found = 0;
-    if (finding())
-        sayToFind(true);
-    else if (!m_options.isOn(Option::CBNoGlos))
-        m_speech.sayWord(true);
-}
-
-void Game::sayToFind(bool delayed)
-{
-    const Word &word = m_board.word();
-    if (m_found < word.count())
-        m_speech.sayToFind(word.syllables[static_cast<std::size_t>(m_found)].Text, delayed);
-}
-
-// "Znajdź sylabę": the syllable heard, touched. The right one goes to its
-// place in the frame, and the next is said; a wrong one is said itself. The
-// last one found lays the word whole, which the order check answers as a
-// solved word.
-void Game::answerFind(int n)
-{
-    const Word &word = m_board.word();
-    const std::vector<int> out = m_board.syllablesToPlace();
-    if (word.Solved || m_found >= word.count() || std::ranges::find(out, n) == out.end())
-        return;
-    const QString wanted = word.syllables[static_cast<std::size_t>(m_found)].Text;
-    if (m_record)
-        m_record->syllableTouched(m_board.syllableOn(n), wanted);
-    // Equal syllables (ma-ma) stand for each other: either is the one heard.
-    if (m_board.syllableOn(n) != wanted) {
-        m_speech.sayToFind(m_board.view().label(n).caption, false);
-        // Greyed for a moment: a wrong choice looks like none taken.
-        m_board.markWrongChoice(std::exchange(m_greyed, n), false);
-        m_board.markWrongChoice(n, true);
-        m_wrongChoice->switchOff();
-        m_wrongChoice->switchOn();
-        return;
-    }
-    ++m_found;
-    if (m_board.placeLabel(n) == DropOutcome::Solved) {
-        m_board.hideChoices();
-        endWord(WordOutcome::Solved);
-        return;
-    }
-    // The line's own beep, when its options give one, says it already.
-    if (!m_options.isOn(Option::CBGrid) || !m_options.isOn(Option::CBBeep))
-        m_services.sound.beep();
-    sayToFind(true);
+    m_exercise->sayAtStart(true);
 }
 
 void Game::recordHint(Hint hint)
@@ -378,6 +335,8 @@ void Game::BSplitterClick()
 
 void Game::BGrajClick()
 {
+    if (m_exercise->sayAgain())
+        return;
     recordHint(Hint::SpokenWord);
     playWord();
 }
@@ -430,109 +389,63 @@ void Game::playReward()
     }
 }
 
-void Game::sayClickedLabel(int n)
-{
-    const Word &word = m_board.word();
-    // The solved word clicked is said again, as by "SŁOWO", but the child
-    // asked for no hint: it is read already.
-    if (n == 1 && word.Solved && !word.SplitShown) {
-        playWord();
-        return;
-    }
-    // The release that ends a drag is no request to hear the syllable.
-    if (word.Dragging)
-        return;
-    if (m_speech.saySyllable(m_board.view().label(n).caption, word.count() == 1))
-        m_board.rememberSpokenSyllable(n);
-}
-
 void Game::labelPressed(int n, QPoint cursor, bool touch)
 {
-    m_pressedByTouch = touch;
-    if (m_board.view().label(n).mode == LabelMode::Full)
-        m_board.pressLabel(n, cursor);
+    m_exercise->labelPressed(n, cursor, touch);
 }
 
 void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
 {
-    // A syllable to find is touched, not moved.
-    if (!finding() && m_board.view().label(n).mode == LabelMode::Full)
-        m_board.dragLabel(n, cursor, leftButtonHeld);
+    m_exercise->labelMoved(n, cursor, leftButtonHeld);
 }
 
 void Game::labelClicked(int n)
 {
-    if (finding()) {
-        m_saidOnEnter = 0;
-        answerFind(n);
-        return;
-    }
-    const bool saidByTheTap = m_pressedByTouch && m_saidOnEnter == n;
-    m_saidOnEnter = 0;
-    if (m_board.view().label(n).mode != LabelMode::Frozen && !saidByTheTap)
-        sayClickedLabel(n);
+    m_exercise->labelClicked(n);
 }
 
 void Game::labelReleased(int n)
 {
-    if (finding() || m_board.view().label(n).mode != LabelMode::Full)
-        return;
-    // A release without a drag is a click, which put nothing anywhere.
-    const bool moved = m_board.word().Dragging;
-    answerDrop(n, m_board.dropLabel(n), moved);
+    m_exercise->labelReleased(n);
 }
 
-void Game::answerDrop(int n, DropOutcome outcome, bool moved)
+void Game::labelEntered(int n)
 {
-    if (outcome == DropOutcome::Wrong && m_player.play(m_options.soundFiles().WrongFile))
-        m_board.setEnabled(BDalej, false);
-    // A click on a placed syllable is answered as a drop, but it changed
-    // no order: the record keeps only what the child did.
-    if (!m_record || !moved)
-        return;
-    if (const std::optional<int> place = m_board.misplacedAt(n))
-        m_record->wrongPlace(m_board.syllableOn(n), *place);
-    if (outcome == DropOutcome::Wrong)
-        m_record->wrongOrder();
-    else if (outcome == DropOutcome::Solved)
-        endWord(WordOutcome::Solved);
+    m_exercise->labelEntered(n);
+}
+
+void Game::labelLeft(int n)
+{
+    m_exercise->labelLeft(n);
+}
+
+void Game::chooseControl(ControlId id)
+{
+    const Control &control = m_board.view()[id];
+    if (control.visible && control.enabled)
+        m_exercise->chosen(id);
+}
+
+void Game::boardClicked(QPoint at)
+{
+    m_exercise->boardClicked(at);
 }
 
 void Game::highlightNext()
 {
-    m_board.moveHighlight(1);
-    highlightMoved();
+    m_exercise->moveHighlight(1);
 }
 
 void Game::highlightPrevious()
 {
-    m_board.moveHighlight(-1);
-    highlightMoved();
+    m_exercise->moveHighlight(-1);
 }
 
-// The keyboard's pointer: reaching a syllable says it as the mouse's does
-// when the option asks for that.
-void Game::highlightMoved()
-{
-    const int n = m_board.highlighted();
-    // A syllable to find must not be said by pointing at it.
-    if (n != 0 && m_options.isOn(Option::CBPlayOnMouseEnter) && !finding())
-        m_speech.saySyllable(m_board.view().label(n).caption, m_board.word().count() == 1);
-}
-
+// What the exercise leaves unanswered presses ">>>" once it can be pressed.
 void Game::confirmKey()
 {
-    if (const int n = m_board.highlighted(); n != 0) {
-        if (finding())
-            answerFind(n);
-        else
-            answerDrop(n, m_board.placeHighlighted(), true);
+    if (m_exercise->confirm())
         return;
-    }
-    if (!m_board.syllablesToPlace().empty()) {
-        highlightNext();
-        return;
-    }
     const Control &next = m_board.view()[BDalej];
     if (next.visible && next.enabled)
         BDalejClick();
@@ -540,24 +453,7 @@ void Game::confirmKey()
 
 void Game::takeBackKey()
 {
-    m_board.takeBackLast();
-}
-
-void Game::labelEntered(int n)
-{
-    if (m_board.view().label(n).mode == LabelMode::Frozen || !m_board.colourOnEnter(n))
-        return;
-    if (m_options.isOn(Option::CBPlayOnMouseEnter) && !finding()) {
-        sayClickedLabel(n);
-        m_saidOnEnter = n;
-    }
-}
-
-void Game::labelLeft(int n)
-{
-    m_saidOnEnter = 0;
-    if (m_board.view().label(n).mode != LabelMode::Frozen)
-        m_board.leaveLabel(n);
+    m_exercise->takeBack();
 }
 
 void Game::setVisible(ControlId id, bool visible)
@@ -606,7 +502,9 @@ void Game::pictureFolderChanged()
     // Indices of the old folder name other pictures now.
     m_deck.forgetShown();
     m_stagePictures.reset();
+    m_allPictures.reset();
     m_practice.reset();
+    keepPlayableExercise();
 }
 
 const QList<int> &Game::stagePictures()
@@ -624,6 +522,14 @@ const QList<int> &Game::stagePictures()
 
 void Game::setExerciseOption(ExerciseOption id, int value)
 {
+    // Before the folder is read there is nothing to ask: the first word asks.
+    if (id == ExerciseOption::Exercise && m_pictures.count() > 0) {
+        const auto wanted = static_cast<ExerciseId>(std::clamp(value, 0, static_cast<int>(kExercises.size()) - 1));
+        if (const QString why = whyNotPlayable(wanted); !why.isEmpty()) {
+            m_services.dialogs.message(MessageIcon::Information, why);
+            return;
+        }
+    }
     if (!m_exercises.set(id, value))
         return;
     switch (id) {
@@ -631,6 +537,7 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         m_stagePictures.reset();
         // The deck that follows the child deals from the stage's words only.
         m_practice.reset();
+        keepPlayableExercise();
         break;
     case ExerciseOption::Capitals:
         m_board.setCapitals(m_exercises.capitals());
@@ -639,15 +546,58 @@ void Game::setExerciseOption(ExerciseOption id, int value)
             BMieszajClick();
         break;
     case ExerciseOption::Exercise:
-        // The word on the board starts again in the other exercise.
-        if (!m_board.word().syllables.empty())
-            BMieszajClick();
+        changeExercise(m_exercises.exercise());
         break;
     case ExerciseOption::Adaptive:
         // It deals from the next word on.
         break;
     }
     emit changed();
+}
+
+QString Game::whyNotPlayable(ExerciseId id)
+{
+    return brelonka::whyNotPlayable(id, m_pictures, dealable());
+}
+
+void Game::changeExercise(ExerciseId id)
+{
+    m_exercise->leave();
+    m_exercise = kindOf(id).make(*m_host);
+    // The round's buttons as the options show them: the last exercise may
+    // have hidden some.
+    for (const OptionButton &row : kOptionButtons)
+        m_board.setVisible(row.button, m_options.isOn(row.option) == row.shownWhenOn);
+    m_board.setVisible(BMieszaj, true);
+    // The word on the board starts again in the other exercise.
+    if (!m_board.word().syllables.empty())
+        BMieszajClick();
+}
+
+void Game::keepPlayableExercise()
+{
+    if (m_pictures.count() <= 0 || m_exercises.exercise() == ExerciseId::Build)
+        return;
+    if (const QString why = whyNotPlayable(m_exercises.exercise()); !why.isEmpty()) {
+        m_services.dialogs.message(MessageIcon::Information, why);
+        m_exercises.set(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Build));
+        changeExercise(ExerciseId::Build);
+    }
+}
+
+const QList<int> &Game::dealable()
+{
+    // Of the words the child may be dealt: a stage's own, or the folder's.
+    if (m_exercises.stage() != 0 && !stagePictures().isEmpty())
+        return stagePictures();
+    if (!m_allPictures) {
+        QList<int> all;
+        all.reserve(m_pictures.count());
+        for (int i = 0; i < m_pictures.count(); ++i)
+            all.append(i);
+        m_allPictures = std::move(all);
+    }
+    return *m_allPictures;
 }
 
 void Game::keepRecord(FactStore &store, const WallClock &clock, const QString &childId)

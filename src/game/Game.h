@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "catalogue/PictureDeck.h"
 #include "catalogue/PictureList.h"
+#include "exercises/Exercise.h"
 #include "game/ExerciseOptions.h"
 #include "game/Hints.h"
 #include "game/LearningRecord.h"
@@ -92,6 +93,13 @@ public:
     void labelReleased(int n);
     void labelEntered(int n);
     void labelLeft(int n);
+    // One of the exercises' own controls pressed (a picture to choose, a
+    // number), and a press on the board outside every control, in the
+    // board's coordinates.
+    void chooseControl(ControlId id);
+    void boardClicked(QPoint at);
+    // The exercise's control under the keyboard's highlight, when there is one.
+    std::optional<ControlId> highlightedControl() const { return m_exercise->highlightedControl(); }
 
     // The keyboard: the arrows and Tab move the highlight through the
     // syllables still to be placed; Space and Enter place the highlighted
@@ -131,9 +139,14 @@ public:
     std::optional<int> followedStage() const;
 
     // "Ćwiczenia": a stage deals from the next word on only the words of it
-    // and the stages before; capitals rewrite the word on the board at once.
+    // and the stages before; capitals rewrite the word on the board at once;
+    // another exercise starts the word on the board again. An exercise the
+    // folder cannot serve is said so and not taken.
     const ExerciseOptions &exercises() const { return m_exercises; }
     void setExerciseOption(ExerciseOption id, int value);
+    // Why the folder (or the stage) cannot serve the exercise, in Polish;
+    // empty when it can.
+    QString whyNotPlayable(ExerciseId id);
     // The program closes: the word on the board ends unfinished.
     void leaveGame();
 
@@ -150,24 +163,28 @@ private:
     enum class RoundStart { FirstWord, NextWord, Shuffle };
 
     bool DrawNextPicture();
+    std::optional<int> drawPicture();
     PracticeScheduler &practice();
     void endWord(WordOutcome outcome);
     const QList<int> &stagePictures();
-    bool finding() const;
-    void sayAtWordStart();
-    void sayToFind(bool delayed);
-    void answerFind(int n);
     void layOutWord();
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();
-    void sayClickedLabel(int n);
-    void answerDrop(int n, DropOutcome outcome, bool moved);
     void recordHint(Hint hint);
-    void playWord();
-    void highlightMoved();
     void playReward();
+    void changeExercise(ExerciseId id);
+    // The exercise is no longer one the folder can serve: the building
+    // takes its place, and the parent is told why.
+    void keepPlayableExercise();
     void endProgram(MessageIcon icon, const QString &text, int exitCode = 0);
+
+    const QList<int> &dealable();
+    void sayAtWordStart();
+    void playWord();
+
+    // What an exercise is given: the game's parts, and its facts.
+    class Host;
 
     Services m_services;
     WindowView m_window;
@@ -177,8 +194,6 @@ private:
     std::unique_ptr<Timer> m_delay;
     std::unique_ptr<Timer> m_orderOk;
     std::unique_ptr<Timer> m_blink;
-    std::unique_ptr<Timer> m_wrongChoice; // greys a wrong choice for a moment
-    int m_greyed = 0;                     // ... that label
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;
@@ -194,13 +209,13 @@ private:
     std::optional<QList<PastWord>> m_past; // read once, then added to as words end
     std::optional<PracticeScheduler> m_practice;
     const WallClock *m_wallClock = nullptr;
-    // "Znajdź sylabę": the syllables of the word found so far, in its order.
-    int m_found = 0;
+    // Every picture of the folder, by its index, for an exercise that
+    // chooses among them; made again when the folder changes.
+    std::optional<QList<int>> m_allPictures;
     std::optional<int> m_exitCode;
-    // A finger's tap enters the label and clicks it at once: the syllable the
-    // enter has just said is not said again by the click.
-    int m_saidOnEnter = 0;
-    bool m_pressedByTouch = false;
+    // Last: they are made on the parts above.
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<Exercise> m_exercise;
 };
 
 } // namespace brelonka

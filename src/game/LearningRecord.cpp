@@ -67,6 +67,18 @@ void LearningRecord::syllableTouched(const QString &syllable, const QString &wan
     m_store.append(fact);
 }
 
+void LearningRecord::answerGiven(const QString &given, const QString &wanted)
+{
+    if (!wordOpen())
+        return;
+    Fact fact = next(Fact::Kind::AnswerGiven);
+    fact.syllable = given;
+    fact.wanted = wanted;
+    if (given != wanted)
+        ++m_tries.wrongTouches;
+    m_store.append(fact);
+}
+
 void LearningRecord::wrongPlace(const QString &syllable, int place)
 {
     if (m_wordId.isEmpty())

@@ -20,7 +20,7 @@ class LearningRecord {
 public:
     LearningRecord(FactStore &store, const WallClock &clock, QString childId);
 
-    // exercise: "build", or "find" for "Znajdź sylabę".
+    // exercise: the exercise's word, as --exercise names it.
     void wordMet(const QString &folder, const QString &word, const QString &picture,
                  const QString &exercise = QStringLiteral("build"));
     void wrongPlace(const QString &syllable, int place);
@@ -29,6 +29,8 @@ public:
     void wordEnded(WordOutcome outcome);
     // "Znajdź sylabę": a syllable touched, and the one the child heard.
     void syllableTouched(const QString &syllable, const QString &wanted);
+    // Another exercise's answer, and the one wanted.
+    void answerGiven(const QString &given, const QString &wanted);
     // The game closes: the word on the board ends unfinished.
     void close();
 

@@ -55,7 +55,7 @@ QByteArray progressCsv(const QList<WordProgress> &rows)
     // The byte-order mark tells a spreadsheet the file is UTF-8, so that
     // "Staś" is not read in the system's 8-bit code page.
     QString csv = QStringLiteral("\uFEFFchild,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,"
-                                 "seconds,first_try\r\n");
+                                 "seconds,first_try,exercise\r\n");
     for (const WordProgress &row : rows) {
         const QStringList fields{csvField(row.child),
                                  localMetTime(row).toString(Qt::ISODate),
@@ -67,7 +67,8 @@ QByteArray progressCsv(const QList<WordProgress> &rows)
                                  QString::number(row.wrongPlaces),
                                  QString::number(row.hints),
                                  secondsOf(row),
-                                 solvedAtFirstTry(row) ? QStringLiteral("1") : QStringLiteral("0")};
+                                 solvedAtFirstTry(row) ? QStringLiteral("1") : QStringLiteral("0"),
+                                 csvField(row.exercise)};
         csv += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return csv.toUtf8();

@@ -94,12 +94,26 @@ const std::array kMigrations{
                " wanted TEXT NOT NULL,"
                " at_ms BIGINT NOT NULL,"
                " PRIMARY KEY (word_id, step))"}},
+    // The other exercises: each answer given (a number of syllables, a
+    // word) with the one wanted.
+    Migration{3,
+              {"CREATE TABLE answer_given ("
+               " word_id TEXT NOT NULL REFERENCES word_met (id) ON DELETE CASCADE,"
+               " step INTEGER NOT NULL,"
+               " given TEXT NOT NULL,"
+               " wanted TEXT NOT NULL,"
+               " at_ms BIGINT NOT NULL,"
+               " PRIMARY KEY (word_id, step))"}},
 };
+
+static_assert(kMigrations.size() == RecordDatabase::kSchemaVersion,
+              "the record's version is its last migration's, one a version");
 
 const QString kRecordFault = QStringLiteral("Błąd dziennika postępów");
 
 // The facts of a word, each table once: removing a child empties them first.
-constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end", "syllable_touched"};
+constexpr std::array kFactTables{"wrong_place", "wrong_order", "hint_used", "word_end", "syllable_touched",
+                                 "answer_given"};
 
 // The colours a new child gets, the first one no other child has.
 constexpr std::array kChildColours{"#e53935", "#1e88e5", "#43a047", "#fb8c00", "#8e24aa",
@@ -788,6 +802,12 @@ bool RecordDatabase::append(const Fact &fact)
         bind("syllable", fact.syllable);
         bind("wanted", fact.wanted);
         break;
+    case Fact::Kind::AnswerGiven:
+        query.prepare(QStringLiteral("INSERT INTO answer_given (word_id, step, given, wanted, at_ms) "
+                                     "VALUES (:id, :step, :given, :wanted, :at)"));
+        bind("given", fact.syllable);
+        bind("wanted", fact.wanted);
+        break;
     case Fact::Kind::WordEnded:
         query.prepare(QStringLiteral("INSERT INTO word_end (word_id, step, outcome, at_ms) "
                                      "VALUES (:id, :step, :outcome, :at)"));
@@ -832,7 +852,8 @@ std::optional<QList<WordProgress>> RecordDatabase::progress(const QString &child
                        " (SELECT COUNT(*) FROM wrong_order o WHERE o.word_id = w.id),"
                        " (SELECT COUNT(*) FROM wrong_place p WHERE p.word_id = w.id),"
                        " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id),"
-                       " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted),"
+                       " (SELECT COUNT(*) FROM syllable_touched t WHERE t.word_id = w.id AND t.syllable <> t.wanted)"
+                       " + (SELECT COUNT(*) FROM answer_given a WHERE a.word_id = w.id AND a.given <> a.wanted),"
                        " w.exercise,"
                        // A hint after the end (the solved word's split view) helped no try.
                        " (SELECT COUNT(*) FROM hint_used h WHERE h.word_id = w.id AND h.step < e.step),"

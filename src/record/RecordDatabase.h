@@ -24,7 +24,7 @@ namespace brelonka {
 // migrations; a record of a newer version is read but never written.
 class RecordDatabase {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     enum class Access {
         Read,  // nothing is written, nor made: a missing file or schema is an empty record
         Write, // a missing file is made, with its folder, and the schema brought to today's

@@ -13,6 +13,9 @@ class PictureDisplay {
 public:
     virtual ~PictureDisplay() = default;
     virtual void load(const QString &path) = 0;
+    // The same for one of the pictures to choose among, 1 first; one that
+    // cannot be shown leaves its box empty.
+    virtual void loadChoice(int n, const QString &path) = 0;
 };
 
 } // namespace brelonka

@@ -32,7 +32,9 @@ struct WordTries {
     int wrongOrders = 0;
     int wrongPlaces = 0;
     int hintsBeforeEnd = 0;
-    int wrongTouches = 0; // "Znajdź sylabę": a syllable touched that was not the one heard
+    // A syllable touched in "Znajdź sylabę" that was not the one heard, or
+    // another exercise's answer that was not the one wanted.
+    int wrongTouches = 0;
 };
 
 // The one meaning of "za pierwszym razem", for the deck, the figures, the
@@ -66,7 +68,7 @@ struct PastWord {
 // A word met names its word by an id the game makes, so that each later
 // fact can be written at once, without asking the store for a key.
 struct Fact {
-    enum class Kind { WordMet, WrongPlace, WrongOrder, HintUsed, WordEnded, SyllableTouched };
+    enum class Kind { WordMet, WrongPlace, WrongOrder, HintUsed, WordEnded, SyllableTouched, AnswerGiven };
     Kind kind = Kind::WordMet;
     QString wordId;
     // The fact's number within its word, 0 for the word met; it orders a
@@ -79,10 +81,11 @@ struct Fact {
     QString word;       // the spoken word
     QString picture;    // the picture's file name: the word in syllables
     int utcOffsetS = 0; // the local time's offset, so that days are the child's days
-    QString exercise = QStringLiteral("build"); // "find": "Znajdź sylabę"
+    QString exercise = QStringLiteral("build"); // the exercise's word, as --exercise names it
     // WrongPlace: the syllable and its place in the frame, 1 leftmost.
     // SyllableTouched: the syllable touched, and the one heard (wanted);
-    // the answer was right when they are the same.
+    // the answer was right when they are the same. AnswerGiven: the same
+    // for the other exercises' answers (a number of syllables, a word).
     QString syllable;
     int place = 0;
     QString wanted;

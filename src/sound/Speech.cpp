@@ -51,9 +51,25 @@ void Speech::sayToFind(const QString &caption, bool delayed)
 
 void Speech::sayFoundWord()
 {
+    sayWordByEar(false);
+}
+
+void Speech::sayWordByEar(bool delayed)
+{
     const QString name = m_pictures.selectedName();
-    if (!m_player.play(wordSoundPath(m_pictures.pictureFolder(), name)))
-        m_player.speak(spokenNameOf(PictureNameOf(name)));
+    if (!m_player.play(wordSoundPath(m_pictures.pictureFolder(), name), delayed))
+        m_player.speak(spokenNameOf(PictureNameOf(name)), delayed);
+}
+
+void Speech::sayWordOf(const QString &pictureName)
+{
+    if (!m_player.play(wordSoundPath(m_pictures.pictureFolder(), pictureName)))
+        m_player.speak(spokenNameOf(PictureNameOf(pictureName)));
+}
+
+bool Speech::sayOwnSyllabified(bool delayed)
+{
+    return m_player.play(ownRecording(syllabifiedReadingPath(m_pictures.selectedName())), delayed);
 }
 
 void Speech::prepareWord(const QStringList &captions, const QStringList &others)

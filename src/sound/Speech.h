@@ -29,6 +29,14 @@ public:
     void sayToFind(const QString &caption, bool delayed);
     // The word of a picture all found: its recording, or the voice.
     void sayFoundWord();
+    // The word on show by ear alone, for the exercises that are heard: its
+    // recording or the voice, now or at the delay timer's tick.
+    void sayWordByEar(bool delayed);
+    // Another picture's word, by ear alone, now.
+    void sayWordOf(const QString &pictureName);
+    // Its own syllabified reading ("Sylabizacja"), now or at the tick;
+    // false when it has none.
+    bool sayOwnSyllabified(bool delayed);
     // Has every sound the word on show may need loaded ahead: a child who
     // touches a syllable hears it at once. others: the round's other sounds.
     void prepareWord(const QStringList &captions, const QStringList &others);

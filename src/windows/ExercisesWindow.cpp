@@ -39,8 +39,8 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_exercise->setAccessibleName(QStringLiteral("Ćwiczenie"));
     m_exercise->setToolTip(QStringLiteral("Znajdź sylabę: gra mówi sylabę słowa, a dziecko ją wskazuje wśród "
                                           "rozsypanych, aż znajdzie wszystkie po kolei"));
-    for (const ExerciseName &named : kExercises)
-        m_exercise->addItem(QString::fromUtf16(named.name), static_cast<int>(named.exercise));
+    for (const ExerciseKind &kind : kExercises)
+        m_exercise->addItem(QIcon(QString::fromLatin1(kind.icon)), QString::fromUtf16(kind.name), static_cast<int>(kind.id));
     form->addRow(QStringLiteral("Ćwiczenie:"), m_exercise);
     m_stage = new QComboBox(this);
     m_stage->setObjectName(QStringLiteral("stage"));

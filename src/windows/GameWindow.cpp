@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace brelonka {
@@ -254,8 +255,9 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     switch (row.kind) {
     case ControlKind::Picture: {
         auto *picture = new QLabel(m_board);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setAlignment(row.id == Image1 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
         picture->setAccessibleName(toQString(row.spoken));
+        picture->installEventFilter(this);
         return picture;
     }
     case ControlKind::Line:
@@ -275,20 +277,26 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     // The keyboard reaches the buttons by their keys; taking the focus they
     // would take Space and Enter from the syllables.
     button->setFocusPolicy(Qt::NoFocus);
-    if (const auto action = actionOf(row.id)) {
-        connect(button, &QPushButton::clicked, this, [this, action] {
-            (m_game.*action)();
+    // An exercise's own button is the exercise's to answer.
+    const auto action = actionOf(row.id);
+    if (!action)
+        button->installEventFilter(this);
+    const std::function<void()> press = action ? std::function<void()>([this, action] { (m_game.*action)(); })
+                                               : std::function<void()>([this, id = row.id] { m_game.chooseControl(id); });
+    {
+        connect(button, &QPushButton::clicked, this, [this, press] {
+            press();
             render();
         });
         if (!row.key.empty()) {
             // Only a button the child could press: shown and enabled.
             auto *shortcut = new QShortcut(QKeySequence(toQString(row.key)), this);
             shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, [this, id = row.id, action] {
+            connect(shortcut, &QShortcut::activated, this, [this, id = row.id, press] {
                 const Control &state = m_game.view()[id];
                 if (!state.visible || !state.enabled)
                     return;
-                (m_game.*action)();
+                press();
                 render();
             });
         }
@@ -317,6 +325,7 @@ void GameWindow::buildControls()
     setCentralWidget(m_stage);
     m_board = new QWidget(m_stage);
     m_board->setAutoFillBackground(true);
+    m_board->installEventFilter(this);
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             &GameWindow::toggleFullScreen);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
@@ -373,6 +382,10 @@ void GameWindow::render()
 
     for (const ControlDesign &row : kControls)
         showControl(control(row.id), view[row.id]);
+    // A picture to choose is named by its place among those shown, never by its word.
+    const auto shown = std::ranges::count_if(kChoicePictures, [&view](ControlId id) { return view[id].visible; });
+    for (std::size_t i = 0; i < kChoicePictures.size(); ++i)
+        control(kChoicePictures[i])->setAccessibleName(QStringLiteral("Obrazek %1 z %2").arg(i + 1).arg(shown));
     showLabel(m_LMS, view.LMS);
     // The focus moves before any label hides: a hidden focused label would
     // hand it to another syllable, and a screen reader would say that one.
@@ -385,10 +398,14 @@ void GameWindow::render()
         showLabel(dashLabel(n), view.dash(n));
         showLabel(syllableLabel(n), view.label(n), n == m_pressedLabel || n == highlighted);
     }
-    if (highlighted != 0) {
-        const QRect around = view.label(highlighted).rect.adjusted(-kHighlightMargin, -kHighlightMargin,
-                                                                   kHighlightMargin, kHighlightMargin);
-        m_highlight->setGeometry(around);
+    const std::optional<ControlId> highlightedControl = m_game.highlightedControl();
+    if (highlightedControl)
+        control(*highlightedControl)->setFocus(Qt::TabFocusReason);
+    if (highlighted != 0 || highlightedControl) {
+        const QRect rect = highlightedControl ? view[*highlightedControl].rect : view.label(highlighted).rect;
+        m_highlight->setGeometry(
+            rect.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin, kHighlightMargin));
+        m_highlight->raise();
         m_highlight->show();
     } else {
         m_highlight->hide();
@@ -397,20 +414,34 @@ void GameWindow::render()
 
 void GameWindow::load(const QString &path)
 {
+    showPicture(Image1, path);
+}
+
+void GameWindow::loadChoice(int n, const QString &path)
+{
+    if (n >= 1 && n <= static_cast<int>(kChoicePictures.size()))
+        showPicture(kChoicePictures[static_cast<std::size_t>(n - 1)], path);
+}
+
+void GameWindow::showPicture(ControlId box, const QString &path)
+{
+    auto *label = qobject_cast<QLabel *>(control(box));
     // Decoded at the screen's own pixels: on a 200 % screen a picture decoded
     // at the box's size would be stretched twice over and look blurred.
     const qreal ratio = devicePixelRatioF();
-    QImage image = decodeForBox(path, m_game.view()[Image1].rect.size() * ratio);
+    QImage image = decodeForBox(path, m_game.view()[box].rect.size() * ratio);
     // A picture that cannot be shown leaves the box empty: the last word's
     // picture beside the new word would mislead the child.
     if (image.isNull()) {
-        picture()->clear();
-        m_shownPicture.clear();
+        label->clear();
+        if (box == Image1)
+            m_shownPicture.clear();
         return;
     }
     image.setDevicePixelRatio(ratio);
-    picture()->setPixmap(QPixmap::fromImage(image));
-    m_shownPicture = path;
+    label->setPixmap(QPixmap::fromImage(image));
+    if (box == Image1)
+        m_shownPicture = path;
 }
 
 void GameWindow::setMenuWindows(QDialog *settings, QDialog *about, QDialog *exercises)
@@ -521,8 +552,36 @@ bool GameWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+bool GameWindow::pressedAsButton(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease
+        || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (watched == m_board) {
+        m_game.boardClicked(mouse->position().toPoint());
+        render();
+        return true;
+    }
+    for (const ControlDesign &row : kControls) {
+        if (row.kind == ControlKind::Picture && control(row.id) == watched
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+            m_game.chooseControl(row.id);
+            render();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (pressedAsButton(watched, event))
+        return true;
+    // An exercise's control under the highlight has the focus, for a screen
+    // reader to say; the keys still play the board, not the control.
+    if (event->type() == QEvent::KeyPress && watched != m_board && labelNumber(watched) == 0)
+        return playKey(static_cast<QKeyEvent *>(event));
     const int n = labelNumber(watched);
     if (n == 0 || (m_rendering && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)))
         return QMainWindow::eventFilter(watched, event);

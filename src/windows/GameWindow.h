@@ -59,6 +59,7 @@ public:
     void render();
 
     void load(const QString &path) override;
+    void loadChoice(int n, const QString &path) override;
     // The picture file on show, for tests; empty when it could not be shown.
     QString shownPicture() const { return m_shownPicture; }
 
@@ -96,6 +97,9 @@ private:
     void buildControls();
     QWidget *makeControl(const ControlDesign &row);
     int labelNumber(QObject *object) const;
+    // The exercises' pictures (and the picture itself) are pressed as buttons are.
+    bool pressedAsButton(QObject *watched, QEvent *event);
+    void showPicture(ControlId box, const QString &path);
     // A key of the board's play; false for any other key.
     bool playKey(QKeyEvent *event);
 

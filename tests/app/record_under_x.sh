@@ -32,7 +32,7 @@ if [ -n "$postgres" ]; then
     export HOME=$postgres/home
     database=(--database "$url")
     query() { psql "$url" -At -v ON_ERROR_STOP=1 -c "$1"; }
-    psql "$url" -q -c "DROP TABLE IF EXISTS syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, schema_version CASCADE" 2>/dev/null
+    psql "$url" -q -c "DROP TABLE IF EXISTS answer_given, syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, schema_version CASCADE" 2>/dev/null
 else
     export HOME=$work/home
     mkdir -p "$HOME"
@@ -126,7 +126,7 @@ kill -TERM "$app_pid"
 wait "$app_pid" || fail "the game ended with an error after SIGTERM: $(cat "$work/game.log")"
 app_pid=
 csv=$("$content" progress --child Ola --csv "${database[@]}")
-[ "$(head -n1 <<<"$csv" | tr -d '\r')" = $'\xef\xbb\xbf'"child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try" ] \
+[ "$(head -n1 <<<"$csv" | tr -d '\r')" = $'\xef\xbb\xbf'"child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try,exercise" ] \
     || fail "the CSV's header: $(head -n1 <<<"$csv")"
 got=$(tail -n +2 <<<"$csv" | tr -d '\r' | awk -F, '{print $6 ":" $7}' | paste -sd' ')
 want=$(for wrong in "${expected[@]}"; do echo "solved:$wrong"; done; echo "unfinished:0")
@@ -285,7 +285,7 @@ for n in $(seq 11); do
     keys Return
 done
 kill -TERM "$app_pid"; wait "$app_pid" || fail "the game that follows Ewa ended with an error"; app_pid=
-dealt=$("$content" progress --child Ewa --csv "${database[@]}" | tail -n +2 | tr -d '\r' | awk -F, '{print $4 ":" $NF}')
+dealt=$("$content" progress --child Ewa --csv "${database[@]}" | tail -n +2 | tr -d '\r' | awk -F, '{print $4 ":" $11}')
 mapfile -t rows <<<"$dealt"
 [ "${#rows[@]}" -ge 11 ] || fail "only ${#rows[@]} words met: ${rows[*]}"
 learning=$(printf '%s\n' "${rows[@]:0:4}" | cut -d: -f1 | paste -sd' ')

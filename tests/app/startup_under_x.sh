@@ -119,7 +119,7 @@ for wrong in "--adaptive" "--child=" "--database=postgresql://ola:tajne@szkola/b
     ! grep -q tajne "$work/stderr" || fail "$wrong: the password was repeated"
     [ "$wrong" != --adaptive ] || grep -q "podaj też, kto gra" "$work/stderr" || fail "--adaptive alone: $(cat "$work/stderr")"
 done
-grep -q "Nieznane ćwiczenie: szukaj. Podaj build albo find." "$work/stderr" || fail "a wrong exercise: $(cat "$work/stderr")"
+grep -q "Nieznane ćwiczenie: szukaj. Podaj build, find, count, first albo blend." "$work/stderr" || fail "a wrong exercise: $(cat "$work/stderr")"
 echo "ok: --help and --version answer in Polish without a display; two folders, --adaptive without a child, an empty child's name, a bad server's address and an unknown exercise are refused"
 
 # Chosen words: only their pictures are dealt; a word the folder lacks is

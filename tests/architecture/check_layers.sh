@@ -10,8 +10,8 @@ root=$1
 qtcore=$2
 
 # src/, lowest first: each folder may include from those before it.
-layers=(seams catalogue board sound game record qt windows app)
-rules=(seams catalogue board sound game)
+layers=(seams catalogue board sound exercises game record qt windows app)
+rules=(seams catalogue board sound exercises game)
 # tools/: each tool with the folders of src/ it builds on.
 declare -A tool_uses=(
     [progress]="seams catalogue record"

@@ -13,6 +13,7 @@
 #include "seams/PictureDisplay.h"
 #include "seams/TextMeasure.h"
 
+#include <map>
 #include <memory>
 
 namespace brelonka::testing {
@@ -30,7 +31,9 @@ public:
 class FakePictureDisplay final : public PictureDisplay {
 public:
     void load(const QString &path) override { loaded.append(path); }
+    void loadChoice(int n, const QString &path) override { choices[n] = path; }
     QStringList loaded;
+    std::map<int, QString> choices; // the pictures to choose among, by their place
 };
 
 // A whole game on fakes, in a scratch working folder, started the way the

@@ -37,7 +37,7 @@ TEST(Exercises, UntouchedTheyLeaveTheGameAsItWas)
     EXPECT_TRUE(options.untouched());
     EXPECT_EQ(options.stage(), 0);
     EXPECT_FALSE(options.capitals());
-    EXPECT_EQ(options.exercise(), Exercise::Build);
+    EXPECT_EQ(options.exercise(), ExerciseId::Build);
     ExerciseOptions changed;
     EXPECT_TRUE(changed.set(ExerciseOption::Stage, 99));
     EXPECT_EQ(changed.stage(), kLastStage);
@@ -107,7 +107,7 @@ struct Finding {
         f.prepare({QString::fromUtf8(picture)});
         for (const char *syllable : syllables)
             f.dir.addFile(QStringLiteral("Sylaby/%1.wav").arg(QString::fromUtf8(syllable)));
-        f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+        f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Find));
         f.show(labels);
         f.clock.advance(1000); // the first syllable, said after the word's delay
     }
@@ -244,7 +244,7 @@ namespace {
 void findIn(GameFixture &f, const QStringList &pictures)
 {
     f.prepare(pictures);
-    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Find));
     f.show();
     for (qsizetype round = 0; round < pictures.size() && f.game->pictures().selectedName() != pictures.front(); ++round)
         f.game->BPominClick();

@@ -248,7 +248,7 @@ TEST_F(LearningRecordTest, EachSyllableTouchedToFindIsRecordedWithTheOneHeardAnd
 {
     f.prepare({QStringLiteral("bu-ty.jpg")});
     f.dir.addFile(QStringLiteral("Sylaby/bu.wav"));
-    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Find));
     f.game->keepRecord(store, clock, QStringLiteral("child-1"));
     f.show({1, 2}); // bu on label 1, ty on 2
     f.click(2);     // ty, when bu was said

@@ -171,7 +171,7 @@ protected:
         QString error;
         ASSERT_TRUE(parseServerAddress(address, &place, &error)) << error.toStdString();
         // Each test starts from an empty database.
-        execute(place, "DROP TABLE IF EXISTS syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, "
+        execute(place, "DROP TABLE IF EXISTS answer_given, syllable_touched, wrong_place, wrong_order, hint_used, word_end, word_met, child, "
                        "schema_version CASCADE");
     }
 
@@ -376,7 +376,7 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
     const ProgressFigures figures(*rows, {}, QDate(2030, 1, 1));
     const QStringList csv = QString::fromUtf8(progressCsv(*rows)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), static_cast<qsizetype>(cases.size()) + 1);
-    EXPECT_TRUE(csv.front().endsWith(QStringLiteral(",first_try"))) << csv.front().toStdString();
+    EXPECT_TRUE(csv.front().endsWith(QStringLiteral(",first_try,exercise"))) << csv.front().toStdString();
     int firstTries = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto at = static_cast<qsizetype>(i);
@@ -390,7 +390,8 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
         if (cases[i].answer != Answer::Unfinished) {
             EXPECT_EQ(past, livePast.at(at)) << cases[i].word;
         }
-        EXPECT_TRUE(csv.at(at + 1).endsWith(firstTry ? QStringLiteral(",1") : QStringLiteral(",0")))
+        // first_try, the eleventh column: no name of these holds a comma.
+        EXPECT_EQ(csv.at(at + 1).section(QLatin1Char(','), 10, 10), firstTry ? QStringLiteral("1") : QStringLiteral("0"))
             << csv.at(at + 1).toStdString();
         const auto word = std::ranges::find(figures.words(), QString::fromUtf8(cases[i].word), &WordFigures::word);
         ASSERT_NE(word, figures.words().end());
@@ -1200,11 +1201,12 @@ TEST(ProgressCsv, AHeaderRowThenAWordALineWithPolishLettersAndQuotesKept)
     // Byte for byte: the mark first, then UTF-8.
     EXPECT_EQ(progressCsv({row, open}).toStdString(),
               std::string("\xef\xbb\xbf"
-                         "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try\r\n"
+                         "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try,"
+                         "exercise\r\n"
                          "\"\xc5\x81ucja, \"\"Lusia\"\"\",2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,"
-                         "\xc5\xbc\xc3\xb3\xc5\x82w,\xc5\xbc\xc3\xb3\xc5\x82w.jpg,skipped,3,1,2,13,0\r\n"
+                         "\xc5\xbc\xc3\xb3\xc5\x82w,\xc5\xbc\xc3\xb3\xc5\x82w.jpg,skipped,3,1,2,13,0,build\r\n"
                          "Ola,2027-01-02T05:00:00+01:00,/gry/\xc5\xbarebi\xc4\x99,\xc5\xbc\xc3\xb3\xc5\x82w,"
-                         "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,,0\r\n"));
+                         "\xc5\xbc\xc3\xb3\xc5\x82w.jpg,unfinished,3,1,2,,0,build\r\n"));
     // 12.9 s is 13 s here as in the view and the report.
     EXPECT_EQ(durationText(12'900), QStringLiteral("13 s"));
 }
@@ -1236,7 +1238,7 @@ TEST(ProgressCsv, ACellASpreadsheetWouldRunAsAFormulaStaysText)
         row.outcome = WordOutcome::Solved;
         const QString csv = QString::fromUtf8(progressCsv({row}));
         const QString line = csv.section(QStringLiteral("\r\n"), 1, 1);
-        EXPECT_EQ(line, QStringLiteral("%1,2027-01-02T05:00:00+01:00,/gry,kot,%2,solved,0,1,0,13,0")
+        EXPECT_EQ(line, QStringLiteral("%1,2027-01-02T05:00:00+01:00,/gry,kot,%2,solved,0,1,0,13,0,build")
                             .arg(QString::fromUtf8(c.childCell), QString::fromUtf8(c.pictureCell)))
             << c.child;
     }

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(window.exercise()->itemText(1), QStringLiteral("Znajdź sylabę"));
         window.exercise()->setCurrentIndex(1);
         emit window.exercise()->activated(1);
-        QCOMPARE(run.window.game().exercises().exercise(), Exercise::Find);
+        QCOMPARE(run.window.game().exercises().exercise(), ExerciseId::Find);
         // The board writes the word on it in capitals at once.
         const Word &word = run.window.game().word();
         QCOMPARE(run.window.syllableLabel(word.syllables[0].LabelNo)->text(),
@@ -141,7 +141,9 @@ private slots:
             QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/stage")).toInt(), 3);
             QVERIFY(!file.contains(QStringLiteral("stage")));
             QCOMPARE(file.value(QStringLiteral("capitals")).toInt(), 1);
-            QCOMPARE(file.value(QStringLiteral("exercise")).toInt(), 1);
+            // The exercise is the child's own, as the stage is.
+            QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/exercise")).toInt(), 1);
+            QVERIFY(!file.contains(QStringLiteral("exercise")));
         }
         QVERIFY(run.fakes.dialogs.messages.empty());
     }
@@ -215,7 +217,7 @@ private slots:
         Game &game = window.game();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         run.fakes.random.script = {2, 9, 4};
-        game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(Exercise::Find));
+        game.setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Find));
         QCOMPARE(lastHeard(run.fakes), QStringLiteral("ba.wav"));
         const int line = game.view()[ControlId::ltrim].top();
 

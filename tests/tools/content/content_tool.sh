@@ -59,7 +59,7 @@ echo "ok: stage gives each word its stage of the method, in the order given"
 # The record's rows: nothing made where there is no record; the wrong uses named.
 export XDG_DATA_HOME=$work/dane XDG_CONFIG_HOME=$work/ustawienia
 out=$("$tool" progress --csv) || fail "progress --csv without a record ended with an error"
-[ "$(tr -d '\r' <<<"$out")" = $'\xef\xbb\xbf'"child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try" ] ||
+[ "$(tr -d '\r' <<<"$out")" = $'\xef\xbb\xbf'"child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,hints,seconds,first_try,exercise" ] ||
     fail "progress --csv without a record printed: $out"
 [ "$("$tool" progress)" = "Nikt jeszcze nie grał: w dzienniku nie ma żadnego słowa." ] || fail "progress without a record"
 [ ! -e "$work/dane" ] || fail "progress made a record"

@@ -299,11 +299,11 @@ private slots:
         const QByteArray bytes = written.readAll();
         // One mark, as progress --csv writes it: the same bytes.
         QVERIFY(bytes.startsWith("\xef\xbb\xbf" "child,met_at,folder,word,picture,outcome,wrong_orders,wrong_places,"
-                                 "hints,seconds,first_try\r\n"));
+                                 "hints,seconds,first_try,exercise\r\n"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[1], QStringLiteral("Łucja,2026-12-29T17:00:00+01:00,/gry/Zasoby,żaba,żaba.jpg,skipped,0,0,0,3,0"));
-        QCOMPARE(lines[3], QStringLiteral("Łucja,2027-01-05T10:01:00+01:00,/gry/Zasoby,kot,kot.jpg,solved,0,0,0,6,1"));
+        QCOMPARE(lines[1], QStringLiteral("Łucja,2026-12-29T17:00:00+01:00,/gry/Zasoby,żaba,żaba.jpg,skipped,0,0,0,3,0,build"));
+        QCOMPARE(lines[3], QStringLiteral("Łucja,2027-01-05T10:01:00+01:00,/gry/Zasoby,kot,kot.jpg,solved,0,0,0,6,1,build"));
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "exercises/Exercise.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace brelonka {
+
+class PictureList;
+
+enum class ExerciseId { Build, Find, Count, First, Blend };
+
+// Each exercise's own: made for a round, and whether a folder can serve it.
+using MakeExercise = std::unique_ptr<Exercise> (*)(ExerciseHost &host);
+// Why these pictures (their indices in the list) cannot serve the exercise,
+// in Polish; empty when they can.
+using ExerciseNotPlayable = QString (*)(const PictureList &pictures, const QList<int> &dealable);
+
+std::unique_ptr<Exercise> makeBuildWord(ExerciseHost &host);
+std::unique_ptr<Exercise> makeFindSyllable(ExerciseHost &host);
+std::unique_ptr<Exercise> makeCountSyllables(ExerciseHost &host);
+std::unique_ptr<Exercise> makeFirstSyllable(ExerciseHost &host);
+QString firstSyllableNotPlayable(const PictureList &pictures, const QList<int> &dealable);
+std::unique_ptr<Exercise> makeBlendSyllables(ExerciseHost &host);
+QString blendNotPlayable(const PictureList &pictures, const QList<int> &dealable);
+
+// One row an exercise: its id, its word on the command line (--exercise)
+// and in the record, its name in "Ćwiczenia", its icon there.
+struct ExerciseKind {
+    ExerciseId id;
+    const char *word;
+    const char16_t *name;
+    const char *icon;
+    MakeExercise make;
+    ExerciseNotPlayable notPlayable = nullptr; // every folder serves it
+};
+
+inline constexpr std::array<ExerciseKind, 5> kExercises{{
+    {ExerciseId::Build, "build", u"Ułóż słowo z sylab", ":/exercises/build.svg", &makeBuildWord},
+    {ExerciseId::Find, "find", u"Znajdź sylabę", ":/exercises/find.svg", &makeFindSyllable},
+    {ExerciseId::Count, "count", u"Policz sylaby", ":/exercises/count.svg", &makeCountSyllables},
+    {ExerciseId::First, "first", u"Pierwsza sylaba", ":/exercises/first.svg", &makeFirstSyllable,
+     &firstSyllableNotPlayable},
+    {ExerciseId::Blend, "blend", u"Co słyszysz?", ":/exercises/blend.svg", &makeBlendSyllables, &blendNotPlayable},
+}};
+
+constexpr bool exercisesFollowTheEnum()
+{
+    for (std::size_t i = 0; i < kExercises.size(); ++i) {
+        if (static_cast<std::size_t>(kExercises[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(exercisesFollowTheEnum(), "kExercises is indexed by ExerciseId");
+
+constexpr const ExerciseKind &kindOf(ExerciseId id)
+{
+    return kExercises[static_cast<std::size_t>(id)];
+}
+
+// The exercise whose word this is (build, find, ...), if any.
+std::optional<ExerciseId> exerciseNamed(const QString &word);
+// Every exercise's word, as a Polish list: "build, find albo count".
+QString exerciseWords();
+// Why the folder cannot serve the exercise, in Polish; empty when it can.
+QString whyNotPlayable(ExerciseId id, const PictureList &pictures, const QList<int> &dealable);
+
+} // namespace brelonka
