@@ -70,8 +70,8 @@ CommandLine commandLine()
                          "którego jeszcze nie ma, zostaje dodane."),
           QStringLiteral("IMIĘ")},
          {{QStringLiteral("exercise")},
-          QStringLiteral("Ćwiczenie na tę grę: build (ułóż słowo z sylab, jak zawsze) albo find (znajdź sylabę, "
-                         "którą mówi gra). Wybór w oknie „Ćwiczenia” zostaje taki, jaki był."),
+          QStringLiteral("Ćwiczenie na tę grę: %1. Wybór w oknie „Ćwiczenia” zostaje taki, jaki był.")
+              .arg(exerciseChoices()),
           QStringLiteral("ĆWICZENIE")},
          {{QStringLiteral("adaptive")},
           QStringLiteral("Razem z --child: słowa na tę grę dobiera gra według postępów dziecka (trudne wracają "

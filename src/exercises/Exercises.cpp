@@ -16,13 +16,30 @@ std::optional<ExerciseId> exerciseNamed(const QString &word)
     return std::nullopt;
 }
 
+namespace {
+
+QString polishList(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" albo ") + last;
+}
+
+} // namespace
+
 QString exerciseWords()
 {
     QStringList words;
     for (const ExerciseKind &kind : kExercises)
         words.append(QLatin1String(kind.word));
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" albo ") + last;
+    return polishList(words);
+}
+
+QString exerciseChoices()
+{
+    QStringList choices;
+    for (const ExerciseKind &kind : kExercises)
+        choices.append(QStringLiteral("%1 („%2”)").arg(QLatin1String(kind.word), QString::fromUtf16(kind.name)));
+    return polishList(choices);
 }
 
 QString whyNotPlayable(ExerciseId id, const PictureList &pictures, const QList<int> &dealable)

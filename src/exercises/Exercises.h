@@ -70,6 +70,8 @@ constexpr const ExerciseKind &kindOf(ExerciseId id)
 std::optional<ExerciseId> exerciseNamed(const QString &word);
 // Every exercise's word, as a Polish list: "build, find albo count".
 QString exerciseWords();
+// The same with each one's name: "build (Ułóż słowo z sylab), find (...)".
+QString exerciseChoices();
 // Why the folder cannot serve the exercise, in Polish; empty when it can.
 QString whyNotPlayable(ExerciseId id, const PictureList &pictures, const QList<int> &dealable);
 

@@ -304,14 +304,18 @@ void Game::BMieszajClick()
     m_board.ResetBoard();
     m_window.titleShows = TitleShows::Nothing;
     m_window.title.clear();
-    layOutWord();
+    // The word on the board may be one the exercise cannot play: another.
+    if (!layOutWord()) {
+        BDalejClick();
+        return;
+    }
     setRoundButtons(RoundStart::Shuffle);
     m_exercise->sayAtStart(false);
 }
 
-void Game::layOutWord()
+bool Game::layOutWord()
 {
-    m_exercise->layOut();
+    return m_exercise->layOut();
 }
 
 // A new word is said as its exercise says it.

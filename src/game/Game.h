@@ -167,7 +167,7 @@ private:
     PracticeScheduler &practice();
     void endWord(WordOutcome outcome);
     const QList<int> &stagePictures();
-    void layOutWord();
+    bool layOutWord();
     void prepareSounds();
     void setRoundButtons(RoundStart start);
     void leaveWord();

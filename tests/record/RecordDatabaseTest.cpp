@@ -356,6 +356,13 @@ TEST_P(RecordDatabaseTest, TheWordsPastReadBackAreWeighedAsTheGameWeighedThem)
         {"lala", [&] { record.wordEnded(WordOutcome::Skipped); }, Answer::Trouble},
         {"tata", [&] { record.syllableTouched(QStringLiteral("ta"), QStringLiteral("ta")); solved(); }, Answer::FirstTry},
         {"nogi", [&] { record.syllableTouched(QStringLiteral("gi"), QStringLiteral("no")); solved(); }, Answer::Trouble},
+        // The other exercises' answers: a number of syllables, a word.
+        {"lato", [&] { record.answerGiven(QStringLiteral("2"), QStringLiteral("2")); solved(); }, Answer::FirstTry},
+        {"rak", [&] {
+             record.answerGiven(QStringLiteral("rower"), QStringLiteral("rak"));
+             record.answerGiven(QStringLiteral("rak"), QStringLiteral("rak"));
+             solved();
+         }, Answer::Trouble},
         {"ryba", [] {}, Answer::Unfinished},
     };
     QList<Answer> live;
@@ -471,6 +478,31 @@ TEST_P(RecordDatabaseTest, AWordToFindKeepsItsExerciseAndCountsTheWrongSyllables
     EXPECT_EQ(rows->at(1).wrongTouches, 0);
     ASSERT_TRUE(record.removeChild(ola));
     EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM syllable_touched")), 0);
+}
+
+TEST_P(RecordDatabaseTest, AnAnswerOfTheOtherExercisesIsKeptWithTheOneWantedAndGoesWithItsChild)
+{
+    RecordDatabase record;
+    ASSERT_TRUE(record.open(place, RecordDatabase::Access::Write));
+    const QString ola = record.addChild(QStringLiteral("Ola"))->id;
+    Fact met = wordMet(QStringLiteral("w1"), ola, QStringLiteral("koza"), 1'000);
+    met.exercise = QStringLiteral("count");
+    ASSERT_TRUE(record.append(met));
+    int step = 0;
+    for (const auto &[given, wanted] : {std::pair{"3", "2"}, {"1", "2"}, {"2", "2"}}) {
+        Fact fact = factOf(Fact::Kind::AnswerGiven, QStringLiteral("w1"), ++step, 2'000);
+        fact.syllable = QString::fromLatin1(given);
+        fact.wanted = QString::fromLatin1(wanted);
+        ASSERT_TRUE(record.append(fact)) << record.error().toStdString();
+    }
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM answer_given WHERE given = '3' AND wanted = '2'")), 1);
+    const std::optional<QList<WordProgress>> rows = record.progress(QStringLiteral("Ola"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->at(0).exercise, QStringLiteral("count"));
+    EXPECT_EQ(rows->at(0).wrongTouches, 2);
+    EXPECT_TRUE(progressCsv(*rows).endsWith(",count\r\n")) << progressCsv(*rows).toStdString();
+    ASSERT_TRUE(record.removeChild(ola));
+    EXPECT_EQ(scalar(place, QStringLiteral("SELECT COUNT(*) FROM answer_given")), 0);
 }
 
 TEST_P(RecordDatabaseTest, RemovingAChildRemovesEveryRowOfTheirsAndNoOtherChildsRow)
