@@ -32,23 +32,32 @@ std::unique_ptr<Exercise> makeBlendSyllables(ExerciseHost &host);
 QString blendNotPlayable(const PictureList &pictures, const QList<int> &dealable);
 
 // One row an exercise: its id, its word on the command line (--exercise)
-// and in the record, its name in "Ćwiczenia", its icon there.
+// and in the record, its name in "Ćwiczenia", its icon and what it is there.
 struct ExerciseKind {
     ExerciseId id;
     const char *word;
     const char16_t *name;
     const char *icon;
+    const char16_t *about;
     MakeExercise make;
     ExerciseNotPlayable notPlayable = nullptr; // every folder serves it
 };
 
 inline constexpr std::array<ExerciseKind, 5> kExercises{{
-    {ExerciseId::Build, "build", u"Ułóż słowo z sylab", ":/exercises/build.svg", &makeBuildWord},
-    {ExerciseId::Find, "find", u"Znajdź sylabę", ":/exercises/find.svg", &makeFindSyllable},
-    {ExerciseId::Count, "count", u"Policz sylaby", ":/exercises/count.svg", &makeCountSyllables},
-    {ExerciseId::First, "first", u"Pierwsza sylaba", ":/exercises/first.svg", &makeFirstSyllable,
-     &firstSyllableNotPlayable},
-    {ExerciseId::Blend, "blend", u"Co słyszysz?", ":/exercises/blend.svg", &makeBlendSyllables, &blendNotPlayable},
+    {ExerciseId::Build, "build", u"Ułóż słowo z sylab", ":/exercises/build.svg",
+     u"Dziecko układa w ramce rozsypane sylaby słowa w dobrej kolejności.", &makeBuildWord},
+    {ExerciseId::Find, "find", u"Znajdź sylabę", ":/exercises/find.svg",
+     u"Gra mówi sylabę słowa, a dziecko ją wskazuje wśród rozsypanych, aż znajdzie wszystkie po kolei.",
+     &makeFindSyllable},
+    {ExerciseId::Count, "count", u"Policz sylaby", ":/exercises/count.svg",
+     u"Gra mówi słowo, a dziecko odpowiada, ile ma sylab: cyfrą albo klaśnięciem w obrazek za każdą sylabę.",
+     &makeCountSyllables},
+    {ExerciseId::First, "first", u"Pierwsza sylaba", ":/exercises/first.svg",
+     u"Gra mówi i pokazuje sylabę, a dziecko wskazuje obrazek, którego słowo się od niej zaczyna.",
+     &makeFirstSyllable, &firstSyllableNotPlayable},
+    {ExerciseId::Blend, "blend", u"Co słyszysz?", ":/exercises/blend.svg",
+     u"Gra mówi słowo sylaba po sylabie, a dziecko wskazuje obrazek tego słowa.", &makeBlendSyllables,
+     &blendNotPlayable},
 }};
 
 constexpr bool exercisesFollowTheEnum()

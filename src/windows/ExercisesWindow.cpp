@@ -37,10 +37,11 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_exercise = new QComboBox(this);
     m_exercise->setObjectName(QStringLiteral("exercise"));
     m_exercise->setAccessibleName(QStringLiteral("Ćwiczenie"));
-    m_exercise->setToolTip(QStringLiteral("Znajdź sylabę: gra mówi sylabę słowa, a dziecko ją wskazuje wśród "
-                                          "rozsypanych, aż znajdzie wszystkie po kolei"));
-    for (const ExerciseKind &kind : kExercises)
-        m_exercise->addItem(QIcon(QString::fromLatin1(kind.icon)), QString::fromUtf16(kind.name), static_cast<int>(kind.id));
+    for (const ExerciseKind &kind : kExercises) {
+        m_exercise->addItem(QIcon(QString::fromLatin1(kind.icon)), QString::fromUtf16(kind.name),
+                            static_cast<int>(kind.id));
+        m_exercise->setItemData(m_exercise->count() - 1, QString::fromUtf16(kind.about), Qt::ToolTipRole);
+    }
     form->addRow(QStringLiteral("Ćwiczenie:"), m_exercise);
     m_stage = new QComboBox(this);
     m_stage->setObjectName(QStringLiteral("stage"));
@@ -119,6 +120,7 @@ void ExercisesWindow::showEvent(QShowEvent *event)
     // The folder may have changed since: the counts are the folder's now;
     // and the command line may have chosen the exercise.
     showStages();
+    showExercises();
     showChoices();
     QDialog::showEvent(event);
 }
@@ -147,9 +149,25 @@ void ExercisesWindow::showStages()
     m_stage->setCurrentIndex(m_stage->findData(m_game.exercises().stage()));
 }
 
+// An exercise the folder (or the stage) cannot serve is shown, greyed, with
+// the reason in place of what it is.
+void ExercisesWindow::showExercises()
+{
+    auto *model = qobject_cast<QStandardItemModel *>(m_exercise->model());
+    for (int i = 0; i < m_exercise->count() && model; ++i) {
+        const ExerciseKind &kind = kindOf(static_cast<ExerciseId>(m_exercise->itemData(i).toInt()));
+        const QString why = m_game.whyNotPlayable(kind.id);
+        model->item(i)->setEnabled(why.isEmpty());
+        m_exercise->setItemData(i, why.isEmpty() ? QString::fromUtf16(kind.about) : why, Qt::ToolTipRole);
+    }
+}
+
 void ExercisesWindow::change(ExerciseOption id, int value)
 {
     m_game.setExerciseOption(id, value);
+    // What the game did not take is not kept either.
+    if (m_game.exercises().value(id) != value)
+        return;
     if (!keepExercise(m_keptPath, m_childId, id, value))
         m_dialogs.message(MessageIcon::Warning,
                           QStringLiteral("Nie można zapisać ćwiczeń w pliku %1; do końca gry zostają takie, jak "

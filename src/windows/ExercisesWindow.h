@@ -45,6 +45,7 @@ protected:
 private:
     // The stages, each with how many words of the folder it deals.
     void showStages();
+    void showExercises();
     void showChoices();
     void change(ExerciseOption id, int value);
 

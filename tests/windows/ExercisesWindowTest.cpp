@@ -117,6 +117,37 @@ private slots:
         QVERIFY(buttons->geometry().top() >= controls.constLast()->geometry().bottom());
     }
 
+    // Up to stage 3 the folder has two words: too few to choose among.
+    void anExerciseTheWordsCannotServeIsGreyedWithWhyAndNeverKept()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        window.show();
+        const auto *model = qobject_cast<QStandardItemModel *>(window.exercise()->model());
+        for (int i = 0; i < window.exercise()->count(); ++i)
+            QVERIFY(model->item(i)->isEnabled());
+        QCOMPARE(window.exercise()->itemData(3, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Gra mówi i pokazuje sylabę, a dziecko wskazuje obrazek, którego słowo się od niej "
+                                "zaczyna."));
+        window.stage()->setCurrentIndex(window.stage()->findData(3));
+        emit window.stage()->activated(window.stage()->currentIndex());
+        window.hide();
+        window.show();
+        for (const int i : {3, 4}) {
+            QVERIFY(!model->item(i)->isEnabled());
+            QVERIFY2(window.exercise()->itemData(i, Qt::ToolTipRole).toString().contains(QStringLiteral("trzech")),
+                     qPrintable(window.exercise()->itemData(i, Qt::ToolTipRole).toString()));
+        }
+        QVERIFY(model->item(2)->isEnabled());
+        // Chosen all the same (by a key in the list), it is said why and not taken.
+        emit window.exercise()->activated(3);
+        QCOMPARE(run.window.game().exercises().exercise(), ExerciseId::Build);
+        QCOMPARE(run.fakes.dialogs.messages.size(), std::size_t(1));
+        const QSettings file(run.kept(), QSettings::IniFormat);
+        QVERIFY(!file.contains(QStringLiteral("dziecko-id-oli/exercise")));
+    }
+
     void aChoiceTakesEffectAndIsKeptAtOnceForTheChildWhoPlays()
     {
         StagedOnScreen run;
