@@ -4,7 +4,7 @@
 # Takes the screenshots the README and the AppStream metainfo show, from the
 # real programs under a private X server at 1920 x 1080, into
 # docs/screenshots/: the game on a word, the keyboard's highlight, the
-# settings window, the editor and its "Postępy" view with its "Sylaby". The game draws its word at random, so each
+# settings window, each other exercise, the editor and its "Postępy" view with its "Sylaby". The game draws its word at random, so each
 # run shows another word; run it when the windows change and commit the files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +52,23 @@ xdotool mousemove --window "$game" 40 12 click 1
 settings=$(window_named "Ustawienia")
 shoot "$settings" ustawienia.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# Every other exercise as a child meets it: the syllable to find, two taps
+# on the picture to count, a picture ringed by the keys.
+for exercise in find count first blend; do
+    (cd "$samples" && exec "$build/bin/brelonka" --exercise "$exercise") >/dev/null 2>&1 &
+    app_pid=$!
+    game=$(window_named "Liczba obrazkow")
+    xdotool windowmove --sync "$game" 0 0
+    xdotool windowfocus --sync "$game"
+    sleep 1
+    case $exercise in
+    count) xdotool mousemove --window "$game" 200 250 click 1 sleep 0.3 click 1 ;;
+    first | blend) xdotool key Right ;;
+    esac
+    shoot "$game" "cwiczenie-$exercise.png"
+    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+done
 
 # The editor on a copy of the samples, a word chosen; its record holds four
 # children's autumn, made by the benchmark's script of rows.

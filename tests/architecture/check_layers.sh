@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Brelonka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the folders to their layers: a file includes only from its own folder
-# or from a folder below it, no folders include each other in a circle, and
-# the rules (seams to game) include no Qt header outside QtCore.
+# or from a folder below it, no folders include each other in a circle, no
+# exercise includes from another (only the table's Exercises.cpp knows them
+# all), and the rules (seams to game) include no Qt header outside QtCore.
 #   check_layers.sh ROOT QTCORE_INCLUDE_DIR
 set -euo pipefail
 root=$1
@@ -66,6 +67,18 @@ while IFS= read -r -d '' file; do
                 fail "$relative:$line: $folder includes from $target, which is not below it"
             fi
             [ "$target" = "$folder" ] || echo "$folder $target" >>"$edges"
+            # One folder an exercise: it builds on what the exercises share
+            # (the top of src/exercises/), never on another exercise.
+            if [ "$key" = src/exercises ] && [ "$target" = exercises ] \
+                && [[ $text =~ \"exercises/([^\"/]+)/ ]]; then
+                own=${rest#exercises/}
+                own=${own%%/*}
+                if [ "${BASH_REMATCH[1]}" != "$own" ] && [ "$own" != "${rest#exercises/}" ]; then
+                    fail "$relative:$line: the exercise $own includes from the exercise ${BASH_REMATCH[1]}"
+                elif [ "$own" = "${rest#exercises/}" ] && [ "${file##*/}" != Exercises.cpp ]; then
+                    fail "$relative:$line: what the exercises share includes from the exercise ${BASH_REMATCH[1]}"
+                fi
+            fi
         elif $is_rules && [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Qt[A-Za-z]*/)?(Q[A-Za-z0-9_]*)\> ]]; then
             module=${BASH_REMATCH[1]}
             header=${BASH_REMATCH[2]}

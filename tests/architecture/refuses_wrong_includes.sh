@@ -33,6 +33,8 @@ expect() {
 tree sound \
     'src/board/Board.h=#include "catalogue/PictureList.h"' \
     'src/game/Game.h=#include <QObject>' \
+    'src/exercises/first/First.cpp=#include "exercises/first/First.h"' \
+    'src/exercises/Exercises.cpp=#include "exercises/first/First.h"' \
     'src/windows/GameWindow.h=#include <QMainWindow>' \
     'tools/content/Audit.h=#include "catalogue/PictureName.h"'
 "$check" "$work/sound" "$qtcore" >/dev/null || fail "a tree that keeps its layers is refused"
@@ -52,6 +54,13 @@ expect module 'the rules include <QtGui/QColor>, which is not part of QtCore'
 
 tree tool 'tools/content/Audit.h=#include "board/Board.h"'
 expect tool 'content includes from board, which is not below it'
+
+tree exercises 'src/exercises/first/First.cpp=#include "exercises/count/Count.h"' \
+    'src/exercises/count/Count.h=#include "exercises/Exercise.h"'
+expect exercises 'src/exercises/first/First.cpp:1: the exercise first includes from the exercise count'
+
+tree shared 'src/exercises/PictureChoice.h=#include "exercises/first/First.h"'
+expect shared 'src/exercises/PictureChoice.h:1: what the exercises share includes from the exercise first'
 
 tree stray 'src/misc/Thing.h=#include "seams/Timer.h"'
 expect stray 'the folder src/misc is in no layer'
