@@ -156,7 +156,8 @@ QVariant seconds(std::optional<qint64> ms)
 
 } // namespace
 
-std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today)
+std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today,
+                                            const QString &exercise)
 {
     std::optional<QList<WordProgress>> words = record.progress(childName);
     if (!words)
@@ -164,6 +165,12 @@ std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QStrin
     std::optional<QList<Counted>> syllables = record.misplacedSyllables(childName);
     if (!syllables)
         return std::nullopt;
+    if (!exercise.isEmpty()) {
+        words->removeIf([&exercise](const WordProgress &row) { return row.exercise != exercise; });
+        // Only the building lays syllables at a place.
+        if (exercise != QLatin1String("build"))
+            syllables->clear();
+    }
     return ProgressFigures(*words, std::move(*syllables), today);
 }
 

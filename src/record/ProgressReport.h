@@ -32,7 +32,10 @@ QString progressText(const QList<WordProgress> &rows);
 
 // The figures of one child (by name) from the record; empty, with the
 // record's error, when it cannot be read.
-std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today);
+// exercise: the figures of that exercise's words alone (its word, as
+// --exercise names it); empty: of every exercise.
+std::optional<ProgressFigures> readProgress(RecordDatabase &record, const QString &childName, QDate today,
+                                            const QString &exercise = {});
 
 // A child's figures as a parent reads them: a line per figure, this week
 // against the weeks before (on average a week) and since the first game.

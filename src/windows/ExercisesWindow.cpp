@@ -38,8 +38,7 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_exercise->setObjectName(QStringLiteral("exercise"));
     m_exercise->setAccessibleName(QStringLiteral("Ćwiczenie"));
     for (const ExerciseKind &kind : kExercises) {
-        m_exercise->addItem(QIcon(QString::fromLatin1(kind.icon)), QString::fromUtf16(kind.name),
-                            static_cast<int>(kind.id));
+        m_exercise->addItem(QString::fromUtf16(kind.name), static_cast<int>(kind.id));
         m_exercise->setItemData(m_exercise->count() - 1, QString::fromUtf16(kind.about), Qt::ToolTipRole);
     }
     form->addRow(QStringLiteral("Ćwiczenie:"), m_exercise);
@@ -156,6 +155,10 @@ void ExercisesWindow::showExercises()
     auto *model = qobject_cast<QStandardItemModel *>(m_exercise->model());
     for (int i = 0; i < m_exercise->count() && model; ++i) {
         const ExerciseKind &kind = kindOf(static_cast<ExerciseId>(m_exercise->itemData(i).toInt()));
+        // Drawn when the window is first shown: a start that never opens it
+        // loads no picture reader for them.
+        if (m_exercise->itemIcon(i).isNull())
+            m_exercise->setItemIcon(i, QIcon(QString::fromLatin1(kind.icon)));
         const QString why = m_game.whyNotPlayable(kind.id);
         model->item(i)->setEnabled(why.isEmpty());
         m_exercise->setItemData(i, why.isEmpty() ? QString::fromUtf16(kind.about) : why, Qt::ToolTipRole);

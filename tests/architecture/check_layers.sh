@@ -20,7 +20,7 @@ declare -A tool_uses=(
     [syllables]="seams catalogue"
     [simulate]="seams catalogue game"
     [print]="seams catalogue qt"
-    [editor]="seams catalogue sound game record qt content progress print"
+    [editor]="seams catalogue sound exercises game record qt content progress print"
     [bench]="seams catalogue board sound game record qt"
 )
 

@@ -10,6 +10,7 @@
 #include "catalogue/ShownName.h"
 #include "editor/ChildrenWindow.h"
 #include "editor/EditorDialogs.h"
+#include "exercises/Exercises.h"
 #include "game/KeptExercises.h"
 #include "game/PracticeScheduler.h"
 #include "seams/RandomSource.h"
@@ -20,6 +21,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -184,6 +186,21 @@ ProgressWindow::ProgressWindow(EditorDialogs &dialogs, QString givenAddress, QDa
     // it is given, and such a name runs past its edge.
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rightLayout->addWidget(m_heading);
+    // The figures of one exercise's words, or of all of them.
+    m_exercise = new QComboBox(right);
+    m_exercise->setObjectName(QStringLiteral("exercise"));
+    m_exercise->setAccessibleName(QStringLiteral("Ćwiczenie"));
+    m_exercise->addItem(QStringLiteral("Wszystkie ćwiczenia"), QString());
+    for (const ExerciseKind &kind : kExercises)
+        m_exercise->addItem(QString::fromUtf16(kind.name), QLatin1String(kind.word));
+    auto *exerciseRow = new QHBoxLayout;
+    auto *exerciseLabel = new QLabel(QStringLiteral("&Ćwiczenie:"), right);
+    exerciseLabel->setBuddy(m_exercise);
+    exerciseRow->addWidget(exerciseLabel);
+    exerciseRow->addWidget(m_exercise);
+    exerciseRow->addStretch(1);
+    rightLayout->addLayout(exerciseRow);
+    connect(m_exercise, &QComboBox::activated, this, [this] { showSelected(); });
     m_tabs = new QTabWidget(right);
     rightLayout->addWidget(m_tabs, 1);
     splitter->addWidget(right);
@@ -327,7 +344,7 @@ void ProgressWindow::showSelected()
     m_figures.reset();
     const Child *child = selected();
     if (child) {
-        m_figures = readProgress(*m_record, child->name, m_today);
+        m_figures = readProgress(*m_record, child->name, m_today, m_exercise->currentData().toString());
         if (!m_figures)
             m_dialogs.tell(m_record->error());
     }

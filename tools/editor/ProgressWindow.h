@@ -14,6 +14,7 @@
 #include <optional>
 
 class QChartView;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -49,6 +50,8 @@ public:
     QChartView *wordsPerDay() const { return m_perDay; }
     QChartView *firstTry() const { return m_firstTry; }
     QLabel *heading() const { return m_heading; }
+    // The figures of one exercise, or of all ("Wszystkie ćwiczenia").
+    QComboBox *exercise() const { return m_exercise; }
     // "Sylaby": what the deck that follows the child knows of them, and what it deals next.
     QLabel *knowledge() const { return m_knowledge; }
     QPushButton *button(const QString &name) const;
@@ -75,6 +78,7 @@ private:
     std::optional<ProgressFigures> m_figures;
     QListWidget *m_children = nullptr;
     QLabel *m_heading = nullptr;
+    QComboBox *m_exercise = nullptr;
     QTabWidget *m_tabs = nullptr;
     QTableWidget *m_summary = nullptr;
     QChartView *m_perDay = nullptr;

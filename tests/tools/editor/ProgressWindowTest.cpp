@@ -8,6 +8,7 @@
 #include "record/RecordDatabase.h"
 #include "tools/editor/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,7 +79,7 @@ struct RecordOnScratch {
     }
     // A word met at a local time of Warsaw's winter, with what happened to it.
     void word(const QString &child, const char *word, const char *localTime, WordOutcome outcome, int seconds,
-              int wrongOrders = 0, const char *misplaced = nullptr, int hints = 0)
+              int wrongOrders = 0, const char *misplaced = nullptr, int hints = 0, const char *exercise = "build")
     {
         RecordDatabase record;
         QVERIFY(record.open(place, RecordDatabase::Access::Write));
@@ -92,6 +93,7 @@ struct RecordOnScratch {
         fact.picture = QString::fromUtf8(word) + QStringLiteral(".jpg");
         fact.atMs = QDateTime(local.date(), local.time(), QTimeZone(3600)).toMSecsSinceEpoch();
         fact.utcOffsetS = 3600;
+        fact.exercise = QString::fromLatin1(exercise);
         QVERIFY(record.append(fact));
         const qint64 met = fact.atMs;
         const auto next = [&](Fact::Kind kind) {
@@ -124,7 +126,7 @@ struct RecordOnScratch {
     // Łucja: this week "żaba" after a wrong order, a syllable out of place
     // and a hint, and "kot" at the first try; the week before, "żaba"
     // skipped. Ola's word is hers alone.
-    void lucjaAndOla()
+    QString lucjaAndOla()
     {
         const QString lucja = addChild("Łucja");
         const QString ola = addChild("Ola");
@@ -132,6 +134,7 @@ struct RecordOnScratch {
         word(lucja, "kot", "2027-01-05T10:01:00", WordOutcome::Solved, 6);
         word(lucja, "żaba", "2026-12-29T17:00:00", WordOutcome::Skipped, 3);
         word(ola, "lis", "2027-01-05T10:00:00", WordOutcome::Solved, 4, 3);
+        return lucja;
     }
 
     static QStringList row(const QTableWidget *table, int row)
@@ -196,6 +199,33 @@ private slots:
         QTRY_VERIFY(window.words()->isVisible());
         QCOMPARE(window.words()->model()->rowCount(), 4);
         QTRY_COMPARE(window.words()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Łucja's two words of "Policz sylaby" beside her three built ones.
+    void eachExercisesWordsAndFirstTriesAreShownApart()
+    {
+        RecordOnScratch run;
+        QVERIFY(run.on(QStringLiteral("file")));
+        const QString lucja = run.lucjaAndOla();
+        run.word(lucja, "ko-za", "2027-01-05T11:00:00", WordOutcome::Solved, 5, 0, nullptr, 0, "count");
+        run.word(lucja, "lo-dy", "2027-01-05T11:01:00", WordOutcome::Skipped, 5, 0, nullptr, 0, "count");
+
+        ProgressWindow window(run.dialogs, run.address, kWednesday);
+        QVERIFY(window.showChild(QStringLiteral("Łucja")));
+        QCOMPARE(window.exercise()->currentText(), QStringLiteral("Wszystkie ćwiczenia"));
+        QVERIFY(window.heading()->text().contains(QStringLiteral("słowa spotkane: 5, ułożone: 3.")));
+        const std::pair<const char16_t *, const char16_t *> shown[]{
+            {u"Policz sylaby", u"słowa spotkane: 2, ułożone: 1."},
+            {u"Ułóż słowo z sylab", u"słowa spotkane: 3, ułożone: 2."},
+        };
+        for (const auto &[exercise, figures] : shown) {
+            const int index = window.exercise()->findText(QString::fromUtf16(exercise));
+            QVERIFY(index > 0);
+            window.exercise()->setCurrentIndex(index);
+            emit window.exercise()->activated(index);
+            QVERIFY2(window.heading()->text().contains(QString::fromUtf16(figures)), qPrintable(window.heading()->text()));
+        }
+        QCOMPARE(window.figures()->all().firstTry, 1);
     }
 
     void theViewShowsEachChildsFiguresAsTheRecordHasThem_data() { places(); }
