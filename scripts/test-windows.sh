@@ -145,6 +145,25 @@ colours=$(convert "$work/game.png" -crop 360x360+20+50 +repage -format %k info:)
 close_program brelonka.exe "$game"
 echo "ok: the game showed its first word ($colours colours in the picture's box) and said it (${heard} s heard)"
 
+# "Pierwsza sylaba": four pictures in a row where the one picture stood,
+# each a drawing, and the syllable said in the voice or its recording.
+start_recording "$work/choice.raw"
+(cd "$samples" && exec "$wine" "$programs/bin/brelonka.exe" --exercise first) >"$work/choice.log" 2>&1 &
+game=$!
+id=$(wait_named '^Liczba obrazkow : ') || fail "the game in Pierwsza sylaba showed no window: $(cat "$work/choice.log")"
+heard=$(wait_heard "$work/choice.raw")
+stop_recording
+import -window "$id" "$work/choice.png"
+width=$(identify -format %w "$work/choice.png")
+for quarter in 0 1 2 3; do
+    colours=$(convert "$work/choice.png" -crop "$((width / 5))x$((width / 5))+$((quarter * width / 4 + width / 40))+60" +repage \
+        -format %k info:)
+    [ "$colours" -gt 1000 ] || fail "Pierwsza sylaba shows no picture in place $((quarter + 1)) ($colours colours)"
+done
+[ "$heard" != 0 ] || fail "nothing was heard in Pierwsza sylaba: $(cat "$work/choice.log")"
+close_program brelonka.exe "$game"
+echo "ok: Pierwsza sylaba showed four pictures to choose among and said the syllable (${heard} s heard)"
+
 # Without "Zasoby": the warning, and exit code 0 once it is closed.
 mkdir -p "$profile/pusty"
 (cd "$profile/pusty" && exec "$wine" "$programs/bin/brelonka.exe") >"$work/empty.log" 2>&1 &

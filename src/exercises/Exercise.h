@@ -22,7 +22,6 @@ class PictureList;
 class RandomSource;
 class SoundOutput;
 class Speech;
-class TMediaPlayerSki;
 
 // What the round flow gives an exercise: the board, the voice, the pictures
 // and the options it plays by, and where its facts go. The game implements
@@ -33,7 +32,6 @@ public:
 
     virtual Board &board() = 0;
     virtual Speech &speech() = 0;
-    virtual TMediaPlayerSki &player() = 0;
     virtual SoundOutput &sound() = 0;
     virtual const PictureList &pictures() const = 0;
     virtual PictureDisplay &display() = 0;

@@ -58,7 +58,6 @@ public:
 
     Board &board() override { return m_game.m_board; }
     Speech &speech() override { return m_game.m_speech; }
-    TMediaPlayerSki &player() override { return m_game.m_player; }
     SoundOutput &sound() override { return m_game.m_services.sound; }
     const PictureList &pictures() const override { return m_game.m_pictures; }
     PictureDisplay &display() override { return m_game.m_services.display; }
@@ -463,6 +462,8 @@ void Game::takeBackKey()
 void Game::setVisible(ControlId id, bool visible)
 {
     m_board.setVisible(id, visible);
+    // An option's button the exercise does not use stays hidden.
+    m_exercise->adjustButtons();
     emit changed();
 }
 

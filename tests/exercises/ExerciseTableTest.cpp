@@ -113,3 +113,19 @@ TEST(ExerciseTable, AnExerciseLeftGivesTheBoardBackAsTheOptionsShowIt)
         EXPECT_TRUE(f.dialogs.messages.empty());
     }
 }
+
+// A setting changed while an exercise plays shows no button it hides: the
+// picture's box would cover the pictures to choose among.
+TEST(ExerciseTable, ASettingChangedWhileAnExercisePlaysShowsNothingItHides)
+{
+    GameFixture f;
+    f.start({QStringLiteral("ko-za.jpg"), QStringLiteral("ma-ma.jpg"), QStringLiteral("lo-dy.jpg")});
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Blend));
+    ASSERT_FALSE(f.control(Image1).visible);
+    f.settings->set(Option::CBNoObraz, true);
+    f.settings->set(Option::CBNoObraz, false);
+    f.settings->set(Option::CBPodpPismo, true);
+    EXPECT_FALSE(f.control(Image1).visible);
+    EXPECT_FALSE(f.control(BPodpowiedz).visible);
+    EXPECT_TRUE(f.control(Choice1).visible);
+}
