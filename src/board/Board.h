@@ -51,6 +51,9 @@ public:
     void setVisible(ControlId id, bool visible) { m_view[id].visible = visible; }
     void setEnabled(ControlId id, bool enabled) { m_view[id].enabled = enabled; }
     void setRect(ControlId id, QRect rect) { m_view[id].rect = rect; }
+    void showCaption(CaptionKind kind, const QString &text) { m_view.caption = {true, kind, text, m_view.caption.snapMarked}; }
+    void hideCaption() { m_view.caption.shown = false; }
+    void markSnapLine(bool marked) { m_view.caption.snapMarked = marked; }
     void setLabelCaption(int n, const QString &caption) { setCaption(m_view.label(n), caption); }
     // Syllables and words written in capitals ("WIELKIE LITERY"), measured
     // as written; the captions themselves, which the sounds and the order

@@ -51,6 +51,20 @@ struct Control : Placed {
     void setHeight(int height) { rect.setHeight(height); }
 };
 
+// "Napisy do dźwięków": the visual twin of the sound heard last.
+enum class CaptionKind {
+    Speech, // a word or a syllable said: its text in the caption strip
+    Wrong,  // the wrong-order sound: the frame in a calm colour
+    Reward, // the reward's sound: stars in the caption strip
+};
+struct CaptionView {
+    bool shown = false;
+    CaptionKind kind = CaptionKind::Speech;
+    QString text;
+    // The snap beep: the snap line marked for a moment.
+    bool snapMarked = false;
+};
+
 // Everything the game window shows below its menu. Board coordinates are
 // those of that area. Labels are numbered 1 to 10, as the window names them.
 struct BoardView {
@@ -58,6 +72,7 @@ struct BoardView {
     std::array<TextLabel, kSyllableLabels> dashes;  // LKreska01 .. LKreska10
     TextLabel LMS;                                  // the width of one space
     std::array<Control, kControlCount> controls;
+    CaptionView caption;
 
     Control &operator[](ControlId id) { return controls[indexOf(id)]; }
     const Control &operator[](ControlId id) const { return controls[indexOf(id)]; }

@@ -19,8 +19,11 @@ enum class ExerciseOption {
     Capitals, // "WIELKIE LITERY" on the board
     Exercise, // which exercise the pictures serve
     Adaptive, // the deck that follows the child; with a child only
+    // "Dostępność":
+    Captions,    // "Napisy do dźwięków": every sound has a visual twin
+    FindLetters, // ... and the syllable to find is written, not only heard
 };
-inline constexpr std::size_t kExerciseOptionCount = 4;
+inline constexpr std::size_t kExerciseOptionCount = 6;
 
 struct ExerciseRow {
     ExerciseOption id;
@@ -30,6 +33,9 @@ struct ExerciseRow {
     int least;
     int most;
     OptionScope scope; // a child's own once a child is chosen, or everyone's
+    // An option of "Dostępność": its check box's text and what it does.
+    std::u16string_view accessCaption = u"";
+    std::u16string_view accessTip = u"";
 };
 
 inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
@@ -38,6 +44,13 @@ inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
     {ExerciseOption::Exercise, "exercise", OptionKind::Choice, static_cast<int>(ExerciseId::Build), 0,
      static_cast<int>(kExercises.back().id), OptionScope::PerChild},
     {ExerciseOption::Adaptive, "adaptive", OptionKind::Check, 0, 0, 1, OptionScope::PerChild},
+    {ExerciseOption::Captions, "captions", OptionKind::Check, 0, 0, 1, OptionScope::PerChild, u"Napisy do dźwięków",
+     u"Każdy dźwięk gry ma swój znak: powiedziane słowo albo sylaba pojawia się w dużym pasku u góry planszy, "
+     u"zła kolejność barwi ramkę, nagroda pokazuje gwiazdy, a dopięcie sylaby zaznacza linię w ramce."},
+    {ExerciseOption::FindLetters, "findLetters", OptionKind::Check, 0, 0, 1, OptionScope::PerChild,
+     u"Sylaba do znalezienia także literami",
+     u"W „Znajdź sylabę” napis pokazuje litery sylaby, którą mówi gra (dla dziecka, które czyta z ust albo "
+     u"ćwiczy z dorosłym fonogesty); bez tego napis mówi tylko, że gra coś powiedziała."},
 }};
 
 constexpr const ExerciseRow &rowOf(ExerciseOption id)
@@ -66,6 +79,8 @@ public:
     bool capitals() const { return value(ExerciseOption::Capitals) != 0; }
     ExerciseId exercise() const { return static_cast<ExerciseId>(value(ExerciseOption::Exercise)); }
     bool adaptive() const { return value(ExerciseOption::Adaptive) != 0; }
+    bool captions() const { return value(ExerciseOption::Captions) != 0; }
+    bool findLetters() const { return value(ExerciseOption::FindLetters) != 0; }
     // Every option at its default: the game as it always was.
     bool untouched() const;
 

@@ -15,7 +15,9 @@
 #include "seams/Timer.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <tuple>
 #include <utility>
@@ -40,6 +42,18 @@ const QString kAllPicturesShown = QStringLiteral(
     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
 
 constexpr int kOrderOkMs = 700;
+// A caption stays as long as a word takes to say and read; the snap line's
+// mark is a moment, once (never a flash).
+constexpr int kCaptionMs = 2000;
+constexpr int kSnapMarkMs = 400;
+const QString kUnwrittenSyllable = QStringLiteral("♪");
+const QString kRewardCaption = QStringLiteral("★ ★ ★");
+
+bool sameSoundFile(const QString &path, const QString &file)
+{
+    return !file.isEmpty()
+        && QFileInfo(path).fileName().compare(QFileInfo(file).fileName(), Qt::CaseInsensitive) == 0;
+}
 
 std::uint32_t tickCount()
 {
@@ -58,7 +72,7 @@ public:
 
     Board &board() override { return m_game.m_board; }
     Speech &speech() override { return m_game.m_speech; }
-    SoundOutput &sound() override { return m_game.m_services.sound; }
+    SoundOutput &sound() override { return m_game.m_sound; }
     const PictureList &pictures() const override { return m_game.m_pictures; }
     PictureDisplay &display() override { return m_game.m_services.display; }
     RandomSource &random() override { return m_game.m_services.random; }
@@ -104,13 +118,16 @@ private:
 
 Game::Game(Services services)
     : m_services(std::move(services))
+    , m_sound(m_services.sound)
     , m_options(m_services.shoutFile)
     , m_deck(m_services.random)
     , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
     , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
     , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
-    , m_player(m_services.sound, *m_delay)
-    , m_board({m_services.measure, m_services.random, m_services.sound, *m_orderOk, m_options, m_pictures,
+    , m_captionShown(m_services.clock.createTimer(kCaptionMs))
+    , m_snapMarked(m_services.clock.createTimer(kSnapMarkMs))
+    , m_player(m_sound, *m_delay)
+    , m_board({m_services.measure, m_services.random, m_sound, *m_orderOk, m_options, m_pictures,
                m_window})
     , m_speech(m_pictures, m_player)
     , m_hints(m_board, m_pictures, *m_blink)
@@ -124,6 +141,26 @@ Game::Game(Services services)
         m_hints.TBlinkSylabaTimer();
         emit changed();
     });
+    m_captionShown->setHandler([this] {
+        m_captionShown->switchOff();
+        m_board.hideCaption();
+        emit changed();
+    });
+    m_snapMarked->setHandler([this] {
+        m_snapMarked->switchOff();
+        m_board.markSnapLine(false);
+        emit changed();
+    });
+    m_sound.tellWhatIsHeard({[this](const QString &path) { captionHeard(path, {}); },
+                             [this](const QString &text) { captionHeard({}, text); },
+                             [this] {
+                                 if (!m_exercises.captions())
+                                     return;
+                                 m_board.markSnapLine(true);
+                                 m_snapMarked->switchOff();
+                                 m_snapMarked->switchOn();
+                                 emit changed();
+                             }});
     m_host = std::make_unique<Host>(*this);
     m_exercise = kindOf(m_exercises.exercise()).make(*m_host);
 }
@@ -556,7 +593,46 @@ void Game::setExerciseOption(ExerciseOption id, int value)
     case ExerciseOption::Adaptive:
         // It deals from the next word on.
         break;
+    case ExerciseOption::Captions:
+        // Off, what is shown goes at once.
+        if (!m_exercises.captions()) {
+            m_captionShown->switchOff();
+            m_snapMarked->switchOff();
+            m_board.hideCaption();
+            m_board.markSnapLine(false);
+        }
+        break;
+    case ExerciseOption::FindLetters:
+        break;
     }
+    emit changed();
+}
+
+void Game::captionHeard(const QString &path, const QString &text)
+{
+    if (!m_exercises.captions())
+        return;
+    const SoundFiles &files = m_options.soundFiles();
+    if (!path.isEmpty() && sameSoundFile(path, files.WrongFile)) {
+        m_board.showCaption(CaptionKind::Wrong, {});
+    } else if (!path.isEmpty() && (sameSoundFile(path, files.ApplauseFile) || sameSoundFile(path, files.ShoutFile))) {
+        m_board.showCaption(CaptionKind::Reward, kRewardCaption);
+    } else {
+        // A recording's name is what it says: the word, its syllables, a syllable.
+        QString said = text.isEmpty() ? QFileInfo(path).completeBaseName() : text;
+        // In "Znajdź sylabę" the syllable to find is heard, not read, unless asked.
+        const auto isSyllable = [this, &said](const std::vector<WordSyllable> &syllables) {
+            return std::ranges::any_of(syllables, [&said](const WordSyllable &s) {
+                return s.Text.compare(said, Qt::CaseInsensitive) == 0;
+            });
+        };
+        if (m_exercises.exercise() == ExerciseId::Find && !m_exercises.findLetters()
+            && (isSyllable(m_board.word().syllables) || isSyllable(m_board.word().others)))
+            said = kUnwrittenSyllable;
+        m_board.showCaption(CaptionKind::Speech, m_exercises.capitals() ? said.toUpper() : said);
+    }
+    m_captionShown->switchOff();
+    m_captionShown->switchOn();
     emit changed();
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/PictureDeck.h"
 #include "catalogue/PictureList.h"
 #include "exercises/Exercise.h"
+#include "game/CaptionedSound.h"
 #include "game/ExerciseOptions.h"
 #include "game/Hints.h"
 #include "game/LearningRecord.h"
@@ -174,6 +175,8 @@ private:
     void recordHint(Hint hint);
     void playReward();
     void changeExercise(ExerciseId id);
+    // A sound has started (a file, or a text in the voice): its caption.
+    void captionHeard(const QString &path, const QString &text);
     // The exercise is no longer one the folder can serve: the building
     // takes its place, and the parent is told why.
     void keepPlayableExercise();
@@ -187,6 +190,7 @@ private:
     class Host;
 
     Services m_services;
+    CaptionedSound m_sound; // what the board and the player play, told for the captions
     WindowView m_window;
     Options m_options;
     PictureList m_pictures;
@@ -194,6 +198,8 @@ private:
     std::unique_ptr<Timer> m_delay;
     std::unique_ptr<Timer> m_orderOk;
     std::unique_ptr<Timer> m_blink;
+    std::unique_ptr<Timer> m_captionShown; // how long a caption stays
+    std::unique_ptr<Timer> m_snapMarked;   // ... and the snap line's mark
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;

@@ -8,6 +8,7 @@
 #include "catalogue/ShownName.h"
 #include "catalogue/SyllableStage.h"
 #include "game/Game.h"
+#include "windows/AccessWindow.h"
 #include "game/KeptExercises.h"
 #include "seams/Dialogs.h"
 
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -72,6 +74,12 @@ ExercisesWindow::ExercisesWindow(Game &game, Dialogs &dialogs, QString childId, 
     m_followed->setObjectName(QStringLiteral("followed"));
     form->addRow(QString(), m_followed);
     layout->addLayout(form);
+    // The options for children who cannot hear, and more, in a window of their own.
+    m_access = new AccessWindow(m_game, [this](ExerciseOption id, int value) { change(id, value); }, this);
+    auto *access = new QPushButton(QStringLiteral("Dostępność…"), this);
+    access->setObjectName(QStringLiteral("access"));
+    connect(access, &QPushButton::clicked, m_access, &QDialog::exec);
+    form->addRow(QString(), access);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

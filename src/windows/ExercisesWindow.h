@@ -13,6 +13,10 @@ class QComboBox;
 class QLabel;
 
 namespace brelonka {
+class AccessWindow;
+}
+
+namespace brelonka {
 
 class Dialogs;
 class Game;
@@ -35,6 +39,7 @@ public:
     QComboBox *stage() const { return m_stage; }
     QCheckBox *capitals() const { return m_capitals; }
     QCheckBox *adaptive() const { return m_adaptive; }
+    AccessWindow *access() const { return m_access; }
 
     // The options kept for this child (or everyone), given to the game.
     void applyKept();
@@ -58,6 +63,7 @@ private:
     QCheckBox *m_capitals = nullptr;
     QCheckBox *m_adaptive = nullptr;
     QLabel *m_followed = nullptr; // the stage the game chose, while it chooses
+    AccessWindow *m_access = nullptr;
 };
 
 } // namespace brelonka

@@ -398,6 +398,7 @@ void GameWindow::render()
         showLabel(dashLabel(n), view.dash(n));
         showLabel(syllableLabel(n), view.label(n), n == m_pressedLabel || n == highlighted);
     }
+    showCaption(view.caption);
     const std::optional<ControlId> highlightedControl = m_game.highlightedControl();
     if (highlightedControl)
         control(*highlightedControl)->setFocus(Qt::TabFocusReason);
@@ -415,6 +416,55 @@ void GameWindow::render()
 void GameWindow::load(const QString &path)
 {
     showPicture(Image1, path);
+}
+
+// Yellow on black: the strongest contrast a colour gives (about 17:1). The
+// strip lets the mouse through to the syllables under it.
+void GameWindow::showCaption(const CaptionView &caption)
+{
+    constexpr QColor kCalm(0xff, 0x8f, 0x00); // amber, neither the red of a fault nor a flash
+    const bool strip = caption.shown && caption.kind != CaptionKind::Wrong;
+    if (!m_caption && !caption.shown && !caption.snapMarked)
+        return;
+    if (!m_caption) {
+        m_caption = new QLabel(m_board);
+        m_caption->setObjectName(QStringLiteral("caption"));
+        m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_caption->setAlignment(Qt::AlignCenter);
+        QFont font(kFormFontName);
+        font.setPixelSize(44);
+        font.setBold(true);
+        m_caption->setFont(font);
+        m_caption->setStyleSheet(QStringLiteral("QLabel { background: #000000; color: #ffeb3b; border-radius: 8px; "
+                                                "padding: 4px 24px; }"));
+    }
+    m_caption->setText(caption.text);
+    m_caption->setAccessibleName(caption.text);
+    m_caption->adjustSize();
+    m_caption->move((m_board->width() - m_caption->width()) / 2, 4);
+    m_caption->setVisible(strip && !caption.text.isEmpty());
+    m_caption->raise();
+    // The wrong order: the frame's lines in the calm colour, and thicker.
+    for (const ControlId line : {lg, ld, ll, lp}) {
+        QWidget *widget = control(line);
+        QPalette palette = widget->palette();
+        const bool wrong = caption.shown && caption.kind == CaptionKind::Wrong;
+        palette.setColor(QPalette::Window, wrong ? kCalm : QColor(Qt::black));
+        widget->setPalette(palette);
+        if (wrong) {
+            const QRect rect = m_game.view()[line].rect;
+            widget->setGeometry(line == lg || line == ld ? rect.adjusted(0, -2, 0, 2) : rect.adjusted(-2, 0, 2, 0));
+        }
+    }
+    // The snap beep: the snap line shown for a moment in the same colour.
+    QWidget *snap = control(ltrim);
+    QPalette palette = snap->palette();
+    palette.setColor(QPalette::Window, caption.snapMarked ? kCalm : QColor(Qt::black));
+    snap->setPalette(palette);
+    if (caption.snapMarked) {
+        snap->setGeometry(m_game.view()[ltrim].rect.adjusted(0, -2, 0, 2));
+        snap->show();
+    }
 }
 
 void GameWindow::loadChoice(int n, const QString &path)

@@ -82,6 +82,9 @@ public:
     // The notice has passed: the band goes.
     void clearNotice();
     QLabel *notice() const { return m_notice; }
+    // "Napisy do dźwięków": the strip that shows what was said; made with
+    // the first caption.
+    QLabel *captionStrip() const { return m_caption; }
 
 signals:
     // Once, when the window's first frame is on the screen: what the child
@@ -100,6 +103,7 @@ private:
     // The exercises' pictures (and the picture itself) are pressed as buttons are.
     bool pressedAsButton(QObject *watched, QEvent *event);
     void showPicture(ControlId box, const QString &path);
+    void showCaption(const CaptionView &caption);
     // A key of the board's play; false for any other key.
     bool playKey(QKeyEvent *event);
 
@@ -124,6 +128,7 @@ private:
     QWidget *m_highlight = nullptr;
     std::array<QAction *, 3> m_menuItems{};
     QLabel *m_notice = nullptr; // made with the first notice
+    QLabel *m_caption = nullptr;
 };
 
 } // namespace brelonka

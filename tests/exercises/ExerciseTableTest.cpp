@@ -81,6 +81,7 @@ TEST(ExerciseTable, WithNoExerciseChosenTheGamePlaysAndRecordsAsItAlwaysDid)
     EXPECT_FALSE(anyExerciseControlShown(f));
     EXPECT_TRUE(f.display.choices.empty());
     EXPECT_EQ(f.game->highlightedControl(), std::nullopt);
+    EXPECT_FALSE(f.view().caption.shown || f.view().caption.snapMarked);
     ASSERT_EQ(store.kinds(), (std::vector{Kind::WordMet, Kind::WrongPlace, Kind::WrongOrder, Kind::WordEnded}));
     EXPECT_EQ(store.facts[0].exercise, QStringLiteral("build"));
     // bu laid after ty cannot stand there.

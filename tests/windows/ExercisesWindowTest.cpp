@@ -6,12 +6,14 @@
 #include "fakes/FakeRecord.h"
 #include "fakes/WindowFixture.h"
 #include "game/KeptExercises.h"
+#include "windows/AccessWindow.h"
 
 #include <QCheckBox>
 #include <QPointingDevice>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 
@@ -115,6 +117,46 @@ private slots:
         auto *buttons = window.findChild<QDialogButtonBox *>();
         QVERIFY(buttons && buttons->isVisible());
         QVERIFY(buttons->geometry().top() >= controls.constLast()->geometry().bottom());
+    }
+
+    // "Dostępność" from "Ćwiczenia": each option kept at once as the child's
+    // own, the letters of the syllable to find only beside the captions, and
+    // the caption strip on the game's board as the sound starts.
+    void theAccessWindowKeepsEachOptionForTheChildAndTheBoardShowsTheCaption()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        auto *open = window.findChild<QPushButton *>(QStringLiteral("access"));
+        QVERIFY(open && open->text() == QStringLiteral("Dostępność…"));
+        AccessWindow *access = window.access();
+        QCOMPARE(access->windowTitle(), QStringLiteral("Dostępność"));
+        QCheckBox *captions = access->option(ExerciseOption::Captions);
+        QCheckBox *letters = access->option(ExerciseOption::FindLetters);
+        QVERIFY(captions && letters);
+        QCOMPARE(captions->text(), QStringLiteral("Napisy do dźwięków"));
+        QVERIFY(!captions->isChecked() && !letters->isEnabled());
+        QVERIFY(!run.window.captionStrip());
+
+        captions->setChecked(true);
+        QVERIFY(run.window.game().exercises().captions());
+        QVERIFY(letters->isEnabled());
+        {
+            const QSettings file(run.kept(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/captions")).toInt(), 1);
+            QVERIFY(!file.contains(QStringLiteral("captions")));
+        }
+        // A syllable clicked is said, and written in the strip above the board.
+        run.fakes.sound.playbacks.clear();
+        const int n = run.window.game().word().syllables[0].LabelNo;
+        run.dir.addFile(QStringLiteral("Sylaby/") + run.window.game().view().label(n).caption + QStringLiteral(".wav"));
+        QTest::mouseClick(run.window.syllableLabel(n), Qt::LeftButton);
+        QLabel *strip = run.window.captionStrip();
+        QVERIFY(strip && strip->isVisible());
+        QCOMPARE(strip->text(), run.window.game().view().label(n).caption);
+        QVERIFY(strip->testAttribute(Qt::WA_TransparentForMouseEvents));
+        run.fakes.clock.advance(2000);
+        QVERIFY(!strip->isVisible());
     }
 
     // Up to stage 3 the folder has two words: too few to choose among.

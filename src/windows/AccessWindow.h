@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2027 Brelonka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/ExerciseOptions.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+
+namespace brelonka {
+
+class Game;
+
+// "Dostępność", opened from "Ćwiczenia": the options for children who
+// cannot hear, and more, one check box a row of kExerciseRows that has an
+// accessCaption. They are the exercises' options: kept the same way, a
+// child's own when a child plays; all off, the game is as it always was.
+class AccessWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    using Change = std::function<void(ExerciseOption id, int value)>;
+    AccessWindow(const Game &game, Change change, QWidget *parent = nullptr);
+
+    QCheckBox *option(ExerciseOption id) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showChoices();
+
+    const Game &m_game;
+    Change m_change;
+    std::vector<std::pair<ExerciseOption, QCheckBox *>> m_boxes;
+};
+
+} // namespace brelonka
