@@ -10,8 +10,11 @@
 namespace brelonka {
 
 // The game's sound output as the board and the player see it: every sound
-// goes on to the real output unchanged, and each one that starts is told,
-// at the moment it starts, for its visual twin ("Napisy do dźwięków").
+// goes on to the real output unchanged, and each one is told at the moment
+// it is to start, for its visual twin ("Napisy do dźwięków"): also when the
+// machine cannot play it (no sound card, no voice), for the child who reads
+// the twin is served all the same. The player asks only for files that are
+// there.
 class CaptionedSound final : public SoundOutput {
 public:
     struct Heard {
@@ -29,7 +32,7 @@ public:
     bool play(const QString &path) override
     {
         const bool played = m_output.play(path);
-        if (played && m_heard.played)
+        if (m_heard.played)
             m_heard.played(path);
         return played;
     }
@@ -43,7 +46,7 @@ public:
     bool speak(const QString &text) override
     {
         const bool said = m_output.speak(text);
-        if (said && m_heard.spoken)
+        if (m_heard.spoken)
             m_heard.spoken(text);
         return said;
     }

@@ -462,7 +462,9 @@ void GameWindow::showCaption(const CaptionView &caption)
     palette.setColor(QPalette::Window, caption.snapMarked ? kCalm : QColor(Qt::black));
     snap->setPalette(palette);
     if (caption.snapMarked) {
-        snap->setGeometry(m_game.view()[ltrim].rect.adjusted(0, -2, 0, 2));
+        // Across the frame, where the syllables snap.
+        const BoardView &view = m_game.view();
+        snap->setGeometry(view[ll].left(), view[ltrim].top() - 2, view[lp].left() - view[ll].left() + 1, 5);
         snap->show();
     }
 }

@@ -119,3 +119,24 @@ TEST(Captions, TheSyllableToFindIsASignUnlessItsLettersAreAskedFor)
         EXPECT_EQ(caption(f).text, expected);
     }
 }
+
+// A machine that cannot play a sound (no sound card, no voice) still shows
+// its twin: the child who reads it is served all the same.
+TEST(Captions, ASoundTheMachineCannotPlayIsCaptionedAllTheSame)
+{
+    GameFixture f;
+    f.sound.voiced = false;
+    f.dir.addFile(QStringLiteral("Zasoby/buty.wav"));
+    f.prepare({QStringLiteral("bu-ty.jpg")});
+    f.sound.unplayable.insert(f.game->pictures().pictureFolder() + QStringLiteral("buty.wav"));
+    f.game->setExerciseOption(ExerciseOption::Captions, 1);
+    f.show({0, 1, 2});
+    f.clock.advance(TMediaPlayerSki::kDelayMs);
+    ASSERT_TRUE(f.sound.playbacks.empty()) << f.played().join(u' ').toStdString();
+    EXPECT_TRUE(caption(f).shown);
+    EXPECT_EQ(caption(f).text, QStringLiteral("buty"));
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Count));
+    f.game->BGrajClick(); // the word again, by a voice that is not there
+    EXPECT_TRUE(f.sound.spoken.empty());
+    EXPECT_TRUE(caption(f).shown);
+}
