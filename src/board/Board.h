@@ -88,6 +88,8 @@ public:
     // step 1 or -1 through syllablesToPlace(), round the end; from none to
     // the first or the last.
     void moveHighlight(int step);
+    // The ring on label n, as the keys would put it there.
+    void highlightLabel(int n) { m_word.Highlighted = n; }
     // Puts syllable n at the next free place on the snap line, answered as a
     // drop there.
     DropOutcome placeLabel(int n);

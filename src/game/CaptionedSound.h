@@ -43,6 +43,7 @@ public:
             m_heard.beeped();
     }
     void preload(const QStringList &paths) override { m_output.preload(paths); }
+    void setVolume(double level) override { m_output.setVolume(level); }
     bool speak(const QString &text) override
     {
         const bool said = m_output.speak(text);

@@ -22,8 +22,9 @@ enum class ExerciseOption {
     // "Dostępność":
     Captions,    // "Napisy do dźwięków": every sound has a visual twin
     FindLetters, // ... and the syllable to find is written, not only heard
+    Calm,        // "Spokojna gra": nothing moves on by itself, no reward's noise
 };
-inline constexpr std::size_t kExerciseOptionCount = 6;
+inline constexpr std::size_t kExerciseOptionCount = 7;
 
 struct ExerciseRow {
     ExerciseOption id;
@@ -51,6 +52,10 @@ inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
      u"Sylaba do znalezienia także literami",
      u"W „Znajdź sylabę” napis pokazuje litery sylaby, którą mówi gra (dla dziecka, które czyta z ust albo "
      u"ćwiczy z dorosłym fonogesty); bez tego napis mówi tylko, że gra coś powiedziała."},
+    {ExerciseOption::Calm, "calm", OptionKind::Check, 0, 0, 1, OptionScope::PerChild, u"Spokojna gra",
+     u"Dla dziecka, które męczy hałas i ruch: ułożone słowo pojawia się od razu i czeka, aż dziecko samo "
+     u"przejdzie dalej, podpowiedź sylaby to spokojna obwódka zamiast mrugania, bez oklasków i okrzyków, "
+     u"dźwięki ciszej, tło gładkie i jasne."},
 }};
 
 constexpr const ExerciseRow &rowOf(ExerciseOption id)
@@ -81,6 +86,7 @@ public:
     bool adaptive() const { return value(ExerciseOption::Adaptive) != 0; }
     bool captions() const { return value(ExerciseOption::Captions) != 0; }
     bool findLetters() const { return value(ExerciseOption::FindLetters) != 0; }
+    bool calm() const { return value(ExerciseOption::Calm) != 0; }
     // Every option at its default: the game as it always was.
     bool untouched() const;
 

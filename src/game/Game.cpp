@@ -46,6 +46,8 @@ constexpr int kOrderOkMs = 700;
 // mark is a moment, once (never a flash).
 constexpr int kCaptionMs = 2000;
 constexpr int kSnapMarkMs = 400;
+// "Spokojna gra": half as loud.
+constexpr double kCalmVolume = 0.5;
 const QString kUnwrittenSyllable = QStringLiteral("♪");
 const QString kRewardCaption = QStringLiteral("★ ★ ★");
 
@@ -413,6 +415,9 @@ void Game::BPodpowiedzClick()
 
 void Game::playReward()
 {
+    // A calm game answers every word alike, and quietly.
+    if (m_exercises.calm())
+        return;
     const SoundFiles &files = m_options.soundFiles();
     switch (m_options.reward()) {
     case RewardButton::RBNoAward:
@@ -442,11 +447,13 @@ void Game::labelMoved(int n, QPoint cursor, bool leftButtonHeld)
 void Game::labelClicked(int n)
 {
     m_exercise->labelClicked(n);
+    completeAtOnce();
 }
 
 void Game::labelReleased(int n)
 {
     m_exercise->labelReleased(n);
+    completeAtOnce();
 }
 
 void Game::labelEntered(int n)
@@ -484,8 +491,10 @@ void Game::highlightPrevious()
 // What the exercise leaves unanswered presses ">>>" once it can be pressed.
 void Game::confirmKey()
 {
-    if (m_exercise->confirm())
+    if (m_exercise->confirm()) {
+        completeAtOnce();
         return;
+    }
     const Control &next = m_board.view()[BDalej];
     if (next.visible && next.enabled)
         BDalejClick();
@@ -512,8 +521,29 @@ void Game::setEnabled(ControlId id, bool enabled)
 
 void Game::setBackgroundColour(Colour colour)
 {
-    m_window.background = colour;
+    m_chosenBackground = colour;
+    m_window.background = m_exercises.calm() ? kDefaultColour : colour;
     emit changed();
+}
+
+void Game::completeAtOnce()
+{
+    if (!m_exercises.calm() || !m_orderOk->isOn())
+        return;
+    m_orderOk->switchOff();
+    m_board.TimerOrderOkTimer();
+    m_exercise->afterSolvedShown();
+}
+
+// Quieter, a plain background, the hint's ring steady: from now on.
+void Game::applyCalm()
+{
+    const bool calm = m_exercises.calm();
+    m_sound.setVolume(calm ? kCalmVolume : 1.0);
+    m_hints.setSteady(calm);
+    if (calm)
+        m_hints.stopBlink();
+    m_window.background = calm ? kDefaultColour : m_chosenBackground;
 }
 
 void Game::setDragColour(Colour colour)
@@ -603,6 +633,9 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         }
         break;
     case ExerciseOption::FindLetters:
+        break;
+    case ExerciseOption::Calm:
+        applyCalm();
         break;
     }
     emit changed();

@@ -174,6 +174,9 @@ private:
     void leaveWord();
     void recordHint(Hint hint);
     void playReward();
+    // "Spokojna gra": a right order found shows the solved word at once.
+    void completeAtOnce();
+    void applyCalm();
     void changeExercise(ExerciseId id);
     // A sound has started (a file, or a text in the voice): its caption.
     void captionHeard(const QString &path, const QString &text);
@@ -215,6 +218,7 @@ private:
     std::optional<QList<PastWord>> m_past; // read once, then added to as words end
     std::optional<PracticeScheduler> m_practice;
     const WallClock *m_wallClock = nullptr;
+    Colour m_chosenBackground = kDefaultColour; // shown unless the game is calm
     // Every picture of the folder, by its index, for an exercise that
     // chooses among them; made again when the folder changes.
     std::optional<QList<int>> m_allPictures;

@@ -55,6 +55,10 @@ void Hints::BTipForNextLabelClick()
 
 void Hints::startBlink(int labelNo)
 {
+    if (m_steady) {
+        m_board.highlightLabel(labelNo);
+        return;
+    }
     // A blink already running goes on with its remaining ticks; only a new
     // target ends it first, so that no syllable is left hidden.
     if (m_blink.isOn() && labelNo != m_labelNo)

@@ -33,6 +33,8 @@ public:
 
     // Ends a running blink and leaves its label visible in the colour it had.
     void stopBlink();
+    // "Spokojna gra": the syllable is ringed, steady, instead of blinking.
+    void setSteady(bool steady) { m_steady = steady; }
 
     bool blinking() const;
     int blinkingLabel() const { return m_labelNo; }
@@ -46,6 +48,7 @@ private:
     Timer &m_blink;
     int m_labelNo = 0;
     int m_ticksLeft = 0;
+    bool m_steady = false;
     Colour m_colourBeforeBlink;
 };
 

@@ -34,6 +34,11 @@ public:
     // The voice is a module of its own (espeak-ng), loaded at the first
     // text to say: a game whose syllables all have recordings never maps it.
     bool speak(const QString &text) override;
+    void setVolume(double level) override
+    {
+        m_voice.setVolume(level);
+        m_beeper.setVolume(level);
+    }
 
 private:
     void load(const QStringList &paths);

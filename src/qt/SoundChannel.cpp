@@ -113,6 +113,7 @@ bool SoundChannel::play(std::shared_ptr<const Pcm> sound)
         return false;
     auto sink = std::make_unique<QAudioSink>(sound->format);
     sink->setBufferSize(sound->format.bytesForDuration(kBufferMs * 1000));
+    sink->setVolume(m_volume);
     QIODevice *stream = sink->start();
     if (!stream)
         return false;

@@ -42,12 +42,15 @@ public:
 
     bool play(std::shared_ptr<const Pcm> sound);
     void stop();
+    // For what starts from now on.
+    void setVolume(double level) { m_volume = level; }
 
 private:
     void feed();
 
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_stream = nullptr; // the sink's
+    double m_volume = 1.0;
     std::shared_ptr<const Pcm> m_sound;
     qsizetype m_written = 0;
     QTimer m_feed;    // hands over what did not fit at once

@@ -22,6 +22,8 @@ public:
     // Loads these files ahead, so that playing one of them starts at once;
     // what an earlier call loaded and this one does not name may be let go.
     virtual void preload(const QStringList &paths) { Q_UNUSED(paths) }
+    // How loud what starts from now on plays, 1 as recorded.
+    virtual void setVolume(double level) { Q_UNUSED(level) }
     // Says the text in a synthetic Polish voice, in place of a recording
     // that is not there, as play() would; false when there is no voice.
     virtual bool speak(const QString &text)

@@ -34,6 +34,7 @@ public:
     }
     void beep() override { beeps.push_back(m_now()); }
     void preload(const QStringList &paths) override { preloads.push_back(paths); }
+    void setVolume(double level) override { volume = level; }
     bool speak(const QString &text) override
     {
         if (!voiced)
@@ -43,6 +44,7 @@ public:
     }
 
     QSet<QString> unplayable;
+    double volume = 1.0;
     bool voiced = true;
     std::vector<Playback> playbacks;
     std::vector<Playback> spoken; // the texts the voice said
