@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -29,10 +30,15 @@ AccessWindow::AccessWindow(const Game &game, Change change, QWidget *parent)
         box->setObjectName(QString::fromLatin1(row.key.data(), static_cast<qsizetype>(row.key.size())));
         box->setToolTip(toQString(row.accessTip));
         box->setAccessibleDescription(toQString(row.accessTip));
-        // What belongs to the captions stands under them.
-        if (row.id == ExerciseOption::FindLetters)
-            box->setContentsMargins(24, 0, 0, 0);
-        layout->addWidget(box);
+        // What belongs to the captions stands under them, set in.
+        if (row.id == ExerciseOption::FindLetters) {
+            auto *under = new QHBoxLayout;
+            under->addSpacing(24);
+            under->addWidget(box);
+            layout->addLayout(under);
+        } else {
+            layout->addWidget(box);
+        }
         m_boxes.emplace_back(row.id, box);
         connect(box, &QCheckBox::toggled, this, [this, id = row.id](bool on) {
             m_change(id, on ? 1 : 0);
