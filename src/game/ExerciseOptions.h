@@ -23,8 +23,10 @@ enum class ExerciseOption {
     Captions,    // "Napisy do dźwięków": every sound has a visual twin
     FindLetters, // ... and the syllable to find is written, not only heard
     Calm,        // "Spokojna gra": nothing moves on by itself, no reward's noise
+    Switches,    // switch access: 0 none, 1 one switch that the scan waits for, 2 two
+    ScanMs,      // ... how long the scan stays on each thing, with one switch
 };
-inline constexpr std::size_t kExerciseOptionCount = 7;
+inline constexpr std::size_t kExerciseOptionCount = 9;
 
 struct ExerciseRow {
     ExerciseOption id;
@@ -37,6 +39,9 @@ struct ExerciseRow {
     // An option of "Dostępność": its check box's text and what it does.
     std::u16string_view accessCaption = u"";
     std::u16string_view accessTip = u"";
+    // A choice's buttons, '|' between them; a number's step and unit.
+    std::u16string_view accessChoices = u"";
+    int step = 1;
 };
 
 inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
@@ -56,6 +61,14 @@ inline constexpr std::array<ExerciseRow, kExerciseOptionCount> kExerciseRows{{
      u"Dla dziecka, które męczy hałas i ruch: ułożone słowo pojawia się od razu i czeka, aż dziecko samo "
      u"przejdzie dalej, podpowiedź sylaby to spokojna obwódka zamiast mrugania, bez oklasków i okrzyków, "
      u"dźwięki ciszej, tło gładkie i jasne."},
+    {ExerciseOption::Switches, "switches", OptionKind::Choice, 0, 0, 2, OptionScope::PerChild, u"Przełączniki:",
+     u"Gra jednym albo dwoma przełącznikami (spacja, Enter albo przycisk, który je wpisuje). Jeden: gra sama "
+     u"obwodzi po kolei sylaby i przyciski, a naciśnięcie wybiera obwiedzione. Dwa: spacja przechodzi dalej, "
+     u"Enter wybiera.",
+     u"bez przełączników|jeden przełącznik|dwa przełączniki"},
+    {ExerciseOption::ScanMs, "scanMs", OptionKind::Number, 2000, 1000, 6000, OptionScope::PerChild,
+     u"Obwódka przechodzi dalej co (ms):",
+     u"Przy jednym przełączniku: tyle milisekund obwódka zostaje przy każdej sylabie i każdym przycisku.", u"", 250},
 }};
 
 constexpr const ExerciseRow &rowOf(ExerciseOption id)
@@ -87,6 +100,8 @@ public:
     bool captions() const { return value(ExerciseOption::Captions) != 0; }
     bool findLetters() const { return value(ExerciseOption::FindLetters) != 0; }
     bool calm() const { return value(ExerciseOption::Calm) != 0; }
+    int switches() const { return value(ExerciseOption::Switches); }
+    int scanMs() const { return value(ExerciseOption::ScanMs); }
     // Every option at its default: the game as it always was.
     bool untouched() const;
 

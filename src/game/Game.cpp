@@ -163,6 +163,7 @@ Game::Game(Services services)
                                  m_snapMarked->switchOn();
                                  emit changed();
                              }});
+    restartScan();
     m_host = std::make_unique<Host>(*this);
     m_exercise = kindOf(m_exercises.exercise()).make(*m_host);
 }
@@ -505,6 +506,119 @@ void Game::takeBackKey()
     m_exercise->takeBack();
 }
 
+void Game::spaceKey()
+{
+    switch (m_exercises.switches()) {
+    case 0:
+        confirmKey();
+        return;
+    case 1:
+        scanChoose();
+        return;
+    default:
+        scanNext();
+        return;
+    }
+}
+
+void Game::enterKey()
+{
+    if (m_exercises.switches() == 0)
+        confirmKey();
+    else
+        scanChoose();
+}
+
+void Game::pressButton(ControlId id)
+{
+    for (const auto &[button, action] : kButtonActions) {
+        if (button == id)
+            (this->*action)();
+    }
+}
+
+QList<Game::ScanItem> Game::scanItems() const
+{
+    QList<ScanItem> items;
+    for (const int n : m_board.syllablesToPlace())
+        items.append({n, std::nullopt});
+    const auto offered = [this, &items](ControlId id) {
+        const Control &control = m_board.view()[id];
+        if (control.visible && control.enabled)
+            items.append({0, id});
+    };
+    for (const ControlId id : kChoicePictures)
+        offered(id);
+    for (const ControlId id : kNumberButtons)
+        offered(id);
+    // ">>>" last: the word is done before it.
+    for (const auto &[id, action] : kButtonActions) {
+        if (id != BDalej)
+            offered(id);
+    }
+    offered(BDalej);
+    return items;
+}
+
+void Game::scanNext()
+{
+    const QList<ScanItem> items = scanItems();
+    m_scanAt = items.isEmpty() ? -1 : (m_scanAt + 1) % static_cast<int>(items.size());
+    m_scanControl.reset();
+    m_board.highlightLabel(0);
+    if (m_scanAt < 0)
+        return;
+    const ScanItem &item = items.at(m_scanAt);
+    if (item.control)
+        m_scanControl = item.control;
+    else
+        m_board.highlightLabel(item.label);
+}
+
+void Game::scanChoose()
+{
+    const QList<ScanItem> items = scanItems();
+    if (m_scanAt < 0 || m_scanAt >= items.size()) {
+        scanNext();
+        restartScan();
+        return;
+    }
+    const ScanItem item = items.at(m_scanAt);
+    m_scanAt = -1;
+    m_scanControl.reset();
+    if (!item.control) {
+        m_board.highlightLabel(item.label);
+        confirmKey();
+        m_board.highlightLabel(0);
+    } else if (std::ranges::find(kChoicePictures, *item.control) != kChoicePictures.end()
+               || std::ranges::find(kNumberButtons, *item.control) != kNumberButtons.end()) {
+        chooseControl(*item.control);
+    } else {
+        pressButton(*item.control);
+    }
+    // The child has a whole step to see what the choice did.
+    restartScan();
+}
+
+// With one switch the ring moves on by itself, at the speed the adult set.
+void Game::restartScan()
+{
+    if (m_exercises.switches() != 1) {
+        if (m_scan)
+            m_scan->switchOff();
+        return;
+    }
+    if (!m_scan || m_scan->interval() != m_exercises.scanMs()) {
+        m_scan = m_services.clock.createTimer(m_exercises.scanMs());
+        m_scan->setHandler([this] {
+            scanNext();
+            emit changed();
+        });
+    }
+    m_scan->switchOff();
+    m_scan->switchOn();
+}
+
 void Game::setVisible(ControlId id, bool visible)
 {
     m_board.setVisible(id, visible);
@@ -636,6 +750,12 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         break;
     case ExerciseOption::Calm:
         applyCalm();
+        break;
+    case ExerciseOption::Switches:
+    case ExerciseOption::ScanMs:
+        m_scanAt = -1;
+        m_scanControl.reset();
+        restartScan();
         break;
     }
     emit changed();

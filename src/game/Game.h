@@ -19,6 +19,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,8 +100,16 @@ public:
     // board's coordinates.
     void chooseControl(ControlId id);
     void boardClicked(QPoint at);
-    // The exercise's control under the keyboard's highlight, when there is one.
-    std::optional<ControlId> highlightedControl() const { return m_exercise->highlightedControl(); }
+    // The control under the keyboard's highlight, when there is one: the
+    // exercise's, or a button the switch scan has reached.
+    std::optional<ControlId> highlightedControl() const
+    {
+        if (m_scanControl && m_board.view()[*m_scanControl].visible)
+            return m_scanControl;
+        return m_exercise->highlightedControl();
+    }
+    // A button of the round pressed: what its click does.
+    void pressButton(ControlId id);
 
     // The keyboard: the arrows and Tab move the highlight through the
     // syllables still to be placed; Space and Enter place the highlighted
@@ -110,6 +119,11 @@ public:
     void highlightPrevious();
     void confirmKey();
     void takeBackKey();
+    // Space and Enter: as confirmKey, unless the child plays by switches:
+    // with one, either chooses what the scan has ringed; with two, Space
+    // moves the ring on through the syllables and the buttons, Enter chooses.
+    void spaceKey();
+    void enterKey();
 
     // The window reports where the user put it. Its size stays the one the
     // board was fitted to: a bigger window only shows more around the board.
@@ -177,6 +191,17 @@ private:
     // "Spokojna gra": a right order found shows the solved word at once.
     void completeAtOnce();
     void applyCalm();
+    // Switch access: what can be chosen now, in the scan's order (the
+    // syllables still to place, the exercise's controls, the round's
+    // buttons); the ring on the next of them; the ringed one chosen.
+    struct ScanItem {
+        int label = 0;
+        std::optional<ControlId> control;
+    };
+    QList<ScanItem> scanItems() const;
+    void scanNext();
+    void scanChoose();
+    void restartScan();
     void changeExercise(ExerciseId id);
     // A sound has started (a file, or a text in the voice): its caption.
     void captionHeard(const QString &path, const QString &text);
@@ -203,6 +228,9 @@ private:
     std::unique_ptr<Timer> m_blink;
     std::unique_ptr<Timer> m_captionShown; // how long a caption stays
     std::unique_ptr<Timer> m_snapMarked;   // ... and the snap line's mark
+    std::unique_ptr<Timer> m_scan;         // one switch: the ring moves on by itself
+    int m_scanAt = -1;                     // the scan's place in scanItems()
+    std::optional<ControlId> m_scanControl; // the button the ring is on
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;
@@ -227,5 +255,17 @@ private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Exercise> m_exercise;
 };
+
+// What each button of the round does when pressed.
+inline constexpr std::array<std::pair<ControlId, void (Game::*)()>, 8> kButtonActions{{
+    {ControlId::BDalej, &Game::BDalejClick},
+    {ControlId::BMieszaj, &Game::BMieszajClick},
+    {ControlId::BGraj, &Game::BGrajClick},
+    {ControlId::BSylabizuj, &Game::BSylabizujClick},
+    {ControlId::BTipForNextLabel, &Game::BTipForNextLabelClick},
+    {ControlId::BPodpowiedz, &Game::BPodpowiedzClick},
+    {ControlId::BPomin, &Game::BPominClick},
+    {ControlId::BSplitter, &Game::BSplitterClick},
+}};
 
 } // namespace brelonka

@@ -7,9 +7,12 @@
 #include "seams/Text.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -23,51 +26,97 @@ AccessWindow::AccessWindow(const Game &game, Change change, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Dostępność"));
     auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
     for (const ExerciseRow &row : kExerciseRows) {
         if (row.accessCaption.empty())
             continue;
-        auto *box = new QCheckBox(toQString(row.accessCaption), this);
-        box->setObjectName(QString::fromLatin1(row.key.data(), static_cast<qsizetype>(row.key.size())));
-        box->setToolTip(toQString(row.accessTip));
-        box->setAccessibleDescription(toQString(row.accessTip));
-        // What belongs to the captions stands under them, set in.
-        if (row.id == ExerciseOption::FindLetters) {
-            auto *under = new QHBoxLayout;
-            under->addSpacing(24);
-            under->addWidget(box);
-            layout->addLayout(under);
-        } else {
-            layout->addWidget(box);
+        const QString name = QString::fromLatin1(row.key.data(), static_cast<qsizetype>(row.key.size()));
+        QWidget *control = nullptr;
+        switch (row.kind) {
+        case OptionKind::Check: {
+            auto *box = new QCheckBox(toQString(row.accessCaption), this);
+            connect(box, &QCheckBox::toggled, this, [this, id = row.id](bool on) { changed(id, on ? 1 : 0); });
+            control = box;
+            // What belongs to the captions stands under them, set in.
+            if (row.id == ExerciseOption::FindLetters) {
+                auto *under = new QHBoxLayout;
+                under->addSpacing(24);
+                under->addWidget(box);
+                form->addRow(under);
+            } else {
+                form->addRow(box);
+            }
+            break;
         }
-        m_boxes.emplace_back(row.id, box);
-        connect(box, &QCheckBox::toggled, this, [this, id = row.id](bool on) {
-            m_change(id, on ? 1 : 0);
-            showChoices();
-        });
+        case OptionKind::Choice: {
+            auto *choices = new QComboBox(this);
+            choices->addItems(toQString(row.accessChoices).split(QLatin1Char('|')));
+            connect(choices, &QComboBox::activated, this, [this, id = row.id](int index) { changed(id, index); });
+            control = choices;
+            form->addRow(toQString(row.accessCaption), choices);
+            break;
+        }
+        case OptionKind::Number:
+        case OptionKind::Folder: {
+            auto *number = new QSpinBox(this);
+            number->setRange(row.least, row.most);
+            number->setSingleStep(row.step);
+            connect(number, &QSpinBox::valueChanged, this, [this, id = row.id](int value) { changed(id, value); });
+            control = number;
+            form->addRow(toQString(row.accessCaption), number);
+            break;
+        }
+        }
+        control->setObjectName(name);
+        control->setToolTip(toQString(row.accessTip));
+        control->setAccessibleName(toQString(row.accessCaption).remove(QLatin1Char(':')));
+        control->setAccessibleDescription(toQString(row.accessTip));
+        m_controls.emplace_back(row.id, control);
     }
+    layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     showChoices();
 }
 
-QCheckBox *AccessWindow::option(ExerciseOption id) const
+QWidget *AccessWindow::control(ExerciseOption id) const
 {
-    for (const auto &[row, box] : m_boxes) {
+    for (const auto &[row, widget] : m_controls) {
         if (row == id)
-            return box;
+            return widget;
     }
     return nullptr;
 }
 
+QCheckBox *AccessWindow::option(ExerciseOption id) const
+{
+    return qobject_cast<QCheckBox *>(control(id));
+}
+
+void AccessWindow::changed(ExerciseOption id, int value)
+{
+    m_change(id, value);
+    showChoices();
+}
+
 void AccessWindow::showChoices()
 {
-    for (const auto &[id, box] : m_boxes) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(m_game.exercises().value(id) != 0);
+    const ExerciseOptions &options = m_game.exercises();
+    for (const auto &[id, widget] : m_controls) {
+        const QSignalBlocker quiet(widget);
+        if (auto *box = qobject_cast<QCheckBox *>(widget))
+            box->setChecked(options.value(id) != 0);
+        else if (auto *choices = qobject_cast<QComboBox *>(widget))
+            choices->setCurrentIndex(options.value(id));
+        else if (auto *number = qobject_cast<QSpinBox *>(widget))
+            number->setValue(options.value(id));
     }
-    if (QCheckBox *letters = option(ExerciseOption::FindLetters))
-        letters->setEnabled(m_game.exercises().captions());
+    // What belongs to another option works only beside it.
+    if (QWidget *letters = control(ExerciseOption::FindLetters))
+        letters->setEnabled(options.captions());
+    if (QWidget *speed = control(ExerciseOption::ScanMs))
+        speed->setEnabled(options.switches() == 1);
 }
 
 void AccessWindow::showEvent(QShowEvent *event)

@@ -17,7 +17,7 @@ namespace brelonka {
 class Game;
 
 // "Dostępność", opened from "Ćwiczenia": the options for children who
-// cannot hear, and more, one check box a row of kExerciseRows that has an
+// cannot hear, and more, one control a row of kExerciseRows that has an
 // accessCaption. They are the exercises' options: kept the same way, a
 // child's own when a child plays; all off, the game is as it always was.
 class AccessWindow final : public QDialog {
@@ -28,16 +28,19 @@ public:
     AccessWindow(const Game &game, Change change, QWidget *parent = nullptr);
 
     QCheckBox *option(ExerciseOption id) const;
+    // The control of any row: a check box, a list of choices, a number.
+    QWidget *control(ExerciseOption id) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void showChoices();
+    void changed(ExerciseOption id, int value);
 
     const Game &m_game;
     Change m_change;
-    std::vector<std::pair<ExerciseOption, QCheckBox *>> m_boxes;
+    std::vector<std::pair<ExerciseOption, QWidget *>> m_controls;
 };
 
 } // namespace brelonka

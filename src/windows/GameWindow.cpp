@@ -33,17 +33,6 @@ namespace {
 
 using enum ControlId;
 
-// What each button does.
-constexpr std::array<std::pair<ControlId, void (Game::*)()>, 8> kButtonActions{{
-    {BDalej, &Game::BDalejClick},
-    {BMieszaj, &Game::BMieszajClick},
-    {BGraj, &Game::BGrajClick},
-    {BSylabizuj, &Game::BSylabizujClick},
-    {BTipForNextLabel, &Game::BTipForNextLabelClick},
-    {BPodpowiedz, &Game::BPodpowiedzClick},
-    {BPomin, &Game::BPominClick},
-    {BSplitter, &Game::BSplitterClick},
-}};
 
 // The menu's items, where each one's window opens, from this window's
 // corner, and whether the long gap of blanks comes before it.
@@ -73,9 +62,9 @@ constexpr std::array<PlayKey, 10> kPlayKeys{{
     {Qt::Key_Left, &Game::highlightPrevious, true},
     {Qt::Key_Up, &Game::highlightPrevious, true},
     {Qt::Key_Backtab, &Game::highlightPrevious, true},
-    {Qt::Key_Space, &Game::confirmKey, false},
-    {Qt::Key_Return, &Game::confirmKey, false},
-    {Qt::Key_Enter, &Game::confirmKey, false},
+    {Qt::Key_Space, &Game::spaceKey, false},
+    {Qt::Key_Return, &Game::enterKey, false},
+    {Qt::Key_Enter, &Game::enterKey, false},
     {Qt::Key_Backspace, &Game::takeBackKey, false},
 }};
 // ">>>" is pressed by the keys that place the syllables, once none is left.
@@ -279,8 +268,9 @@ QWidget *GameWindow::makeControl(const ControlDesign &row)
     button->setFocusPolicy(Qt::NoFocus);
     // An exercise's own button is the exercise's to answer.
     const auto action = actionOf(row.id);
-    if (!action)
-        button->installEventFilter(this);
+    // The ring of a scan or of the keys gives it the focus, for a screen
+    // reader to say; its keys are the board's all the same.
+    button->installEventFilter(this);
     const std::function<void()> press = action ? std::function<void()>([this, action] { (m_game.*action)(); })
                                                : std::function<void()>([this, id = row.id] { m_game.chooseControl(id); });
     {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardItemModel>
 
 using namespace brelonka;
@@ -157,6 +158,22 @@ private slots:
         QVERIFY(strip->testAttribute(Qt::WA_TransparentForMouseEvents));
         run.fakes.clock.advance(2000);
         QVERIFY(!strip->isVisible());
+
+        // The switches: a list of three, the scan's speed only for one.
+        auto *switches = qobject_cast<QComboBox *>(access->control(ExerciseOption::Switches));
+        auto *speed = qobject_cast<QSpinBox *>(access->control(ExerciseOption::ScanMs));
+        QVERIFY(switches && speed);
+        QCOMPARE(switches->count(), 3);
+        QVERIFY(!speed->isEnabled());
+        switches->setCurrentIndex(1);
+        emit switches->activated(1);
+        QCOMPARE(run.window.game().exercises().switches(), 1);
+        QVERIFY(speed->isEnabled());
+        speed->setValue(3000);
+        QCOMPARE(run.window.game().exercises().scanMs(), 3000);
+        const QSettings file(run.kept(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/switches")).toInt(), 1);
+        QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/scanMs")).toInt(), 3000);
     }
 
     // Up to stage 3 the folder has two words: too few to choose among.
