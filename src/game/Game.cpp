@@ -3,6 +3,8 @@
 
 #include "game/Game.h"
 
+#include "game/GameHost.h"
+
 #include "catalogue/FolderCheck.h"
 #include "catalogue/PictureName.h"
 #include "catalogue/ResourceFolder.h"
@@ -42,19 +44,20 @@ const QString kAllPicturesShown = QStringLiteral(
     "opcję  'Nie powtarzaj obrazków'  w Ustawieniach.");
 
 constexpr int kOrderOkMs = 700;
-// A caption stays as long as a word takes to say and read; the snap line's
-// mark is a moment, once (never a flash).
-constexpr int kCaptionMs = 2000;
-constexpr int kSnapMarkMs = 400;
-// "Spokojna gra": half as loud.
-constexpr double kCalmVolume = 0.5;
 const QString kUnwrittenSyllable = QStringLiteral("♪");
 const QString kRewardCaption = QStringLiteral("★ ★ ★");
 
-bool sameSoundFile(const QString &path, const QString &file)
+// The round's buttons as the switch scan reaches them: ">>>" last, once the
+// word is done.
+std::vector<ControlId> roundButtons()
 {
-    return !file.isEmpty()
-        && QFileInfo(path).fileName().compare(QFileInfo(file).fileName(), Qt::CaseInsensitive) == 0;
+    std::vector<ControlId> buttons;
+    for (const auto &[id, action] : kButtonActions) {
+        if (id != ControlId::BDalej)
+            buttons.push_back(id);
+    }
+    buttons.push_back(ControlId::BDalej);
+    return buttons;
 }
 
 std::uint32_t tickCount()
@@ -65,59 +68,6 @@ std::uint32_t tickCount()
 
 } // namespace
 
-class Game::Host final : public ExerciseHost {
-public:
-    explicit Host(Game &game)
-        : m_game(game)
-    {
-    }
-
-    Board &board() override { return m_game.m_board; }
-    Speech &speech() override { return m_game.m_speech; }
-    SoundOutput &sound() override { return m_game.m_sound; }
-    const PictureList &pictures() const override { return m_game.m_pictures; }
-    PictureDisplay &display() override { return m_game.m_services.display; }
-    RandomSource &random() override { return m_game.m_services.random; }
-    Clock &clock() override { return m_game.m_services.clock; }
-    QSize boardSize() const override { return m_game.m_window.boardSize(); }
-
-    bool voiced() const override { return !m_game.m_options.isOn(Option::CBNoGlos); }
-    bool saysOnEnter() const override { return m_game.m_options.isOn(Option::CBPlayOnMouseEnter); }
-    bool snapBeeps() const override
-    {
-        return m_game.m_options.isOn(Option::CBGrid) && m_game.m_options.isOn(Option::CBBeep);
-    }
-    bool playWrong() override { return m_game.m_player.play(m_game.m_options.soundFiles().WrongFile); }
-    const QList<int> &dealable() override { return m_game.dealable(); }
-
-    void wrongPlace(const QString &syllable, int place) override
-    {
-        if (m_game.m_record)
-            m_game.m_record->wrongPlace(syllable, place);
-    }
-    void wrongOrder() override
-    {
-        if (m_game.m_record)
-            m_game.m_record->wrongOrder();
-    }
-    void answered(const QString &given, const QString &wanted, bool syllable) override
-    {
-        if (!m_game.m_record)
-            return;
-        if (syllable)
-            m_game.m_record->syllableTouched(given, wanted);
-        else
-            m_game.m_record->answerGiven(given, wanted);
-    }
-    void solved() override { m_game.endWord(WordOutcome::Solved); }
-    void playWord() override { m_game.playWord(); }
-    void reward() override { m_game.playReward(); }
-    void boardChanged() override { emit m_game.changed(); }
-
-private:
-    Game &m_game;
-};
-
 Game::Game(Services services)
     : m_services(std::move(services))
     , m_sound(m_services.sound)
@@ -126,13 +76,15 @@ Game::Game(Services services)
     , m_delay(m_services.clock.createTimer(TMediaPlayerSki::kDelayMs))
     , m_orderOk(m_services.clock.createTimer(kOrderOkMs))
     , m_blink(m_services.clock.createTimer(Hints::kBlinkMs))
-    , m_captionShown(m_services.clock.createTimer(kCaptionMs))
-    , m_snapMarked(m_services.clock.createTimer(kSnapMarkMs))
     , m_player(m_sound, *m_delay)
     , m_board({m_services.measure, m_services.random, m_sound, *m_orderOk, m_options, m_pictures,
                m_window})
     , m_speech(m_pictures, m_player)
     , m_hints(m_board, m_pictures, *m_blink)
+    , m_captions({m_board, m_services.clock, m_options, m_exercises, [this] { emit changed(); }})
+    , m_scan({m_board, m_services.clock, m_exercises, roundButtons(), [this] { confirmKey(); },
+              [this](ControlId id) { chooseControl(id); }, [this](ControlId id) { pressButton(id); },
+              [this] { emit changed(); }})
 {
     m_orderOk->setHandler([this] {
         m_board.TimerOrderOkTimer();
@@ -143,27 +95,9 @@ Game::Game(Services services)
         m_hints.TBlinkSylabaTimer();
         emit changed();
     });
-    m_captionShown->setHandler([this] {
-        m_captionShown->switchOff();
-        m_board.hideCaption();
-        emit changed();
-    });
-    m_snapMarked->setHandler([this] {
-        m_snapMarked->switchOff();
-        m_board.markSnapLine(false);
-        emit changed();
-    });
-    m_sound.tellWhatIsHeard({[this](const QString &path) { captionHeard(path, {}); },
-                             [this](const QString &text) { captionHeard({}, text); },
-                             [this] {
-                                 if (!m_exercises.captions())
-                                     return;
-                                 m_board.markSnapLine(true);
-                                 m_snapMarked->switchOff();
-                                 m_snapMarked->switchOn();
-                                 emit changed();
-                             }});
-    restartScan();
+    m_sound.tellWhatIsHeard({[this](const QString &path) { m_captions.heard(path, {}); },
+                             [this](const QString &text) { m_captions.heard({}, text); },
+                             [this] { m_captions.beeped(); }});
     m_host = std::make_unique<Host>(*this);
     m_exercise = kindOf(m_exercises.exercise()).make(*m_host);
 }
@@ -506,119 +440,6 @@ void Game::takeBackKey()
     m_exercise->takeBack();
 }
 
-void Game::spaceKey()
-{
-    switch (m_exercises.switches()) {
-    case 0:
-        confirmKey();
-        return;
-    case 1:
-        scanChoose();
-        return;
-    default:
-        scanNext();
-        return;
-    }
-}
-
-void Game::enterKey()
-{
-    if (m_exercises.switches() == 0)
-        confirmKey();
-    else
-        scanChoose();
-}
-
-void Game::pressButton(ControlId id)
-{
-    for (const auto &[button, action] : kButtonActions) {
-        if (button == id)
-            (this->*action)();
-    }
-}
-
-QList<Game::ScanItem> Game::scanItems() const
-{
-    QList<ScanItem> items;
-    for (const int n : m_board.syllablesToPlace())
-        items.append({n, std::nullopt});
-    const auto offered = [this, &items](ControlId id) {
-        const Control &control = m_board.view()[id];
-        if (control.visible && control.enabled)
-            items.append({0, id});
-    };
-    for (const ControlId id : kChoicePictures)
-        offered(id);
-    for (const ControlId id : kNumberButtons)
-        offered(id);
-    // ">>>" last: the word is done before it.
-    for (const auto &[id, action] : kButtonActions) {
-        if (id != BDalej)
-            offered(id);
-    }
-    offered(BDalej);
-    return items;
-}
-
-void Game::scanNext()
-{
-    const QList<ScanItem> items = scanItems();
-    m_scanAt = items.isEmpty() ? -1 : (m_scanAt + 1) % static_cast<int>(items.size());
-    m_scanControl.reset();
-    m_board.highlightLabel(0);
-    if (m_scanAt < 0)
-        return;
-    const ScanItem &item = items.at(m_scanAt);
-    if (item.control)
-        m_scanControl = item.control;
-    else
-        m_board.highlightLabel(item.label);
-}
-
-void Game::scanChoose()
-{
-    const QList<ScanItem> items = scanItems();
-    if (m_scanAt < 0 || m_scanAt >= items.size()) {
-        scanNext();
-        restartScan();
-        return;
-    }
-    const ScanItem item = items.at(m_scanAt);
-    m_scanAt = -1;
-    m_scanControl.reset();
-    if (!item.control) {
-        m_board.highlightLabel(item.label);
-        confirmKey();
-        m_board.highlightLabel(0);
-    } else if (std::ranges::find(kChoicePictures, *item.control) != kChoicePictures.end()
-               || std::ranges::find(kNumberButtons, *item.control) != kNumberButtons.end()) {
-        chooseControl(*item.control);
-    } else {
-        pressButton(*item.control);
-    }
-    // The child has a whole step to see what the choice did.
-    restartScan();
-}
-
-// With one switch the ring moves on by itself, at the speed the adult set.
-void Game::restartScan()
-{
-    if (m_exercises.switches() != 1) {
-        if (m_scan)
-            m_scan->switchOff();
-        return;
-    }
-    if (!m_scan || m_scan->interval() != m_exercises.scanMs()) {
-        m_scan = m_services.clock.createTimer(m_exercises.scanMs());
-        m_scan->setHandler([this] {
-            scanNext();
-            emit changed();
-        });
-    }
-    m_scan->switchOff();
-    m_scan->switchOn();
-}
-
 void Game::setVisible(ControlId id, bool visible)
 {
     m_board.setVisible(id, visible);
@@ -638,26 +459,6 @@ void Game::setBackgroundColour(Colour colour)
     m_chosenBackground = colour;
     m_window.background = m_exercises.calm() ? kDefaultColour : colour;
     emit changed();
-}
-
-void Game::completeAtOnce()
-{
-    if (!m_exercises.calm() || !m_orderOk->isOn())
-        return;
-    m_orderOk->switchOff();
-    m_board.TimerOrderOkTimer();
-    m_exercise->afterSolvedShown();
-}
-
-// Quieter, a plain background, the hint's ring steady: from now on.
-void Game::applyCalm()
-{
-    const bool calm = m_exercises.calm();
-    m_sound.setVolume(calm ? kCalmVolume : 1.0);
-    m_hints.setSteady(calm);
-    if (calm)
-        m_hints.stopBlink();
-    m_window.background = calm ? kDefaultColour : m_chosenBackground;
 }
 
 void Game::setDragColour(Colour colour)
@@ -739,12 +540,8 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         break;
     case ExerciseOption::Captions:
         // Off, what is shown goes at once.
-        if (!m_exercises.captions()) {
-            m_captionShown->switchOff();
-            m_snapMarked->switchOff();
-            m_board.hideCaption();
-            m_board.markSnapLine(false);
-        }
+        if (!m_exercises.captions())
+            m_captions.switchedOff();
         break;
     case ExerciseOption::FindLetters:
         break;
@@ -753,39 +550,9 @@ void Game::setExerciseOption(ExerciseOption id, int value)
         break;
     case ExerciseOption::Switches:
     case ExerciseOption::ScanMs:
-        m_scanAt = -1;
-        m_scanControl.reset();
-        restartScan();
+        m_scan.restart();
         break;
     }
-    emit changed();
-}
-
-void Game::captionHeard(const QString &path, const QString &text)
-{
-    if (!m_exercises.captions())
-        return;
-    const SoundFiles &files = m_options.soundFiles();
-    if (!path.isEmpty() && sameSoundFile(path, files.WrongFile)) {
-        m_board.showCaption(CaptionKind::Wrong, {});
-    } else if (!path.isEmpty() && (sameSoundFile(path, files.ApplauseFile) || sameSoundFile(path, files.ShoutFile))) {
-        m_board.showCaption(CaptionKind::Reward, kRewardCaption);
-    } else {
-        // A recording's name is what it says: the word, its syllables, a syllable.
-        QString said = text.isEmpty() ? QFileInfo(path).completeBaseName() : text;
-        // In "Znajdź sylabę" the syllable to find is heard, not read, unless asked.
-        const auto isSyllable = [this, &said](const std::vector<WordSyllable> &syllables) {
-            return std::ranges::any_of(syllables, [&said](const WordSyllable &s) {
-                return s.Text.compare(said, Qt::CaseInsensitive) == 0;
-            });
-        };
-        if (m_exercises.exercise() == ExerciseId::Find && !m_exercises.findLetters()
-            && (isSyllable(m_board.word().syllables) || isSyllable(m_board.word().others)))
-            said = kUnwrittenSyllable;
-        m_board.showCaption(CaptionKind::Speech, m_exercises.capitals() ? said.toUpper() : said);
-    }
-    m_captionShown->switchOff();
-    m_captionShown->switchOn();
     emit changed();
 }
 

@@ -8,11 +8,13 @@
 #include "catalogue/PictureList.h"
 #include "exercises/Exercise.h"
 #include "game/CaptionedSound.h"
+#include "game/Captions.h"
 #include "game/ExerciseOptions.h"
 #include "game/Hints.h"
 #include "game/LearningRecord.h"
 #include "game/Options.h"
 #include "game/PracticeScheduler.h"
+#include "game/SwitchScan.h"
 #include "seams/Dialogs.h"
 #include "sound/MediaPlayer.h"
 #include "sound/Speech.h"
@@ -104,8 +106,8 @@ public:
     // exercise's, or a button the switch scan has reached.
     std::optional<ControlId> highlightedControl() const
     {
-        if (m_scanControl && m_board.view()[*m_scanControl].visible)
-            return m_scanControl;
+        if (const std::optional<ControlId> scanned = m_scan.control(); scanned && m_board.view()[*scanned].visible)
+            return scanned;
         return m_exercise->highlightedControl();
     }
     // A button of the round pressed: what its click does.
@@ -191,20 +193,7 @@ private:
     // "Spokojna gra": a right order found shows the solved word at once.
     void completeAtOnce();
     void applyCalm();
-    // Switch access: what can be chosen now, in the scan's order (the
-    // syllables still to place, the exercise's controls, the round's
-    // buttons); the ring on the next of them; the ringed one chosen.
-    struct ScanItem {
-        int label = 0;
-        std::optional<ControlId> control;
-    };
-    QList<ScanItem> scanItems() const;
-    void scanNext();
-    void scanChoose();
-    void restartScan();
     void changeExercise(ExerciseId id);
-    // A sound has started (a file, or a text in the voice): its caption.
-    void captionHeard(const QString &path, const QString &text);
     // The exercise is no longer one the folder can serve: the building
     // takes its place, and the parent is told why.
     void keepPlayableExercise();
@@ -226,17 +215,14 @@ private:
     std::unique_ptr<Timer> m_delay;
     std::unique_ptr<Timer> m_orderOk;
     std::unique_ptr<Timer> m_blink;
-    std::unique_ptr<Timer> m_captionShown; // how long a caption stays
-    std::unique_ptr<Timer> m_snapMarked;   // ... and the snap line's mark
-    std::unique_ptr<Timer> m_scan;         // one switch: the ring moves on by itself
-    int m_scanAt = -1;                     // the scan's place in scanItems()
-    std::optional<ControlId> m_scanControl; // the button the ring is on
     TMediaPlayerSki m_player;
     Board m_board;
     Speech m_speech;
     Hints m_hints;
-    std::unique_ptr<LearningRecord> m_record;
     ExerciseOptions m_exercises;
+    Captions m_captions;
+    SwitchScan m_scan;
+    std::unique_ptr<LearningRecord> m_record;
     // The pictures of the chosen stage and those before it, by their index;
     // made again when the folder or the stage changes.
     std::optional<QList<int>> m_stagePictures;
