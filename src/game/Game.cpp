@@ -36,6 +36,8 @@ const QString kMissingResources = QStringLiteral(
 const QString kProgramEnds = QStringLiteral("Program kończy pracę.");
 const QString kNoWordOfTheStage = QStringLiteral(
     "W tym katalogu nie ma żadnego słowa z etapu %1 ani wcześniejszych. Gra pokaże wszystkie słowa.");
+const QString kNoWordForTheExercise = QStringLiteral(
+    "Żadnego słowa z tego katalogu (albo etapu) nie da się zagrać w ćwiczeniu „%1”. Gra pokaże układanie słowa.");
 const QString kPastUnread = QStringLiteral(
     "Nie udało się odczytać, jak dziecku szło do tej pory (%1). Słowa będą dobierane od początku.");
 const QString kAllPicturesShown = QStringLiteral(
@@ -184,25 +186,43 @@ bool Game::DrawNextPicture()
     }
     // A word the exercise cannot play (too few others to choose among) is
     // passed over; the folder as a whole can serve it, so another can.
-    const int passes = 2 * m_pictures.count();
-    for (int pass = 0;; ++pass) {
+    bool laidOut = false;
+    for (int pass = 0; !laidOut && pass < 2 * m_pictures.count(); ++pass) {
         const std::optional<int> drawn = drawPicture();
         if (!drawn) {
             endProgram(MessageIcon::Information, kAllPicturesShown);
             return false;
         }
         m_pictures.select(*drawn);
-        if (m_exercise->layOut() || pass >= passes)
+        laidOut = m_exercise->layOut();
+    }
+    // A deck that keeps dealing such words: the first word that can be
+    // played, else the building, which plays any.
+    for (const int index : dealable()) {
+        if (laidOut)
             break;
+        m_pictures.select(index);
+        laidOut = m_exercise->layOut();
+    }
+    if (!laidOut) {
+        m_services.dialogs.message(MessageIcon::Information,
+                                   kNoWordForTheExercise.arg(QString::fromUtf16(kindOf(m_exercises.exercise()).name)));
+        m_exercises.set(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Build));
+        replaceExercise(ExerciseId::Build);
+        m_exercise->layOut();
     }
     m_services.display.load(m_pictures.pictureFolder() + m_pictures.selectedName());
-    if (m_record) {
-        const QString picture = m_pictures.selectedName();
-        m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
-                          spokenNameOf(PictureNameOf(picture)), picture,
-                          QLatin1String(kindOf(m_exercises.exercise()).word));
-    }
+    recordWordMet();
     return true;
+}
+
+void Game::recordWordMet()
+{
+    if (!m_record)
+        return;
+    const QString picture = m_pictures.selectedName();
+    m_record->wordMet(QDir::cleanPath(QDir(m_pictures.pictureFolder()).absolutePath()),
+                      spokenNameOf(PictureNameOf(picture)), picture, QLatin1String(kindOf(m_exercises.exercise()).word));
 }
 
 void Game::prepareSounds()
@@ -272,6 +292,11 @@ void Game::BPominClick()
 
 void Game::BMieszajClick()
 {
+    layOutAgain(false);
+}
+
+void Game::layOutAgain(bool newExercise)
+{
     leaveWord();
     m_board.forgetSolved();
     m_board.ResetBoard();
@@ -282,6 +307,8 @@ void Game::BMieszajClick()
         BDalejClick();
         return;
     }
+    if (newExercise)
+        recordWordMet();
     setRoundButtons(RoundStart::Shuffle);
     m_exercise->sayAtStart(false);
 }
@@ -561,18 +588,26 @@ QString Game::whyNotPlayable(ExerciseId id)
     return brelonka::whyNotPlayable(id, m_pictures, dealable());
 }
 
-void Game::changeExercise(ExerciseId id)
+void Game::replaceExercise(ExerciseId id)
 {
     m_exercise->leave();
     m_exercise = kindOf(id).make(*m_host);
     // The round's buttons as the options show them: the last exercise may
     // have hidden some.
-    for (const OptionButton &row : kOptionButtons)
-        m_board.setVisible(row.button, m_options.isOn(row.option) == row.shownWhenOn);
+    for (const OptionButton &row : kOptionButtons) {
+        m_board.setVisible(row.button, m_options.isOn(row.option) == row.shownWhenOn
+                                           && (!row.needsLevel || m_board.word().count() >= m_options.level()));
+    }
     m_board.setVisible(BMieszaj, true);
-    // The word on the board starts again in the other exercise.
+}
+
+void Game::changeExercise(ExerciseId id)
+{
+    replaceExercise(id);
+    // The word on the board starts again in the other exercise, a word of
+    // its own in the record.
     if (!m_board.word().syllables.empty())
-        BMieszajClick();
+        layOutAgain(true);
 }
 
 void Game::keepPlayableExercise()

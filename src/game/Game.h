@@ -194,6 +194,11 @@ private:
     void completeAtOnce();
     void applyCalm();
     void changeExercise(ExerciseId id);
+    // Another exercise takes the board, the round's buttons as the options show them.
+    void replaceExercise(ExerciseId id);
+    // The word on the board laid out anew: a shuffle, or another exercise.
+    void layOutAgain(bool newExercise);
+    void recordWordMet();
     // The exercise is no longer one the folder can serve: the building
     // takes its place, and the parent is told why.
     void keepPlayableExercise();

@@ -43,6 +43,7 @@ void SwitchScan::next()
     const QList<Item> all = items();
     m_at = all.isEmpty() ? -1 : (m_at + 1) % static_cast<int>(all.size());
     m_control.reset();
+    m_label = 0;
     m_services.board.highlightLabel(0);
     if (m_at < 0)
         return;
@@ -50,20 +51,27 @@ void SwitchScan::next()
     if (item.control)
         m_control = item.control;
     else
-        m_services.board.highlightLabel(item.label);
+        m_services.board.highlightLabel(m_label = item.label);
 }
 
 void SwitchScan::choose()
 {
+    // What the ring is on, not what now stands at its place: the board may
+    // have changed since (the solved word shows other buttons).
     const QList<Item> all = items();
-    if (m_at < 0 || m_at >= all.size()) {
+    const auto ringed = std::ranges::find_if(all, [this](const Item &item) {
+        return m_control ? item.control == m_control : (m_label != 0 && item.label == m_label);
+    });
+    if (m_at < 0 || ringed == all.end()) {
+        m_at = -1;
         next();
         startTimer();
         return;
     }
-    const Item item = all.at(m_at);
+    const Item item = *ringed;
     m_at = -1;
     m_control.reset();
+    m_label = 0;
     if (!item.control) {
         m_services.board.highlightLabel(item.label);
         m_services.confirm();
@@ -82,6 +90,7 @@ void SwitchScan::restart()
 {
     m_at = -1;
     m_control.reset();
+    m_label = 0;
     startTimer();
 }
 

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<Timer> m_timer;
     int m_at = -1;
     std::optional<ControlId> m_control;
+    int m_label = 0; // the syllable the ring is on
 };
 
 } // namespace brelonka

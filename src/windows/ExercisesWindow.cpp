@@ -176,6 +176,10 @@ void ExercisesWindow::showExercises()
 void ExercisesWindow::change(ExerciseOption id, int value)
 {
     m_game.setExerciseOption(id, value);
+    // The game may have changed another choice with it (a stage that
+    // cannot serve the exercise brings the building back).
+    showExercises();
+    showChoices();
     // What the game did not take is not kept either.
     if (m_game.exercises().value(id) != value)
         return;

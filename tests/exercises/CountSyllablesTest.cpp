@@ -142,9 +142,24 @@ TEST(CountSyllables, ATapOutsideTheFrameAndAFrameWithoutTapsAnswerNothing)
     t.tapPicture(2);
     t.f.game->boardClicked({t.f.control(lp).left() + 40, t.f.control(lg).top() + 20});
     EXPECT_EQ(t.store.kinds(), std::vector{Kind::WordMet});
-    // Ten taps count as nine: no number of them is lost past the buttons.
+    // Ten taps count as six, the last number there is a button for.
     t.tapPicture(8);
     t.f.game->boardClicked(t.inFrame());
     ASSERT_EQ(t.store.kinds(), (std::vector{Kind::WordMet, Kind::AnswerGiven}));
-    EXPECT_EQ(t.store.facts[1].syllable, QStringLiteral("9"));
+    EXPECT_EQ(t.store.facts[1].syllable, QStringLiteral("6"));
+}
+
+// A word longer than the numbers is passed over: the keys and the switches
+// could never answer it.
+TEST(CountSyllables, AWordLongerThanTheNumbersIsNeverDealt)
+{
+    GameFixture f;
+    f.prepare({QStringLiteral("hi-po-po-ta-mo-wa-ty.jpg"), QStringLiteral("ko-za.jpg")});
+    f.settings->set(Option::CBNoRepeat, false);
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Count));
+    f.show();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f.game->pictures().selectedName(), QStringLiteral("ko-za.jpg"));
+        f.game->BDalejClick();
+    }
 }

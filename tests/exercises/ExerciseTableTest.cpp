@@ -130,3 +130,25 @@ TEST(ExerciseTable, ASettingChangedWhileAnExercisePlaysShowsNothingItHides)
     EXPECT_FALSE(f.control(BPodpowiedz).visible);
     EXPECT_TRUE(f.control(Choice1).visible);
 }
+
+// Another exercise chosen mid-word: the word laid out anew is a word of the
+// new exercise in the record, the old one left unfinished.
+TEST(ExerciseTable, AWordStartedAgainInAnotherExerciseIsRecordedAsItsWord)
+{
+    GameFixture f;
+    FakeFactStore store;
+    FakeWallClock clock;
+    f.prepare({QStringLiteral("ko-za.jpg"), QStringLiteral("ma-ma.jpg"), QStringLiteral("lo-dy.jpg")});
+    f.game->keepRecord(store, clock, QStringLiteral("child-1"));
+    f.show();
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::Count));
+    f.game->chooseControl(BLiczba2);
+    f.clock.advance(5000);
+    ASSERT_EQ(store.kinds(),
+              (std::vector{Kind::WordMet, Kind::WordEnded, Kind::WordMet, Kind::AnswerGiven, Kind::WordEnded}));
+    EXPECT_EQ(store.facts[0].exercise, QStringLiteral("build"));
+    EXPECT_EQ(store.facts[1].outcome, WordOutcome::Unfinished);
+    EXPECT_EQ(store.facts[2].exercise, QStringLiteral("count"));
+    EXPECT_EQ(store.facts[2].picture, store.facts[0].picture);
+    EXPECT_EQ(store.facts[4].outcome, WordOutcome::Solved);
+}

@@ -252,3 +252,51 @@ TEST(BlendSyllables, TheWordIsHeardFromItsSyllabifiedRecordingElseSyllableBySyll
         EXPECT_TRUE(f.control(BGraj).visible);
     }
 }
+
+// A deck that deals only words the exercise cannot lay out, or a folder
+// whose pictures repeat one word: every word dealt shows its pictures, or
+// the game says why and builds the word instead.
+TEST(FirstSyllable, EveryWordDealtShowsItsPicturesOrTheBuildingTakesOver)
+{
+    struct Case {
+        const char *folder;
+        QStringList pictures;
+        bool playable;
+    };
+    const Case cases[]{
+        {"ko has three others, no ma word has two", {"ma-ma.jpg", "ma-pa.jpg", "ma-ła.jpg", "kot.jpg"}, true},
+        {"one word in two pictures", {"kot.jpg", "Kot.jpg", "dom.jpg"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        GameFixture f;
+        f.prepare(c.pictures);
+        f.settings->set(Option::CBNoRepeat, false);
+        f.show();
+        f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::First));
+        EXPECT_EQ(f.game->exercises().exercise() == ExerciseId::First, c.playable);
+        for (int word = 0; word < 30 && c.playable; ++word) {
+            ASSERT_EQ(choices(f).size(), 4);
+            EXPECT_TRUE(choices(f).contains(dealt(f)));
+            f.game->BDalejClick();
+        }
+        if (!c.playable) {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u);
+            EXPECT_TRUE(f.dialogs.messages.front().text.contains(QStringLiteral("„Pierwsza sylaba” potrzebuje")));
+            EXPECT_TRUE(f.display.choices.empty());
+        }
+    }
+    // A deck that deals ma words again and again (never one twice in a
+    // row): the first word that can be played is shown instead.
+    GameFixture f;
+    f.prepare(cases[0].pictures);
+    f.settings->set(Option::CBNoRepeat, false);
+    f.game->setExerciseOption(ExerciseOption::Exercise, static_cast<int>(ExerciseId::First));
+    ASSERT_TRUE(f.game->pictures().at(1).startsWith(QStringLiteral("ma-")));
+    ASSERT_TRUE(f.game->pictures().at(2).startsWith(QStringLiteral("ma-")));
+    for (int i = 0; i < 100; ++i)
+        f.random.script.push_back(1 + i % 2);
+    f.game->FormShow();
+    EXPECT_EQ(dealt(f), QStringLiteral("kot"));
+    EXPECT_EQ(choices(f).size(), 4);
+}

@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "catalogue/PictureList.h"
+#include "catalogue/PictureName.h"
 #include "exercises/Exercises.h"
 #include "seams/SoundOutput.h"
 #include "sound/Speech.h"
@@ -43,6 +44,10 @@ bool CountSyllables::layOut()
     m_done = false;
     m_highlight = -1;
     Board &board = host().board();
+    // A word longer than the numbers could be answered by taps alone.
+    if (syllablesOf(PictureNameOf(host().pictures().selectedName())).size()
+        > static_cast<qsizetype>(kNumberButtons.size()))
+        return false;
     // The word is laid out to be shown split, never scattered.
     board.LayOutWord(host().pictures().selectedName());
     board.showInFrame(QString());

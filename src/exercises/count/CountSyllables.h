@@ -15,8 +15,9 @@ namespace brelonka {
 // syllable by syllable, each one lit, and the child answers again.
 class CountSyllables final : public Exercise {
 public:
-    // Taps beyond the last number are not counted.
-    static constexpr int kMostTaps = 9;
+    // Taps beyond the last number are not counted; a word longer than it is
+    // passed over.
+    static constexpr int kMostTaps = static_cast<int>(kNumberButtons.size());
 
     explicit CountSyllables(ExerciseHost &host);
 

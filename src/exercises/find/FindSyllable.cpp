@@ -48,6 +48,13 @@ bool FindSyllable::layOut()
     return true;
 }
 
+// A syllable greyed a moment ago is given its colour back.
+void FindSyllable::leave()
+{
+    m_wrongChoice->switchOff();
+    host().board().markWrongChoice(std::exchange(m_greyed, 0), false);
+}
+
 // A word of fewer than three syllables gets syllables of the folder's other
 // words beside them, so that the child chooses, and never finds the one
 // syllable there is.
@@ -180,9 +187,8 @@ bool FindSyllable::confirm()
     return false;
 }
 
-void FindSyllable::takeBack()
-{
-    host().board().takeBackLast();
-}
+// A syllable found stays found: taken back, it could never be found again,
+// for the next one is asked for.
+void FindSyllable::takeBack() {}
 
 } // namespace brelonka

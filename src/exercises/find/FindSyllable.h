@@ -25,6 +25,7 @@ public:
     ~FindSyllable() override;
 
     bool layOut() override;
+    void leave() override;
     void sayAtStart(bool newWord) override;
     void afterSolvedShown() override;
 

@@ -34,12 +34,16 @@ std::unique_ptr<Exercise> makeFirstSyllable(ExerciseHost &host)
 // No picture of these has two others that begin otherwise.
 QString firstSyllableNotPlayable(const PictureList &pictures, const QList<int> &dealable)
 {
+    // Each word once: two pictures of one word are no two choices.
     QHash<QString, int> perSound;
+    QSet<QString> seen;
     int words = 0;
     for (const int index : dealable) {
         const QString sound = firstSound(pictures.at(index));
-        if (sound.isEmpty())
+        const QString word = spokenNameOf(PictureNameOf(pictures.at(index))).toLower();
+        if (sound.isEmpty() || seen.contains(word))
             continue;
+        seen.insert(word);
         ++perSound[sound];
         ++words;
     }
