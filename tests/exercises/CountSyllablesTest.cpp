@@ -94,6 +94,9 @@ TEST(CountSyllables, EveryWayOfAnsweringTwoSolvesTheWordAtTheFirstTrySayingItSpl
         EXPECT_TRUE(t.f.label(1).visible && t.f.label(2).visible);
         EXPECT_LT(t.f.label(1).rect.right(), t.f.label(2).rect.left());
         EXPECT_TRUE(t.f.control(BDalej).enabled);
+        // The right number alone can still be pressed.
+        for (const ControlId id : kNumberButtons)
+            EXPECT_EQ(t.f.control(id).enabled, id == BLiczba2) << kControls[indexOf(id)].name;
         ASSERT_EQ(t.store.kinds(), (std::vector{Kind::WordMet, Kind::AnswerGiven, Kind::WordEnded}));
         EXPECT_EQ(t.store.facts[0].exercise, QStringLiteral("count"));
         EXPECT_EQ(t.store.facts[1].syllable, QStringLiteral("2"));
