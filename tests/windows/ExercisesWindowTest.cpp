@@ -176,6 +176,24 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("dziecko-id-oli/scanMs")).toInt(), 3000);
     }
 
+    // A stage that cannot serve the exercise brings the building back, and
+    // the window shows it at once.
+    void aStageTooSmallForTheExerciseShowsTheBuildingBackInTheWindow()
+    {
+        StagedOnScreen run;
+        ExercisesWindow window(run.window.game(), run.fakes.dialogs, QStringLiteral("id-oli"), QStringLiteral("Ola"),
+                               run.kept());
+        window.show();
+        emit window.exercise()->activated(window.exercise()->findData(static_cast<int>(ExerciseId::Blend)));
+        QCOMPARE(run.window.game().exercises().exercise(), ExerciseId::Blend);
+        window.stage()->setCurrentIndex(window.stage()->findData(3));
+        emit window.stage()->activated(window.stage()->currentIndex());
+        QCOMPARE(run.window.game().exercises().exercise(), ExerciseId::Build);
+        QCOMPARE(window.exercise()->currentData().toInt(), static_cast<int>(ExerciseId::Build));
+        const auto *model = qobject_cast<QStandardItemModel *>(window.exercise()->model());
+        QVERIFY(!model->item(window.exercise()->findData(static_cast<int>(ExerciseId::Blend)))->isEnabled());
+    }
+
     // Up to stage 3 the folder has two words: too few to choose among.
     void anExerciseTheWordsCannotServeIsGreyedWithWhyAndNeverKept()
     {
