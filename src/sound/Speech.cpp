@@ -61,12 +61,6 @@ void Speech::sayWordByEar(bool delayed)
         m_player.speak(spokenNameOf(PictureNameOf(name)), delayed);
 }
 
-void Speech::sayWordOf(const QString &pictureName)
-{
-    if (!m_player.play(wordSoundPath(m_pictures.pictureFolder(), pictureName)))
-        m_player.speak(spokenNameOf(PictureNameOf(pictureName)));
-}
-
 bool Speech::sayOwnSyllabified(bool delayed)
 {
     return m_player.play(ownRecording(syllabifiedReadingPath(m_pictures.selectedName())), delayed);

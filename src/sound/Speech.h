@@ -32,8 +32,6 @@ public:
     // The word on show by ear alone, for the exercises that are heard: its
     // recording or the voice, now or at the delay timer's tick.
     void sayWordByEar(bool delayed);
-    // Another picture's word, by ear alone, now.
-    void sayWordOf(const QString &pictureName);
     // Its own syllabified reading ("Sylabizacja"), now or at the tick;
     // false when it has none.
     bool sayOwnSyllabified(bool delayed);
