@@ -17,7 +17,6 @@
 #include "seams/Timer.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -246,8 +245,7 @@ void Game::setRoundButtons(RoundStart start)
         m_board.setEnabled(BDalej, false);
     for (const OptionButton &row : kOptionButtons) {
         const AtStart rule = first ? row.firstWord : shuffle ? row.shuffle : row.nextWord;
-        const bool shown = m_options.isOn(row.option) == row.shownWhenOn
-            && (!row.needsLevel || m_board.word().count() >= m_options.level());
+        const bool shown = shownByOptions(row);
         if (rule == AtStart::Set || (rule == AtStart::SetIfVoiced && !m_options.isOn(Option::CBNoGlos))
             || (rule == AtStart::ShowOnly && shown))
             m_board.setVisible(row.button, shown);
@@ -255,6 +253,12 @@ void Game::setRoundButtons(RoundStart start)
     if (!first)
         m_board.setVisible(BSplitter, false);
     m_exercise->adjustButtons();
+}
+
+bool Game::shownByOptions(const OptionButton &row) const
+{
+    return m_options.isOn(row.option) == row.shownWhenOn
+        && (!row.needsLevel || m_board.word().count() >= m_options.level());
 }
 
 void Game::leaveWord()
@@ -594,10 +598,8 @@ void Game::replaceExercise(ExerciseId id)
     m_exercise = kindOf(id).make(*m_host);
     // The round's buttons as the options show them: the last exercise may
     // have hidden some.
-    for (const OptionButton &row : kOptionButtons) {
-        m_board.setVisible(row.button, m_options.isOn(row.option) == row.shownWhenOn
-                                           && (!row.needsLevel || m_board.word().count() >= m_options.level()));
-    }
+    for (const OptionButton &row : kOptionButtons)
+        m_board.setVisible(row.button, shownByOptions(row));
     m_board.setVisible(BMieszaj, true);
 }
 

@@ -29,6 +29,7 @@
 namespace brelonka {
 
 class Clock;
+struct OptionButton;
 class PictureDisplay;
 class RandomSource;
 class SoundOutput;
@@ -187,6 +188,8 @@ private:
     bool layOutWord();
     void prepareSounds();
     void setRoundButtons(RoundStart start);
+    // Whether the button's option shows it, on this word.
+    bool shownByOptions(const OptionButton &row) const;
     void leaveWord();
     void recordHint(Hint hint);
     void playReward();
