@@ -171,6 +171,7 @@ TEST(FirstSyllable, AFolderThatCannotMakeThreeIsToldAndKeepsTheExerciseItHad)
         QStringList pictures;
     };
     const Case cases[]{
+        {"a single word", {"ko-za.jpg"}},
         {"two words", {"ko-za.jpg", "ma-ma.jpg"}},
         {"every word begins alike", {"ko-za.jpg", "ko-ty.jpg", "ko-ło.jpg", "ko-ra.jpg"}},
         {"one word begins otherwise, which has no second other", {"ko-za.jpg", "ko-ty.jpg", "ma-ma.jpg"}},
